@@ -38,10 +38,11 @@ endfunction()
 function(kestro_add_schema name)
     set(output ${PROJECT_BINARY_DIR}/generated/schema)
     file(MAKE_DIRECTORY ${output})
-    file(GLOB protos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/schema/*.proto)
+    file(GLOB_RECURSE protos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/schema/*.proto)
     kestro_glob_sources(generated ${PROJECT_SOURCE_DIR}/schema)
     foreach(proto ${protos})
-        cmake_path(GET proto STEM stem)
+        file(RELATIVE_PATH stem ${PROJECT_SOURCE_DIR}/schema ${proto})
+        cmake_path(REMOVE_EXTENSION stem)
         add_custom_command(
             OUTPUT ${output}/${stem}.pb.cc ${output}/${stem}.pb.h
             COMMAND protobuf::protoc --cpp_out=${output} -I ${PROJECT_SOURCE_DIR}/schema ${proto}
@@ -50,7 +51,8 @@ function(kestro_add_schema name)
         list(APPEND generated ${output}/${stem}.pb.cc)
     endforeach()
     add_library(${name} STATIC ${generated})
-    target_include_directories(${name} SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/generated)
+    # Generated headers include each other by their path below schema/.
+    target_include_directories(${name} SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/generated ${output})
     target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
     target_compile_options(${name} PRIVATE -w)
     target_precompile_headers(${name} PRIVATE ${KESTRO_PRECOMPILED_WIRE})
