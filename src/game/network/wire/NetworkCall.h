@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/network/wire/EndpointTable.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace Zavrinto::Game {
+
+/// Names an endpoint of the game server. Usually spelt RequestMapping::Call.
+enum class EndpointId {
+#define KESTRO_ENDPOINT_ID(name, ...) name,
+    KESTRO_ENDPOINTS(KESTRO_ENDPOINT_ID, KESTRO_ENDPOINT_ID)
+#undef KESTRO_ENDPOINT_ID
+};
+
+/// The HTTP method of an endpoint. Usually spelt RequestMapping::Method.
+enum class EndpointMethod { GET, POST, DELETE, PUT };
+
+/// One call of the game server, made by RequestMapping and never changed afterwards.
+/// Calls are shared and told apart by address: two equal purchases are still two calls.
+struct NetworkCall {
+    EndpointId identifier{};
+    /// The path, appended as it is to the game server's URL.
+    std::string destination;
+    EndpointMethod method{};
+    /// Null for an endpoint that takes no body.
+    std::shared_ptr<const google::protobuf::Message> body;
+};
+
+/// A call that is answered with a VoidResponse.
+struct NetworkAction : NetworkCall {};
+
+/// A call that is answered with a message of type T.
+template <class T>
+struct NetworkRequest : NetworkCall {
+    using Reply = T;
+};
+
+} // namespace Zavrinto::Game
