@@ -24,12 +24,12 @@ enum class EndpointMethod { GET, POST, DELETE, PUT };
 /// One call of the game server, made by RequestMapping and never changed afterwards.
 /// Calls are shared and told apart by address: two equal purchases are still two calls.
 struct NetworkCall {
-    EndpointId identifier{};
+    EndpointId Identifier{};
     /// The path, appended as it is to the game server's URL.
-    std::string destination;
-    EndpointMethod method{};
+    std::string Destination;
+    EndpointMethod Method{};
     /// Null for an endpoint that takes no body.
-    std::shared_ptr<const google::protobuf::Message> body;
+    std::shared_ptr<const google::protobuf::Message> Body;
 };
 
 /// A call that is answered with a VoidResponse.

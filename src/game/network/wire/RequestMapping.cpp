@@ -42,7 +42,7 @@ std::shared_ptr<const NetworkCallFor<Reply>> MakeCall(EndpointId id,
                                                       std::shared_ptr<const google::protobuf::Message> body)
 {
     const Endpoint& endpoint = RequestMapping::Get(id);
-    NetworkCall call{id, std::string(endpoint.path), endpoint.method, std::move(body)};
+    NetworkCall call{id, std::string(endpoint.Path), endpoint.Method, std::move(body)};
     return std::make_shared<NetworkCallFor<Reply>>(NetworkCallFor<Reply>{std::move(call)});
 }
 
@@ -85,12 +85,12 @@ const Endpoint& RequestMapping::Get(Call call)
 
 const Endpoint* RequestMapping::FindByPath(std::string_view path)
 {
-    return FindEndpoint(&Endpoint::path, path);
+    return FindEndpoint(&Endpoint::Path, path);
 }
 
 std::string_view RequestMapping::NameOf(Call call)
 {
-    return Get(call).name;
+    return Get(call).Name;
 }
 
 std::string_view RequestMapping::NameOf(Method method)
@@ -100,10 +100,10 @@ std::string_view RequestMapping::NameOf(Method method)
 
 std::optional<RequestMapping::Call> RequestMapping::ParseCall(std::string_view name)
 {
-    const Endpoint* endpoint = FindEndpoint(&Endpoint::name, name);
+    const Endpoint* endpoint = FindEndpoint(&Endpoint::Name, name);
     if (!endpoint)
         return std::nullopt;
-    return endpoint->identifier;
+    return endpoint->Identifier;
 }
 
 std::optional<RequestMapping::Method> RequestMapping::ParseMethod(std::string_view name)

@@ -25,13 +25,13 @@ namespace Zavrinto::Game {
 
 /// One row of the endpoint table, for code that routes or restores calls instead of making them.
 struct Endpoint {
-    EndpointId identifier;
-    std::string_view name;
-    EndpointMethod method;
-    std::string_view path;
+    EndpointId Identifier;
+    std::string_view Name;
+    EndpointMethod Method;
+    std::string_view Path;
     /// Null for an endpoint that takes no body.
-    const google::protobuf::Descriptor* bodyType;
-    const google::protobuf::Descriptor* replyType;
+    const google::protobuf::Descriptor* BodyType;
+    const google::protobuf::Descriptor* ReplyType;
 };
 
 /// The kind of call that is answered with Reply.
