@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Numbers.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Fades its object and everything below it, and decides whether they are hit and may be used. Groups multiply.
+class CanvasGroup final : public Component {
+public:
+    /// Whether no group on the object or above it is set to not interactable.
+    static bool AllowsInteraction(const SceneObject& object);
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    /// When false, pointers pass through everything in the group.
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignores);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void NotifyListeners() const;
+
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+/// An active component that hears when CanvasGroup::AllowsInteraction may have changed for its object.
+class ICanvasGroupListener {
+public:
+    virtual ~ICanvasGroupListener() = default;
+    virtual void OnCanvasGroupChanged() = 0;
+};
+
+} // namespace Engine
