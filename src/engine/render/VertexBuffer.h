@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/gl/GlObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// A vertex shader's inputs: aPosition, aNormal, aColor, aUv, aUv1, aUv2 and aUv3.
+enum class VertexChannel { Position, Normal, Color, Uv, Uv1, Uv2, Uv3 };
+
+/// Where a vertex struct keeps one channel. Color is Color::Packed(); the others are `Components` floats.
+struct VertexAttribute {
+    VertexChannel Channel;
+    int Components;
+    std::size_t Offset;
+};
+
+/// Triangles of any vertex struct, for geometry that is rebuilt often. It is sent to the device only after a change.
+class VertexBuffer {
+public:
+    VertexBuffer(std::size_t stride, std::vector<VertexAttribute> layout);
+
+    /// Copies the vertices, which may be any contiguous range, and the indices, three a triangle.
+    template <class Vertices>
+    void Set(const Vertices& vertices, std::span<const std::uint32_t> indices)
+    {
+        SetBytes(std::as_bytes(std::span(vertices)), indices);
+    }
+
+    int IndexCount() const { return static_cast<int>(_indices.size()); }
+    /// Differs between any two buffers, and after every change.
+    std::uint64_t Version() const { return _version; }
+
+    /// For the drawing code: brings the device's copy up to date and binds it.
+    void Bind() const;
+
+private:
+    void SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void CreateDeviceCopy() const;
+
+    std::size_t _stride;
+    std::vector<VertexAttribute> _layout;
+    std::vector<std::byte> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::uint64_t _version = 0;
+    mutable std::uint64_t _uploadedVersion = 0;
+    mutable Gl::Object _vertexArray;
+    mutable Gl::Object _vertexStore;
+    mutable Gl::Object _indexStore;
+};
+
+} // namespace Engine
