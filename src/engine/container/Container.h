@@ -26,8 +26,13 @@ struct Binding {
     Cast AsInitializable = nullptr;
     Cast AsTickable = nullptr;
     Cast AsDisposable = nullptr;
+    Cast AsOwner = nullptr;
     void* Instance = nullptr;
+    Lifetime InstanceLifetime;
     bool Making = false;
+
+    /// A bound component can be destroyed before its context ends.
+    bool IsUsable() const { return Instance && !InstanceLifetime.HasEnded(); }
 };
 
 /// Refines a binding: `container.Bind<Clock>().As<IClock>().NonLazy();`
@@ -37,6 +42,7 @@ public:
     explicit Binder(Binding& binding) : _binding(binding)
     {
         As<T>();
+        _binding.AsOwner = CastTo<Owner>();
         _binding.AsInitializable = CastTo<IInitializable>();
         _binding.AsTickable = CastTo<ITickable>();
         _binding.AsDisposable = CastTo<IDisposable>();
@@ -247,7 +253,7 @@ private:
     Handle<Container> _parent;
     Scene* _scene;
     std::vector<std::unique_ptr<Binding>> _bindings;
-    std::vector<std::pair<Binding*, std::shared_ptr<void>>> _instances;
+    std::vector<std::shared_ptr<void>> _instances;
     std::vector<Handle<SceneObject>> _hosts;
     bool _disposed = false;
 };

@@ -70,7 +70,9 @@ private:
     friend class SceneManager;
 
     void SyncWithObject();
+    void EnsureStarted();
     void Shutdown();
+    bool NeedsFrames() const { return _running && (!_started || _wantsUpdate || _wantsLateUpdate); }
 
     SceneObject* _object = nullptr;
     int _instanceId = NextInstanceId();
