@@ -7,6 +7,8 @@ add_compile_options(
 add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
+    # std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
     # Lets ccache reuse objects built on a precompiled header.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
