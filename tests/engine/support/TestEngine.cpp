@@ -1,5 +1,7 @@
 #include "tests/engine/support/TestEngine.h"
 
+#include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/time/Time.h"
 
 #include <cstdlib>
@@ -85,6 +87,9 @@ void TestEngine::Boot(DateTime now)
         if (type != LogType::Log && type != LogType::Warning)
             _errors.push_back(line);
     });
+    // Tests neither depend on the machine's language nor start its browser.
+    SystemInfo::Instance().Language = SystemLanguage::English;
+    UrlOpener::Instance().SetLauncher([](const std::string&) { return true; });
 }
 
 } // namespace Testing
