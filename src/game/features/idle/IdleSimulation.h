@@ -1,0 +1,34 @@
+#pragma once
+
+#include "modules/clock/IDateTimeProvider.h"
+#include "zavcore/routines/ICoroutineService.h"
+
+namespace Zavrinto::Game {
+
+class IQuarterProductionService;
+
+/// Lets the selected quarter produce, ten times a second.
+class IdleSimulation final : public Engine::Owner {
+public:
+    IdleSimulation(IQuarterProductionService& quarterProductionService, Modules::IDateTimeProvider& dateTimeProvider,
+                   Core::ICoroutineService& coroutineService)
+        : _quarterProductionService(quarterProductionService),
+          _dateTimeProvider(dateTimeProvider),
+          _coroutineService(coroutineService)
+    {}
+
+    /// Runs the first step at once, unless it is running already.
+    void StartSimulation();
+    void StopSimulation();
+    void Update();
+
+private:
+    Engine::Routine Simulate();
+
+    IQuarterProductionService& _quarterProductionService;
+    Modules::IDateTimeProvider& _dateTimeProvider;
+    Core::ICoroutineService& _coroutineService;
+    Engine::RoutineHandle _idleSimulationCoroutine;
+};
+
+} // namespace Zavrinto::Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "game/features/FeaturesFwd.h"
+#include "zavcore/ui/IUiData.h"
+
+namespace Zavrinto::Game {
+
+/// For the welcome-back popup, which pays the quarter's `LastIdleProductionAmount`.
+struct QuarterEnteredPopupUiData final : Core::IUiData {
+    QuarterEnteredPopupUiData(QuarterPtr quarter, Engine::TimeSpan timeSinceLastCollection)
+        : QuarterVO(std::move(quarter)), TimeSinceLastCollection(timeSinceLastCollection)
+    {}
+
+    QuarterPtr QuarterVO;
+    Engine::TimeSpan TimeSinceLastCollection;
+};
+
+} // namespace Zavrinto::Game

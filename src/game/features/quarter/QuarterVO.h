@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/FeaturesFwd.h"
+#include "game/features/city/ICityGroupVO.h"
+#include "game/features/resources/IdleResourceVO.h"
+
+namespace Zavrinto::Game {
+
+/// Numbered as on the wire.
+enum class QuarterState { CONSTRUCTING, PRESTIGING, COMPLETE };
+
+/// A district of a city, with its buildings and its own idle currency. Screens may outlive its place in the model.
+struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
+    explicit QuarterVO(const Game::QuarterDefinition& definition) : QuarterDefinition(&definition) {}
+
+    const Game::QuarterDefinition* QuarterDefinition;
+    /// At most one per slot.
+    std::vector<BuildingPtr> Buildings;
+    IdleResourceVO IdleResource;
+    std::string CityDefinitionId;
+    int PrestigeLevel = 0;
+    QuarterState CurrentState = QuarterState::CONSTRUCTING;
+    Engine::DateTime LastUpdate;
+    /// When the player last left it or paused in it, during this run.
+    Engine::DateTime LastQuarterClosedDate;
+    /// The start of the city income period.
+    std::optional<Engine::DateTime> LastProductionCollected;
+    /// Earned while away, for the welcome-back popup.
+    Modules::IdleNumber LastIdleProductionAmount;
+    std::optional<Engine::DateTime> QuarterCompletedDate;
+
+    const std::string& DefinitionId() const { return QuarterDefinition->DefinitionId; }
+    bool IsComplete() const { return CurrentState == QuarterState::COMPLETE; }
+    const QuarterPrestigeDefinition& PrestigeDefinition() const;
+    /// Null at the last level.
+    const QuarterPrestigeDefinition* GetNextPrestigeDefinition() const;
+    const ProductiveComponentDefinition* ProductiveDefinition() const;
+    int Width() const { return QuarterDefinition->Width; }
+    int Height() const { return QuarterDefinition->Height; }
+    Engine::Vector2Int DefinitionSize() const { return {Width(), Height()}; }
+    Engine::Vector2Int Size() const override { return DefinitionSize(); }
+
+    void AddBuilding(BuildingPtr building) { Buildings.push_back(std::move(building)); }
+    BuildingPtr GetBuildingForSlot(BuildingSlotEnum slot) const;
+    BuildingPtr GetBuildingForBuildingId(std::string_view definitionId) const;
+    BuildingPtr GetBuildingForBuildingId(const BuildingDefinition& definition) const;
+    BuildingPtr GetBuildingForType(BuildingType type) const;
+    /// The highest occupied slot; the first when there is none.
+    BuildingSlotEnum GetLatestUnlockedBuilding() const;
+    /// Whether the city income has reached the harvest minimum.
+    bool IsProductionCollectable(Engine::DateTime now) const;
+    /// Since the oldest collection among the automated buildings.
+    Engine::TimeSpan GetTimespanSinceLastQuarterProductionCollection(Engine::DateTime now) const;
+};
+
+} // namespace Zavrinto::Game
