@@ -9,12 +9,12 @@ namespace Zavrinto::Game {
 /// For the unboxing popup, which grants the reward when it has closed.
 struct RewardUnboxingPresenterUiData final : Core::IUiData {
     explicit RewardUnboxingPresenterUiData(ResourceChangesVO reward, ChestPtr chest = nullptr)
-        : ResourceChanges(std::move(reward)), ChestVO(std::move(chest))
+        : ResourceChanges(std::move(reward)), OptionalChest(std::move(chest))
     {}
 
     ResourceChangesVO ResourceChanges;
     /// Null for a reward that is no chest's.
-    ChestPtr ChestVO;
+    ChestPtr OptionalChest;
 };
 
 } // namespace Zavrinto::Game
