@@ -34,6 +34,14 @@ protected:
         Vector3 Normal;
     };
 
+    /// Where a ray's line is inside a box, in lengths of its direction. Enter is negative when it starts inside.
+    struct Passage {
+        float Enter = 0;
+        float Leave = 0;
+        Vector3 EntryNormal;
+    };
+
+    static std::optional<Passage> PassThrough(const Ray& ray, const Bounds& box);
     /// The ray's direction has length 1.
     virtual std::optional<Contact> Intersect(const Ray& ray) const = 0;
 };

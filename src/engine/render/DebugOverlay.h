@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/VertexBuffer.h"
 
@@ -9,8 +10,6 @@
 struct ImGuiContext;
 
 namespace Engine {
-
-struct RawInputEvent;
 
 /// The Dear ImGui pass for developer tools, above everything else. A Global that costs nothing without listeners, and
 /// takes clicks and keys whether or not frames are drawn.
@@ -25,7 +24,9 @@ public:
     Signal<> Gui;
 
     /// True for an event that is aimed at one of its windows, and that the game must not see.
-    bool Consume(const RawInputEvent& event);
+    bool Consume(const InputEvent& event);
+    /// Whether one of its text fields is being typed in.
+    bool WantsText() const;
     void CollectCalls(DrawList& list) const;
 
 private:
@@ -33,8 +34,10 @@ private:
     void RunFrame();
     void BuildCalls();
     bool Covers(Vector2 point) const;
-    bool ConsumePointer(const RawInputEvent& event);
-    bool ConsumeKey(const RawInputEvent& event);
+    bool Take(const PointerEvent& event);
+    bool Take(const WheelEvent& event);
+    bool Take(const KeyEvent& event);
+    bool Take(const TextEvent& event);
 
     ImGuiContext* _context = nullptr;
     TexturePtr _font;
@@ -44,7 +47,10 @@ private:
     std::vector<Rect> _windows;
     /// ImGui sees one state a frame, so a press and its release wait here for frames of their own.
     std::deque<bool> _buttonStates;
+    std::deque<Key> _keyPresses;
+    Vector2 _pointer{-1, -1};
     bool _pointerCaptured = false;
+    bool _isShown = false;
 };
 
 } // namespace Engine

@@ -33,7 +33,7 @@ public:
     int Queue() const { return _queue == RenderQueue::FromShader ? _shader->Queue() : _queue; }
     void SetQueue(int queue) { _queue = queue; }
 
-    /// Empty when not set. A material whose "RenderType" is "Transparent" casts no shadow.
+    /// Empty when not set. Tags are notes for tools; drawing ignores them.
     std::string GetTag(std::string_view tag) const;
     void SetOverrideTag(std::string tag, std::string value) { _tags[std::move(tag)] = std::move(value); }
 

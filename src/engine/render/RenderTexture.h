@@ -23,11 +23,13 @@ public:
     /// Frees the device's memory, and with it the picture. The target can still be used.
     void Release();
 
-    unsigned Bind() override;
+    void Bind() override;
     /// For the drawing code: makes it the one that is drawn to and read from, and names its framebuffer.
     unsigned BindAsTarget();
 
 private:
+    void CreateFramebuffer();
+
     int _depthBits;
     bool _mipsStale = false;
     Gl::Object _framebuffer;

@@ -24,6 +24,8 @@ struct TextureOptions {
     bool MipMaps = false;
     /// Added to the mip level; negative is sharper. Shaders get it as the uniform `uMipBias` of their "_MainTex".
     float MipMapBias = 0;
+
+    bool operator==(const TextureOptions&) const = default;
 };
 
 /// A picture in main memory whose row 0 is the bottom one. Changes show at its next draw.
@@ -66,8 +68,8 @@ public:
     std::string EncodeToPng() const;
     std::string EncodeToJpeg(int quality = 85) const;
 
-    /// For the drawing code: brings the device's copy up to date, binds it to the active unit and names it.
-    virtual unsigned Bind();
+    /// For the drawing code: brings the device's copy up to date and binds it to the active unit.
+    virtual void Bind();
 
 protected:
     struct DeviceOnly {};
@@ -75,6 +77,7 @@ protected:
 
     /// Makes the device's copy when there is none, and binds it. True when it is new.
     bool BindOrCreate();
+    unsigned DeviceName() const { return _deviceCopy.Name(); }
     void ReleaseDeviceCopy() { _deviceCopy = {}; }
 
 private:
@@ -82,6 +85,7 @@ private:
     int MipLevels() const;
     void RequirePixels() const;
     void MarkChanged(int firstRow, int endRow);
+    void SkipMipLevels(int count);
 
     std::string _name;
     int _width;

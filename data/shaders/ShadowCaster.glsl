@@ -1,0 +1,12 @@
+// Depth as the sun sees it.
+
+#ifdef VERTEX
+void main()
+{
+    gl_Position = ClipPosition();
+}
+#else
+void main()
+{
+}
+#endif

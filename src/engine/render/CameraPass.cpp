@@ -1,0 +1,138 @@
+#include "engine/render/CameraPass.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/scene/SceneObject.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+CameraPass::CameraPass(RenderPipeline& pipeline, Camera& camera)
+    : _pipeline(pipeline),
+      _camera(camera),
+      _sun(pipeline.Lights.empty() ? nullptr : pipeline.Lights.back()),
+      _hasShadows(_sun && _sun->shadows != LightShadows::None),
+      _frustum(camera.GetFrustum()),
+      _viewPlane(Plane::Through(camera.Object().Position(), camera.Object().Forward()))
+{}
+
+void CameraPass::Draw(RenderTexture& target, Gl::MultisampleTarget& samples)
+{
+    RunGuarded([&] { _pipeline.CollectingForCamera.Emit(_camera, _list); }, &_camera);
+    CollectRenderers();
+    for (const QueuedInstances& queued : _pipeline.Instances)
+        Collect(queued);
+    _list.Sort();
+
+    Gl::PassView view = MakeView();
+    AddShadows(view);
+
+    const bool multisampled = _camera.antiAliasing && _pipeline.Settings.AntiAliasing &&
+                              _camera.clearFlags == CameraClearFlags::SolidColor && samples.Bind(target.Size());
+    if (!multisampled)
+        target.BindAsTarget();
+    Clear();
+    {
+        Gl::Painter painter(view);
+        for (const DrawList::Entry& entry : _list.Entries())
+            painter.Draw(entry.Call);
+        _pipeline.Statistics.DrawCalls += painter.DrawCalls();
+        _pipeline.Statistics.Triangles += painter.Triangles();
+    }
+    if (multisampled)
+        samples.ResolveTo(target.BindAsTarget());
+}
+
+void CameraPass::CollectRenderers()
+{
+    std::vector<DrawCall> calls;
+    for (const auto& [id, renderer] : _pipeline.Renderers) {
+        if (!_camera.SeesLayer(renderer->Object().Layer()))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const bool visible = _frustum.Intersects(bounds);
+        if (!visible && (!_hasShadows || renderer->shadowCastingMode == ShadowCastingMode::Off))
+            continue;
+        calls.clear();
+        renderer->CollectCalls(_camera, calls);
+        for (const DrawCall& call : calls)
+            Add(call, bounds, visible, renderer->shadowCastingMode, renderer->sortingOrder);
+    }
+}
+
+void CameraPass::Collect(const QueuedInstances& queued)
+{
+    const InstancedDraw& draw = queued.Draw;
+    if (!_camera.SeesLayer(draw.Layer) || (queued.Target && queued.Target->Get() != &_camera))
+        return;
+    const DrawCall call{.Geometry = &draw.Geometry->Buffer(),
+                        .FirstIndex = draw.Geometry->FirstIndex(draw.SubMesh),
+                        .IndexCount = static_cast<int>(draw.Geometry->Triangles(draw.SubMesh).size()),
+                        .Surface = draw.Surface.get(),
+                        .Properties = &queued.Properties,
+                        .Instances = queued.Matrices,
+                        .ReceiveShadows = draw.ReceiveShadows};
+    Add(call, queued.WorldBounds, _frustum.Intersects(queued.WorldBounds), draw.CastShadows, 0);
+}
+
+void CameraPass::Add(const DrawCall& call, const Bounds& bounds, bool visible, ShadowCastingMode casting,
+                     int sortingOrder)
+{
+    const bool opaque = call.Surface->Queue() < RenderQueue::Transparent;
+    if (_hasShadows && opaque && casting != ShadowCastingMode::Off)
+        _casters.push_back({call, bounds});
+    if (!visible || casting == ShadowCastingMode::ShadowsOnly)
+        return;
+
+    float distance = _viewPlane.GetDistanceToPoint(bounds.Center);
+    // Going by the far side puts the ground after what stands on it, which spares its hidden pixels.
+    if (opaque)
+        distance += glm::dot(bounds.Extents(), glm::abs(_viewPlane.Normal));
+    _list.Add(call, sortingOrder, distance);
+
+    if (call.ReceiveShadows) {
+        _receivers = _receivers.value_or(bounds);
+        _receivers->Encapsulate(bounds);
+    }
+}
+
+Gl::PassView CameraPass::MakeView() const
+{
+    return {.ViewProjection = _camera.ProjectionMatrix() * _camera.ViewMatrix(),
+            .ViewDirection = _viewPlane.Normal,
+            .TargetSize = _camera.PixelSize(),
+            .Colors = _sun ? _sun->colors : Daylight{},
+            .SunDirection = (_sun ? _sun->Object().Rotation() : Light::DefaultRotation()) * Axis::Forward};
+}
+
+void CameraPass::AddShadows(Gl::PassView& view)
+{
+    if (_casters.empty() || !_receivers)
+        return;
+    if (!_camera._shadowMap)
+        _camera._shadowMap = std::make_shared<ShadowMap>();
+    ShadowMap& map = *_camera._shadowMap;
+    map.Fit(_camera, *_sun, *_receivers);
+    map.Update(_casters, _pipeline.Statistics);
+    map.ApplyTo(view);
+    view.SoftShadows = _sun->shadows == LightShadows::Soft;
+}
+
+void CameraPass::Clear() const
+{
+    if (_camera.clearFlags == CameraClearFlags::Nothing)
+        return;
+    const Color color = _camera.backgroundColor;
+    glClearColor(color.R, color.G, color.B, color.A);
+    const GLbitfield colorBit = _camera.clearFlags == CameraClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT : 0;
+    glClear(colorBit | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/render/RenderPipeline.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr int ScreenDepthBits = 24;
+
+/// From pixels to clip space, flattening z so that nothing is clipped by its depth.
+Matrix4x4 PixelProjection(Vector2 size)
+{
+    return Trs({-1, -1, 0}, NoRotation, {2.0f / size, 0});
+}
+
+} // namespace
+
+RenderPipeline::RenderPipeline()
+{
+    Runtime::Current().On(FramePhase::Draw).Add(this, &RenderPipeline::OnDrawPhase);
+}
+
+RenderPipeline& RenderPipeline::Instance()
+{
+    return Global<RenderPipeline>();
+}
+
+void RenderPipeline::OnDrawPhase()
+{
+    if (Settings.DrawEveryFrame && Graphics::CanDraw())
+        DrawFrame();
+}
+
+RenderTexture& RenderPipeline::ScreenTarget()
+{
+    if (!_screen || _screen->Size() != Screen::Size())
+        _screen = RenderTexture::Create(Screen::Width(), Screen::Height(), ScreenDepthBits);
+    return *_screen;
+}
+
+std::vector<Handle<Camera>> RenderPipeline::CamerasInOrder() const
+{
+    std::vector<Handle<Camera>> cameras(Cameras.begin(), Cameras.end());
+    // Textures come first, as the screen may show them.
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) {
+        return std::pair(camera->targetTexture == nullptr, camera->depth);
+    });
+    return cameras;
+}
+
+void RenderPipeline::DrawFrame()
+{
+    Statistics = {};
+    ScreenTarget().Clear(Colors::Black);
+    for (const Handle<Camera>& camera : CamerasInOrder()) {
+        if (camera && camera->IsActiveAndEnabled())
+            RunGuarded([&] { DrawCamera(*camera); }, camera);
+    }
+    DrawOverlay();
+}
+
+void RenderPipeline::DrawCamera(Camera& camera)
+{
+    if (!Graphics::CanDraw())
+        return;
+    ForgetOldInstances();
+    const std::size_t forWholeFrame = Instances.size();
+    RunGuarded([&] { PreCull.Emit(camera); }, &camera);
+
+    const RenderTexturePtr texture = camera.targetTexture;
+    CameraPass(*this, camera).Draw(texture ? *texture : ScreenTarget(), texture ? _textureSamples : _screenSamples);
+    Instances.resize(forWholeFrame);
+}
+
+void RenderPipeline::DrawOverlay()
+{
+    DrawList list;
+    RunGuarded([&] { CollectingOverlay.Emit(list); });
+    if (const auto* debug = TryGlobal<DebugOverlay>())
+        debug->CollectCalls(list);
+    if (list.Entries().empty())
+        return;
+    list.Sort();
+
+    ScreenTarget().BindAsTarget();
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const Gl::PassView view{
+        .ViewProjection = PixelProjection(Screen::Size()), .TargetSize = Screen::Size(), .UsesDepth = false};
+    Gl::Painter painter(view);
+    for (const DrawList::Entry& entry : list.Entries())
+        painter.Draw(entry.Call);
+    Statistics.DrawCalls += painter.DrawCalls();
+    Statistics.Triangles += painter.Triangles();
+}
+
+void RenderPipeline::ForgetOldInstances()
+{
+    if (std::exchange(_instancesFrame, Time::FrameCount()) != Time::FrameCount())
+        Instances.clear();
+}
+
+void RenderPipeline::Queue(const InstancedDraw& draw)
+{
+    const Mesh& mesh = Require(draw.Geometry, "An instanced draw's mesh");
+    Require(draw.Surface, "An instanced draw's material");
+    if (draw.Matrices.size() > Graphics::MaxInstancesPerDraw || draw.SubMesh < 0 || draw.SubMesh >= mesh.SubMeshCount())
+        throw std::out_of_range("An instanced draw has too many instances, or names no sub-mesh.");
+    if (draw.Matrices.empty())
+        return;
+
+    ForgetOldInstances();
+    QueuedInstances& queued = Instances.emplace_back(QueuedInstances{draw});
+    queued.Matrices.assign(draw.Matrices.begin(), draw.Matrices.end());
+    if (draw.Properties)
+        queued.Properties = *draw.Properties;
+    if (draw.Target)
+        queued.Target = draw.Target;
+    queued.WorldBounds = mesh.LocalBounds().Transformed(draw.Matrices.front());
+    for (const Matrix4x4& matrix : draw.Matrices)
+        queued.WorldBounds.Encapsulate(mesh.LocalBounds().Transformed(matrix));
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/gl/GlMultisampleTarget.h"
+
+#include <map>
+
+namespace Engine {
+
+class Light;
+class Renderer;
+
+/// An InstancedDraw with its own copy of what the caller lent.
+struct QueuedInstances {
+    InstancedDraw Draw;
+    std::vector<Matrix4x4> Matrices;
+    MaterialPropertyBlock Properties;
+    Bounds WorldBounds;
+    /// Tells a draw for one camera, which may since have died, from a draw for all.
+    std::optional<Handle<Camera>> Target;
+};
+
+/// What stands behind Graphics: the enabled cameras, lights and renderers, and the order of a frame's passes.
+/// A Global, for the engine's drawing code only.
+class RenderPipeline final : public Owner {
+public:
+    RenderPipeline();
+
+    static RenderPipeline& Instance();
+
+    /// Draws every pass into ScreenTarget. Needs a context.
+    void DrawFrame();
+    void DrawCamera(Camera& camera);
+    /// What a window shows and a screenshot holds.
+    RenderTexture& ScreenTarget();
+    void Queue(const InstancedDraw& draw);
+
+    // Components list themselves here while they are enabled.
+    std::vector<Camera*> Cameras;
+    std::vector<Light*> Lights;
+    /// By instance id, which is the order they were made in.
+    std::map<int, Renderer*> Renderers;
+
+    std::vector<QueuedInstances> Instances;
+    GraphicsSettings Settings;
+    DrawStatistics Statistics;
+    Signal<Camera&> PreCull;
+    Signal<Camera&, DrawList&> CollectingForCamera;
+    Signal<DrawList&> CollectingOverlay;
+
+private:
+    void OnDrawPhase();
+    void ForgetOldInstances();
+    std::vector<Handle<Camera>> CamerasInOrder() const;
+    void DrawOverlay();
+
+    RenderTexturePtr _screen;
+    Gl::MultisampleTarget _screenSamples;
+    Gl::MultisampleTarget _textureSamples;
+    int _instancesFrame = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace Engine {
+class VertexBuffer;
+}
+
+namespace Engine::Gl {
+
+/// What every draw of a pass shares.
+struct PassView {
+    Matrix4x4 ViewProjection{1};
+    Vector3 ViewDirection{0, 0, 1};
+    Vector2 TargetSize{1, 1};
+    /// Off for passes that lie over everything.
+    bool UsesDepth = true;
+
+    Daylight Colors;
+    Vector3 SunDirection{0, -1, 0};
+    /// 0 for a pass without shadows.
+    unsigned ShadowTexture = 0;
+    Matrix4x4 WorldToShadow{1};
+    /// The side of a shadow texel: x as a share of the map, y in world units.
+    Vector2 ShadowTexel{0, 0};
+    bool SoftShadows = false;
+};
+
+/// Turns draw calls into OpenGL commands for the bound framebuffer. One lives for one pass, and leaves the state as
+/// clears and copies need it.
+class Painter {
+public:
+    explicit Painter(const PassView& view);
+    ~Painter();
+    Painter(const Painter&) = delete;
+
+    void Draw(const DrawCall& call);
+
+    int DrawCalls() const { return _drawCalls; }
+    int Triangles() const { return _triangles; }
+
+private:
+    std::uint32_t VariantOf(const DrawCall& call) const;
+    void ApplyState(const DrawCall& call) const;
+    void ApplyUniform(Program::Uniform& uniform, const DrawCall& call) const;
+    Vector4 NumbersFor(PropertyId id, const DrawCall& call) const;
+    void DrawInstances(const DrawCall& call);
+
+    const PassView& _view;
+    Object _instanceStore;
+    int _drawCalls = 0;
+    int _triangles = 0;
+};
+
+} // namespace Engine::Gl
