@@ -28,8 +28,8 @@ public:
     /// The camera that was set. A camera-space canvas without one behaves as an overlay.
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
-    /// The camera that shows it: null for an overlay, and for a world-space canvas without a camera of its own the
-    /// first one that sees its layer.
+    /// The camera that shows it: null for an overlay, and the main one for a world-space canvas that was given none.
+    /// Only in world space does the camera's culling mask matter.
     Camera* EventCamera() const;
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);

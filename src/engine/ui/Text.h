@@ -9,6 +9,7 @@
 namespace Engine {
 
 /// A label of any UTF-8, with the tags of engine/text/RichText.h. Unlike an image it is no raycast target at first.
+/// For mesh effects, each vertex has its letter's centre in Uv2, and its number and the count of letters in Uv3.
 class Text : public Graphic, public ILayoutElement {
 public:
     Text();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+
+#include <map>
+#include <vector>
+
+namespace Engine {
+
+/// The large textures into which sprites and letters are packed as they are first drawn. A sprite that is drawn small
+/// is packed small, which looks as good as mip maps and costs a software rasteriser less.
+class SpritePages {
+public:
+    struct Placement {
+        TexturePtr Page;
+        Rect Uv{0, 0, 1, 1};
+    };
+
+    SpritePages();
+    ~SpritePages();
+
+    /// Null stands for plain white. `reduction` is how many of the sprite's pixels fall on one of the screen's.
+    Placement Place(const Sprite* sprite, float reduction);
+
+    /// Starts afresh once many pages have piled up, since nothing is ever taken out of one.
+    void DropIfCrowded();
+    /// Changes when earlier placements should be asked for again.
+    int Generation() const { return _generation; }
+
+private:
+    struct Page;
+
+    Placement Pack(const Texture& pixels, Vector2Int size);
+
+    std::vector<std::unique_ptr<Page>> _pages;
+    /// By pixels and step of reduction.
+    std::map<std::pair<TexturePtr, int>, Placement> _placements;
+    SpritePtr _white;
+    std::size_t _pageLimit = 2;
+    int _generation = 0;
+    bool _justDropped = false;
+};
+
+} // namespace Engine
