@@ -22,8 +22,6 @@ BOOST_DESCRIBE_ENUM(SystemLanguage,
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
-enum class RuntimePlatform { Android, IPhonePlayer, WebPlayer, Editor };
-
 /// Reads a POSIX locale name such as "de_DE.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view localeName);
 /// The two-letter code; empty for Unknown.
@@ -36,7 +34,6 @@ struct SystemInfo {
 
     static SystemInfo& Instance();
 
-    RuntimePlatform Platform = RuntimePlatform::Android;
     std::string DeviceModel = "BV-100";
     std::string DeviceBrand = "Zavrinto";
     std::string OperatingSystemVersion = "13";

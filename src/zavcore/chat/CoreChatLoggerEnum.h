@@ -1,0 +1,9 @@
+#pragma once
+
+#include "zavcore/logger/LogTag.h"
+
+namespace Zavrinto::Core {
+
+ZAVCORE_LOGGER_TAGS(CoreChatLoggerEnum, "Com.Zavrinto.Core.Frontend.Chat.CoreChatLoggerEnum", CoreChat_Chat);
+
+} // namespace Zavrinto::Core
