@@ -1,0 +1,183 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiMaterials.h"
+#include "engine/ui/UiParticles.h"
+#include "engine/ui/drawing/CanvasRenderer.h"
+#include "tests/engine/support/CanvasRig.h"
+
+namespace Engine {
+namespace {
+
+class CanvasDrawingTest : public Testing::EngineTest, public Testing::CanvasRig {
+protected:
+    CanvasDrawingTest() { Add<Image>("Backdrop", {}, {1080, 1920}).SetColor(Colors::Black); }
+
+    static std::size_t DrawCalls()
+    {
+        DrawList list;
+        Global<CanvasRenderer>().Collect(nullptr, list);
+        return list.Entries().size();
+    }
+
+    /// At a point of the canvas.
+    static void ExpectColor(Vector2 point, Color expected)
+    {
+        const Vector2Int pixel = point / 2.0f + Vector2(270, 480);
+        const Color actual = Graphics::CaptureScreen()->GetPixel(pixel.x, pixel.y);
+        const Color error = actual - expected;
+        EXPECT_LT(glm::length(Vector3(error.R, error.G, error.B)), 0.03f)
+            << "#" << actual.ToHexRgb() << " at " << point.x << ", " << point.y;
+    }
+};
+
+TEST_F(CanvasDrawingTest, SpritesTextMasksAndGreyedButtonsShareOneDrawCall)
+{
+    SceneObject& list = Add<RectMask>("List").Object();
+    for (int row = 0; row < 5; ++row) {
+        auto& icon = Add<Image>("Icon", {}, {100, 100}, &list);
+        icon.SetSprite(Sprite::FromEmoji("Gem", "💎"));
+        icon.SetMaterial(UiMaterials::Desaturation());
+        icon.GetMaterial()->SetFloat("_Desaturate", 1);
+        Add<Text>("Label", {}, {100, 100}, &list).SetText("Row Ж 🙂");
+    }
+    EXPECT_EQ(DrawCalls(), 1u);
+
+    Add<RawImage>("Photo").SetTexture(Texture::Create(4, 4));
+    EXPECT_EQ(DrawCalls(), 2u);
+}
+
+TEST_F(CanvasDrawingTest, OnlyWhatChangedIsBuiltAgain)
+{
+    auto& changing = Add<Text>("Changing");
+    auto& moving = Add<Text>("Moving");
+    changing.SetText("1");
+    moving.SetText("Moving");
+    DrawCalls();
+    const auto builds = Global<CanvasRenderer>().GeometryBuilds();
+    const int movingMesh = moving.MeshVersion();
+
+    changing.SetText("1");
+    Step();
+    DrawCalls();
+    EXPECT_EQ(Global<CanvasRenderer>().GeometryBuilds(), builds);
+
+    changing.SetText("2");
+    moving.GetRectTransform().SetAnchoredPosition({5, 5});
+    Step();
+    DrawCalls();
+    EXPECT_EQ(Global<CanvasRenderer>().GeometryBuilds(), builds + 2);
+    EXPECT_EQ(moving.MeshVersion(), movingMesh);
+}
+
+TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)
+{
+    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.orthographic = true;
+    GetCanvas().SetRenderMode(RenderMode::ScreenSpaceCamera);
+    GetCanvas().SetWorldCamera(&camera);
+
+    SceneObject& window = Add<RectMask>("Window", {0, 300}).Object();
+    auto& image = Add<Image>("Image", {}, {400, 400}, &window);
+    image.SetColor(Colors::Red);
+    image.SetMaterial(UiMaterials::Desaturation());
+    ExpectColor({46, 346}, Colors::Red);
+    ExpectColor({54, 346}, Colors::Black);
+
+    RectTransform::Of(window).SetSizeDelta({200, 100});
+    window.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    ExpectColor({54, 346}, {0.5f, 0, 0});
+
+    image.GetMaterial()->SetFloat("_Desaturate", 1);
+    ExpectColor({54, 346}, {0.15f, 0.15f, 0.15f});
+    image.Object().SetActive(false);
+    ExpectColor({54, 346}, Colors::Black);
+}
+
+TEST_F(CanvasDrawingTest, FilledImagesShowTheirShare)
+{
+    auto& image = Add<Image>("Bar");
+    image.SetType(ImageType::Filled);
+    image.SetFillAmount(0.3f);
+    const std::tuple<FillMethod, Vector2, Vector2> cases[] = {
+        {FillMethod::FromLeft, {-24, 0}, {-16, 0}},   {FillMethod::FromRight, {24, 0}, {16, 0}},
+        {FillMethod::FromBottom, {0, -24}, {0, -16}}, {FillMethod::FromTop, {0, 24}, {0, 16}},
+        {FillMethod::Clockwise, {40, -8}, {40, -20}}, {FillMethod::CounterClockwise, {-40, -8}, {40, 40}},
+    };
+    for (const auto& [method, filled, empty] : cases) {
+        image.SetFillMethod(method);
+        ExpectColor(filled, Colors::White);
+        ExpectColor(empty, Colors::Black);
+    }
+}
+
+TEST_F(CanvasDrawingTest, VignetteAndDissolveFollowTheirProperties)
+{
+    auto& cover = Add<Image>("Cover", {}, {1080, 1920});
+    cover.SetMaterial(UiMaterials::Vignette());
+    ExpectColor({0, 0}, Colors::White);
+    cover.GetMaterial()->SetVector("_TargetBounds", {270, 480, 370, 580});
+    ExpectColor({50, 100}, Colors::Black);
+    ExpectColor({-100, 100}, Colors::White);
+
+    const TexturePtr rightHalf = Texture::Create(2, 1);
+    rightHalf->SetPixel(1, 0, Colors::White);
+    cover.GetMaterial()->SetMainTexture(rightHalf);
+    ExpectColor({20, 100}, Colors::White);
+    ExpectColor({180, 100}, Colors::Black);
+
+    cover.SetColor(Colors::Red);
+    cover.SetMaterial(UiMaterials::Dissolve());
+    ExpectColor({-530, -950}, Colors::Black);
+    cover.GetMaterial()->SetFloat("_Solve", 2);
+    ExpectColor({530, 950}, Colors::Red);
+}
+
+TEST_F(CanvasDrawingTest, ParticlesAreDrawnInCanvasUnitsUntilTheyDie)
+{
+    ParticleSystem& system = Add<UiParticles>("Burst", {200, 0}).System();
+    system.settings = {.Burst = 1, .StartSpeed = 200, .StartSize = 60, .StartColors = {Colors::Green}};
+    system.Play();
+    RunFor(0.5);
+    ExpectColor({200, 100}, Colors::Green);
+    RunFor(1);
+    ExpectColor({200, 100}, Colors::Black);
+}
+
+TEST_F(CanvasDrawingTest, SpritesArePaintedWhenFirstSeenAndSurviveRepacking)
+{
+    int paintings = 0;
+    auto& image = Add<Image>("Image", {5000, 0}, {2000, 2000});
+    image.SetSprite(Sprite::Painted("Red", {8, 8}, [&](Texture& pixels) {
+        ++paintings;
+        pixels.Fill(Colors::Red);
+    }));
+    DrawCalls();
+    EXPECT_EQ(paintings, 0);
+
+    image.GetRectTransform().SetAnchoredPosition({0, 0});
+    auto& hog = Add<Image>("Hog", {}, {2048, 2048});
+    for (int page = 0; page < 3; ++page) {
+        hog.SetSprite(Sprite::Painted("Clear", {1024, 1024}, nullptr));
+        DrawCalls();
+    }
+    EXPECT_EQ(DrawCalls(), 2u);
+    Step();
+    EXPECT_EQ(DrawCalls(), 1u);
+    ExpectColor({0, 0}, Colors::Red);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(CanvasDrawingTest, AnUnknownEmojiIsReported)
+{
+    EXPECT_TRUE(Sprite::FromEmoji("Letter", "x"));
+    EXPECT_TRUE(TakeError("no emoji"));
+}
+
+} // namespace
+} // namespace Engine
