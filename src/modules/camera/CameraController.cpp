@@ -199,8 +199,9 @@ void CameraController::Initialize()
     initialConfig.IntroZoomDistanceRangeMinTarget =
         std::exchange(ZoomConfig().ZoomDistanceRangeMin, initialConfig.IntroZoomDistanceRangeMin);
 
+    // Left to the first zoom step, the change from the authored lens would pivot on a screen corner and shift the view.
+    ApplyZoomFactor(initialConfig.ZoomFactor);
     if (initialConfig.LookAtLocation) {
-        ApplyZoomFactor(initialConfig.ZoomFactor);
         const Plane plane = Plane::Through(Anchor().Position(), controllerConfig.MovementPlaneNormal);
         const Ray backwards{initialConfig.LookAtLocation->Position(), -Anchor().Forward()};
         if (const auto distance = plane.Raycast(backwards); distance && *distance > 0)
