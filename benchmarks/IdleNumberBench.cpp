@@ -1,4 +1,4 @@
-#include "Budget.h"
+#include "benchmarks/Budget.h"
 #include "modules/idle_number/IdleNumber.h"
 
 #include <benchmark/benchmark.h>
