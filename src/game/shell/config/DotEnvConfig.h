@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zavrinto::Game {
+
+struct DotEnvConfigConstants {
+    static constexpr std::string_view ResourceName = "DotEnvConfig";
+    static constexpr std::string_view AssetName = "DotEnvConfig.asset";
+    static constexpr std::string_view ResourcesPath = "Generated/DotEnvConfig";
+};
+
+/// The servers and services that this build talks to. The application's context owns it.
+struct DotEnvConfig {
+    static constexpr const char* PROFILE_NAME = "PROFILE_NAME";
+    static constexpr const char* MASTER_SERVER_URL = "MASTER_SERVER_URL";
+    static constexpr const char* SCRIPTING_DEFINE_SYMBOLS = "SCRIPTING_DEFINE_SYMBOLS";
+    static constexpr const char* ATTRIBUTION_ANDROID_APP_TOKEN = "ATTRIBUTION_ANDROID_APP_TOKEN";
+    static constexpr const char* ATTRIBUTION_IOS_APP_TOKEN = "ATTRIBUTION_IOS_APP_TOKEN";
+    static constexpr const char* ATTRIBUTION_USE_SANDBOX = "ATTRIBUTION_USE_SANDBOX";
+    static constexpr const char* ATTRIBUTION_LOG_LEVEL = "ATTRIBUTION_LOG_LEVEL";
+
+    /// A missing or damaged file gives a logged error and an empty configuration, at which the boot stops with an
+    /// alert.
+    static DotEnvConfig Load();
+
+    std::string ToString() const;
+
+    std::string ProfileName;
+    std::string MasterServerURL;
+    std::string ScriptingDefineSymbols;
+    std::string AttributionAndroidAppToken;
+    std::string AttributionIosAppToken;
+    bool AttributionUseSandbox = false;
+    std::string AttributionLogLevel;
+};
+
+} // namespace Zavrinto::Game
