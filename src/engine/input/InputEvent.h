@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// The keys that the game tells apart. Characters arrive as TextEvents instead.
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Count };
+enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, F1, Count };
 
 /// A phone's back key, which a keyboard has as Escape.
 inline constexpr Key BackKey = Key::Escape;

@@ -108,6 +108,7 @@ Gl::PassView CameraPass::MakeView() const
     return {.ViewProjection = _camera.ProjectionMatrix() * _camera.ViewMatrix(),
             .ViewDirection = _viewPlane.Normal,
             .TargetSize = _camera.PixelSize(),
+            .MipLimit = _pipeline.Settings.GlobalMipLimit,
             .Colors = _sun ? _sun->colors : Daylight{},
             .SunDirection = (_sun ? _sun->Object().Rotation() : Light::DefaultRotation()) * Axis::Forward};
 }

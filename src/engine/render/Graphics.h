@@ -24,7 +24,7 @@ struct GraphicsSettings {
     bool AllowHeadlessContext = true;
     /// Four samples a pixel, for the cameras that ask for it.
     bool AntiAliasing = true;
-    /// How many of its largest levels a texture with mip maps skips.
+    /// How many of its largest levels a texture with mip maps skips in a camera's picture. Blits skip none.
     int GlobalMipLimit = 0;
 };
 

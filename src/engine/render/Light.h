@@ -6,16 +6,16 @@
 
 namespace Engine {
 
-/// Soft takes the material's "ShadowFiltered" for granted; Hard leaves the choice to the material.
+/// Soft filters on every material; Hard only on those with the keyword "ShadowFiltered".
 enum class LightShadows { None, Hard, Soft };
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 
 /// The colours of daylight. A face gets the ambient light, and the sun's by how much it is turned to it.
 struct Daylight {
-    Color Sun{0.50f, 0.43f, 0.30f};
+    Color Sun{0.42f, 0.35f, 0.21f};
     /// On faces that look up; those that look down get GroundAmbient, and walls a mix.
-    Color SkyAmbient{0.63f, 0.68f, 0.80f};
-    Color GroundAmbient{0.58f, 0.56f, 0.62f};
+    Color SkyAmbient{0.69f, 0.74f, 0.86f};
+    Color GroundAmbient{0.76f, 0.72f, 0.76f};
 };
 
 /// The sun, shining along its object's z axis. The one enabled last lights every camera's picture; without any, the

@@ -85,11 +85,11 @@ void RenderTexture::Release()
     ReleaseDeviceCopy();
 }
 
-void RenderTexture::Bind()
+void RenderTexture::Bind(int /*mipLimit*/)
 {
     if (!_framebuffer) {
         // A pass is under way, so this is no time to set up and clear another framebuffer.
-        Global<BlankTexture>().Instance.Bind();
+        Global<BlankTexture>().Instance.Bind(0);
         return;
     }
     BindOrCreate();

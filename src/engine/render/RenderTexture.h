@@ -23,7 +23,7 @@ public:
     /// Frees the device's memory, and with it the picture. The target can still be used.
     void Release();
 
-    void Bind() override;
+    void Bind(int mipLimit) override;
     /// For the drawing code: makes it the one that is drawn to and read from, and names its framebuffer.
     unsigned BindAsTarget();
 

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/Runtime.h"
 
@@ -229,7 +228,7 @@ bool Texture::BindOrCreate()
     return true;
 }
 
-void Texture::Bind()
+void Texture::Bind(int mipLimit)
 {
     if (BindOrCreate())
         MarkChanged(0, _height);
@@ -245,7 +244,7 @@ void Texture::Bind()
         }
     }
     if (_options.MipMaps)
-        SkipMipLevels(Clamp(Graphics::Settings().GlobalMipLimit, 0, MipLevels() - 1));
+        SkipMipLevels(Clamp(mipLimit, 0, MipLevels() - 1));
 }
 
 void Texture::SkipMipLevels(int count)

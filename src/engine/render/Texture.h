@@ -69,7 +69,7 @@ public:
     std::string EncodeToJpeg(int quality = 85) const;
 
     /// For the drawing code: brings the device's copy up to date and binds it to the active unit.
-    virtual void Bind();
+    virtual void Bind(int mipLimit);
 
 protected:
     struct DeviceOnly {};

@@ -203,9 +203,9 @@ void Painter::ApplyUniform(Program::Uniform& uniform, const DrawCall& call) cons
         if (uniform.Id == ShadowMapId)
             glBindTexture(GL_TEXTURE_2D, _view.ShadowTexture);
         else if (Texture* texture = FindTexture(call, uniform.Id))
-            texture->Bind();
+            texture->Bind(_view.MipLimit);
         else
-            Texture::White()->Bind();
+            Texture::White()->Bind(0);
     } else if (uniform.Id == Model) {
         uniform.Set(call.Transform);
     } else if (uniform.Id == ViewProjection) {
@@ -260,7 +260,8 @@ void Painter::DrawInstances(const DrawCall& call)
     for (GLuint index = 0; index < InstanceAttributeCount; ++index) {
         const GLuint attribute = FirstInstanceAttribute + index;
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), BufferOffset(index * sizeof(Vector4)));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              BufferOffset(index * sizeof(Vector4)));
         glVertexAttribDivisor(attribute, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, call.IndexCount, GL_UNSIGNED_INT,

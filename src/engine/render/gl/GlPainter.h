@@ -4,10 +4,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/gl/GlProgram.h"
 
-namespace Engine {
-class VertexBuffer;
-}
-
 namespace Engine::Gl {
 
 /// What every draw of a pass shares.
@@ -17,6 +13,7 @@ struct PassView {
     Vector2 TargetSize{1, 1};
     /// Off for passes that lie over everything.
     bool UsesDepth = true;
+    int MipLimit = 0;
 
     Daylight Colors;
     Vector3 SunDirection{0, -1, 0};

@@ -107,9 +107,11 @@ void MainLoop::RunFrames()
     double lastFrame = AwakeSeconds();
     double nextFrame = lastFrame;
     double suspended = SuspendedSeconds();
-    while (!ShouldQuit()) {
+    while (true) {
         if (_window)
             _window->PumpEvents();
+        if (ShouldQuit())
+            return;
         if (_window && _window->IsMinimized()) {
             WaitWhileMinimized();
             lastFrame = AwakeSeconds();

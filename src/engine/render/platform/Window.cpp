@@ -18,11 +18,11 @@ namespace {
 constexpr int TitleBarHeight = 40;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, BackKey}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},  {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},  {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, BackKey}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},  {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},  {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_F1, Key::F1},
 };
 
 [[noreturn]] void Fail(std::string_view what, std::string_view reason)

@@ -1,0 +1,287 @@
+#include "engine/core/Exceptions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/engine/support/TestEngine.h"
+
+#include <imgui.h>
+
+namespace Engine {
+namespace {
+
+/// A camera that looks along z at the square from -5 to 5, on a screen of 100 x 100.
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() { Screen::SetSize(100, 100); }
+
+    static Camera& AddCamera()
+    {
+        auto& added = SceneObject::Create("Camera").AddComponent<Camera>();
+        added.orthographic = true;
+        added.Object().SetPosition({0, 0, -20});
+        return added;
+    }
+
+    static MaterialPtr Tinted(const char* shader, Color color)
+    {
+        MaterialPtr material = Material::Create(shader);
+        material->SetColor("_Color", color);
+        return material;
+    }
+
+    static MeshRenderer& Add(MeshPtr mesh, MaterialPtr material, Vector3 position = {})
+    {
+        SceneObject& object = SceneObject::Create("Thing");
+        object.SetPosition(position);
+        return object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+
+    Color SeenAt(Vector3 world) const
+    {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        return Graphics::CaptureScreen()->GetPixel(FloorToInt(screen.x), FloorToInt(screen.y));
+    }
+
+    Camera& camera = AddCamera();
+};
+
+TEST_F(DrawingTest, SolidThingsHideByDepthAndBlendedOnesBySortingOrderThenDistance)
+{
+    auto& near = Add(Mesh::Quad(), Tinted("Unlit", Colors::Red), {0, 0, 2});
+    auto& far = Add(Mesh::Quad(), Tinted("Unlit", Colors::Green), {0, 0, 3});
+    EXPECT_EQ(SeenAt({}), Colors::Red);
+    far.sortingOrder = 1;
+    EXPECT_EQ(SeenAt({}), Colors::Green);
+    far.propertyBlock.SetColor("_Color", Colors::White);
+    EXPECT_EQ(SeenAt({}), Colors::White);
+    far.SetEnabled(false);
+    near.OwnMaterial().SetColor("_Color", Colors::Red.WithAlpha(0.5f));
+    EXPECT_NEAR(SeenAt({}).R, 0.5f, 0.01f);
+
+    Add(Mesh::Cube(), Tinted("Standard", Colors::Blue));
+    EXPECT_EQ(SeenAt({}).R, 0);
+    EXPECT_GT(SeenAt({}).B, 0.5f);
+}
+
+TEST_F(DrawingTest, CamerasDrawWhatTheySeeInOrderOfDepth)
+{
+    Add(Mesh::Quad(), Tinted("Unlit", Colors::Red));
+    Add(Mesh::Quad(), Tinted("Unlit", Colors::Red), {50, 0, 0});
+    Add(Mesh::Quad(), Tinted("Unlit", Colors::Green), {0, 0, 5}).Object().SetLayer(Layers::UI);
+    camera.cullingMask = Layers::Mask(Layers::UI);
+    camera.clearFlags = CameraClearFlags::Depth;
+    Camera& world = AddCamera();
+    world.depth = -1;
+    world.cullingMask = Layers::Mask(Layers::Default);
+    world.backgroundColor = Colors::Blue;
+
+    EXPECT_EQ(SeenAt({}), Colors::Green);
+    EXPECT_EQ(SeenAt({3, 3, 0}), Colors::Blue);
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().Triangles, 4);
+}
+
+TEST_F(DrawingTest, ADisabledCameraRendersOnDemandOverATransparentBackground)
+{
+    auto& cube = Add(Mesh::Cube(), Tinted("Standard", Colors::Red), {2, 3, 0});
+    cube.OwnMaterial().EnableKeyword("Desaturate");
+    cube.OwnMaterial().SetFloat("_DesaturateStrength", 1);
+    camera.SetEnabled(false);
+    camera.backgroundColor = Colors::Clear;
+    camera.targetTexture = RenderTexture::Create(10, 10);
+    cube.Object().SetLocalScale(Vector3(2));
+    camera.Render();
+
+    const TexturePtr picture = camera.targetTexture->ReadBack();
+    const Color grey = picture->GetPixel(7, 8);
+    EXPECT_EQ(picture->GetPixel(7, 1), Colors::Clear);
+    EXPECT_EQ(grey, (Color{grey.R, grey.R, grey.R, 1}));
+    EXPECT_GT(grey.R, 0.1f);
+}
+
+TEST_F(DrawingTest, AntiAliasingBlendsAPixelThatIsHalfCovered)
+{
+    Add(Mesh::Quad(), Tinted("Unlit", Colors::Red), {0.05f, 0, 0});
+    EXPECT_NEAR(SeenAt({0.55f, 0, 0}).R, 0.5f, 0.05f);
+}
+
+TEST_F(DrawingTest, WithoutAContextPicturesStayBlank)
+{
+    Graphics::Settings().AllowHeadlessContext = false;
+    Add(Mesh::Cube(), Material::Create("Standard"));
+    camera.targetTexture = RenderTexture::Create(4, 4);
+    Step(2);
+    camera.Render();
+    Graphics::Blit(*Texture::White(), *camera.targetTexture);
+    EXPECT_EQ(camera.targetTexture->ReadBack()->GetPixel(2, 2), Colors::Clear);
+    EXPECT_THROW(Graphics::CaptureScreen(), InvalidOperationException);
+}
+
+TEST_F(DrawingTest, StillShadowsAreKeptAndFollowTheirCasterWhenItMoves)
+{
+    camera.Object().SetRotation(Euler(90, 0, 0));
+    camera.Object().SetPosition({0, 20, 0});
+    auto& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.Object().SetRotation(Euler(45, 0, 0));
+    auto& ground = Add(Mesh::Cube(), Material::Create("Standard"), {0, -0.5f, 0});
+    ground.Object().SetLocalScale({40, 1, 40});
+    SceneObject& caster = Add(Mesh::Cube(), Material::Create("Standard"), {0, 3, 0}).Object();
+    const auto isShaded = [&](Vector3 point) { return SeenAt(point).R < SeenAt({-4, 0, -4}).R - 0.2f; };
+
+    EXPECT_TRUE(isShaded({0, 0, 3}));
+    for (int picture = 0; picture < 300 && Graphics::Statistics().ShadowDrawCalls > 0; ++picture)
+        Graphics::CaptureScreen();
+    EXPECT_TRUE(isShaded({0, 0, 3}));
+    EXPECT_EQ(Graphics::Statistics().ShadowDrawCalls, 0);
+
+    caster.SetPosition({3, 3, 0});
+    EXPECT_FALSE(isShaded({0, 0, 3}));
+    EXPECT_TRUE(isShaded({3, 0, 3}));
+    sun.shadows = LightShadows::Soft;
+    EXPECT_TRUE(isShaded({3, 0, 3}));
+    ground.SharedMaterial()->EnableKeyword("ShadowNone");
+    EXPECT_FALSE(isShaded({3, 0, 3}));
+    ground.SharedMaterial()->DisableKeyword("ShadowNone");
+    sun.shadows = LightShadows::None;
+    EXPECT_FALSE(isShaded({3, 0, 3}));
+}
+
+TEST_F(DrawingTest, InstancesHaveTheirOwnPlaceAndTintAndLastOnePass)
+{
+    const std::vector matrices{Trs({-2, 0, 0}, NoRotation, Vector3(1)), Trs({2, 0, 0}, NoRotation, Vector3(1))};
+    MaterialPropertyBlock tints;
+    tints.SetVectorArray("_Color", {{1, 0, 0, 2}, {0, 1, 0, 2}});
+    InstancedDraw draw{
+        .Geometry = Mesh::Quad(), .Surface = Material::Create("Unlit"), .Matrices = matrices, .Properties = &tints};
+    Graphics::PreCull().Add(this, [&] { Graphics::DrawMeshInstanced(draw); });
+
+    EXPECT_EQ(SeenAt({-2, 0, 0}), Colors::Red);
+    EXPECT_EQ(SeenAt({2, 0, 0}), Colors::Green);
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+
+    const std::vector<Matrix4x4> tooMany(Graphics::MaxInstancesPerDraw + 1);
+    draw.Matrices = tooMany;
+    EXPECT_THROW(Graphics::DrawMeshInstanced(draw), std::out_of_range);
+}
+
+TEST_F(DrawingTest, CombinedMeshesCostOneDrawUntilTheyGetTheirOwnBack)
+{
+    SceneObject& root = SceneObject::Create("Root");
+    root.SetPosition({1, 1, 0});
+    const MaterialPtr material = Material::Create("Standard");
+    for (const float x : {-3.0f, 0.0f, 3.0f})
+        Add(Mesh::Cube(), material, {x, 0, 0}).Object().SetParent(&root, Keep::WorldPose);
+    const TexturePtr apart = Graphics::CaptureScreen();
+
+    MeshRenderer::CombineStatic(root);
+    EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen()->Pixels(), apart->Pixels()));
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+
+    root.Child(1).GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Cube());
+    EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen()->Pixels(), apart->Pixels()));
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 3);
+}
+
+TEST_F(DrawingTest, TheOverlayIsInPixelsAndObeysScissorAndMask)
+{
+    const MaterialPtr red = Tinted("Unlit", Colors::Red);
+    const VertexBuffer& quad = Mesh::Quad()->Buffer();
+    const auto box = [&](Rect rect, StencilMask mask) {
+        return DrawCall{.Geometry = &quad,
+                        .IndexCount = quad.IndexCount(),
+                        .Surface = red.get(),
+                        .Transform = Trs({rect.Center(), 500}, NoRotation, {rect.Size(), 1}),
+                        .Scissor = Rect{0, 0, 100, 30},
+                        .Mask = mask};
+    };
+    Graphics::CollectingOverlay().Add(this, [&](DrawList& list) {
+        list.AddInOrder(box({0, 0, 50, 100}, {StencilMask::Step::Push, 0}));
+        list.AddInOrder(box({20, 0, 80, 100}, {StencilMask::Step::Inside, 1}));
+    });
+
+    const TexturePtr picture = Graphics::CaptureScreen();
+    EXPECT_EQ(picture->GetPixel(49, 29), Colors::Red);
+    EXPECT_EQ(picture->GetPixel(50, 29), Colors::Black);
+    EXPECT_EQ(picture->GetPixel(49, 30), Colors::Black);
+    EXPECT_EQ(picture->GetPixel(19, 29), Colors::Black);
+}
+
+TEST_F(DrawingTest, ABillboardShowsItsCellWholeAboveTheGround)
+{
+    camera.Object().SetRotation(Euler(35, -45, 0));
+    camera.Object().SetPosition(camera.Object().Forward() * -30.0f);
+    Add(Mesh::Cube(), Material::Create("Standard"), {0, -0.5f, 0}).Object().SetLocalScale({40, 1, 40});
+    const MaterialPtr material = Material::Create("Billboard");
+    material->SetMainTexture(Texture::Create(2, 1, {.Filter = FilterMode::Point}));
+    material->MainTexture()->SetPixel(1, 0, Colors::Red);
+    auto& plane = Add(Mesh::Quad(), material);
+    plane.propertyBlock.SetVector("_Coords", {0.5f, 0, 0.5f, 1});
+    plane.Object().SetRotation(camera.Object().Rotation());
+    plane.Object().SetLocalScale({6, 6, 1});
+
+    EXPECT_EQ(SeenAt(plane.Object().TransformPoint({-0.45f, -0.45f, 0})), Colors::Red);
+    EXPECT_EQ(SeenAt(plane.Object().TransformPoint({0.45f, 0.45f, 0})), Colors::Red);
+    EXPECT_NE(SeenAt(plane.Object().TransformPoint({0, 0.55f, 0})), Colors::Red);
+}
+
+TEST_F(DrawingTest, ParticlesAndTrailsShowUntilTheyAreOld)
+{
+    SceneObject& emitter = SceneObject::Create("Emitter");
+    emitter.AddComponent<ParticleSystem>().settings = {.Burst = 1, .StartSpeed = 6, .StartColors = {Colors::Green}};
+    SceneObject& comet = SceneObject::Create("Comet");
+    comet.AddComponent<TrailRenderer>().time = 1;
+    comet.SetPosition({-4, -2, 0});
+    RunFor(0.5);
+    comet.SetPosition({4, -2, 0});
+    Step();
+    EXPECT_EQ(SeenAt({0, 3, 0}), Colors::Green);
+    EXPECT_GT(SeenAt({2, -2, 0}).R, 0.5f);
+
+    RunFor(1);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 0);
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndDrawsNothing)
+{
+    Add(Mesh::Quad(), std::make_shared<Material>(std::make_shared<Shader>("Broken", "nonsense")));
+    EXPECT_EQ(SeenAt({}), Colors::Black);
+    EXPECT_EQ(SeenAt({}), Colors::Black);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_THROW(Material::Create("Missing"), MissingReferenceException);
+    EXPECT_THROW(Shader("Odd", "#pragma blend sideways"), FormatException);
+}
+
+TEST_F(DrawingTest, TheDebugOverlayKeepsOnlyTheClicksOnItsWindows)
+{
+    int clicks = 0;
+    DebugOverlay& overlay = DebugOverlay::Instance();
+    overlay.Gui.Add(this, [&] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({60, 50});
+        ImGui::Begin("Tools", nullptr, ImGuiWindowFlags_NoDecoration);
+        clicks += ImGui::Button("Go", {44, 34});
+        ImGui::End();
+    });
+    Step(2);
+    EXPECT_GT(Graphics::CaptureScreen()->GetPixel(12, 88).B, 0.3f);
+
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
+        EXPECT_TRUE(overlay.Consume(PointerEvent{phase, {30, 75}}));
+    Step(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(overlay.Consume(PointerEvent{PointerPhase::Down, {30, 25}}));
+    EXPECT_FALSE(overlay.Consume(PointerEvent{PointerPhase::Up, {30, 75}}));
+}
+
+} // namespace
+} // namespace Engine
