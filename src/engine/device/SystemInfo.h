@@ -37,6 +37,9 @@ struct SystemInfo {
     std::string DeviceModel = "BV-100";
     std::string DeviceBrand = "Zavrinto";
     std::string OperatingSystemVersion = "13";
+    std::string ApplicationIdentifier = "com.zavrinto.kestro";
+    /// From the package that the game was installed from; 0 without one.
+    int PackageVersionCode = 0;
     SystemLanguage Language = SystemLanguage::English;
     /// The local server needs no outside network, so the machine's own links are not looked at.
     NetworkReachability InternetReachability = NetworkReachability::ViaLocalAreaNetwork;

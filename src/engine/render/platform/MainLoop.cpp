@@ -1,5 +1,6 @@
 #include "engine/render/platform/MainLoop.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
@@ -74,6 +75,7 @@ MainLoop::MainLoop(Runtime& runtime, MainLoopOptions options) : _runtime(runtime
         return;
     }
     _window = std::make_unique<Window>(_options.Title, _options.Size);
+    AudioOutput::Instance().OpenDevice();
     Graphics::Settings().DrawEveryFrame = true;
     if (Gl::Context::Instance().IsSoftware() && std::thread::hardware_concurrency() < CoresForSoftwareAntiAliasing)
         Graphics::Settings().AntiAliasing = false;
