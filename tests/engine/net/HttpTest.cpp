@@ -1,0 +1,131 @@
+#include "engine/net/Network.h"
+#include "engine/net/Url.h"
+#include "tests/engine/support/LoopbackPeer.h"
+#include "tests/engine/support/NetworkWait.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+
+class HttpTest : public EngineTest {
+protected:
+    std::shared_ptr<HttpTransfer> Fetch(HttpRequest request)
+    {
+        const auto transfer = Network::Instance().Send(std::move(request));
+        EXPECT_FALSE(transfer->IsDone());
+        EXPECT_TRUE(Await(*this, [&] { return transfer->IsDone(); }));
+        return transfer;
+    }
+
+    LoopbackPeer peer;
+};
+
+TEST_F(HttpTest, CarriesBytesBothWaysAndAddsNoHeaderOfItsOwn)
+{
+    const std::string bytes = "a\0\xff"s + std::string(2'000'000, 'x');
+    peer.Route("/echo", [](const PeerRequest& request) { return PeerAnswer{201, request.body, {{"X-Reply", "yes"}}}; });
+
+    const auto transfer = Fetch({"PUT", peer.Url("/echo?q=1"), {{"B", "2"}, {"A", ""}}, bytes});
+
+    EXPECT_EQ(transfer->StatusCode, 201);
+    EXPECT_TRUE(transfer->Body == bytes);
+    EXPECT_EQ(transfer->Headers.at("X-Reply"), "yes");
+    const PeerRequest request = peer.Requests().at(0);
+    EXPECT_EQ(request.method + " " + request.target, "PUT /echo?q=1");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : request.headers)
+        names.push_back(name);
+    EXPECT_THAT(names, ::testing::ElementsAre("Host", "B", "A", "Content-Length"));
+}
+
+TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
+{
+    peer.Route("/drop", {.fault = PeerFault::Drop});
+    peer.Route("/cut", {.body = "a long answer", .fault = PeerFault::CutMidAnswer});
+    peer.Route("/slow", {.fault = PeerFault::Hold});
+    peer.Route("/to-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    peer.Route("/fine", PeerAnswer());
+    const HttpRequest requests[] = {
+        {.Url = fmt::format("http://127.0.0.1:{}/", LoopbackPeer::RefusingPort())},
+        {.Url = peer.Url("/drop")},
+        {.Url = peer.Url("/cut")},
+        {.Url = peer.Url("/slow"), .Timeout = 30ms},
+        {.Url = peer.Url("/to-file")},
+        {.Url = "file:///etc/passwd"},
+        {.Url = "no address"},
+        {.Url = peer.Url("/fine"), .Headers = {{"Token", "a\r\nInjected: 1"}}},
+    };
+    for (const HttpRequest& request : requests) {
+        SCOPED_TRACE(request.Url);
+        const auto transfer = Fetch(request);
+        EXPECT_FALSE(transfer->Succeeded());
+        EXPECT_EQ(transfer->StatusCode, 0);
+        EXPECT_EQ(transfer->Body, "");
+        EXPECT_NE(transfer->Error(), "");
+    }
+}
+
+TEST_F(HttpTest, VerifiesTheCertificateAndTheHostName)
+{
+    LoopbackPeer secure(LoopbackPeer::Security::SelfSigned);
+    Network::Instance().MapHostToLoopback("localhost", secure.Port());
+    EXPECT_THAT(Fetch({.Url = "https://localhost/"})->Error(), HasSubstr("certificate"));
+
+    Network::Instance().TrustOnly(secure.CertificatePem());
+    EXPECT_FALSE(Fetch({.Url = secure.Url("/")})->Succeeded());
+    EXPECT_TRUE(secure.Requests().empty());
+    EXPECT_EQ(Fetch({.Url = "https://localhost/"})->StatusCode, 404);
+}
+
+TEST_F(HttpTest, AMappedHostKeepsItsNameAndBypassesTheProxy)
+{
+    LoopbackPeer proxy;
+    ::setenv("http_proxy", proxy.Url().c_str(), 1);
+    Network::Instance().MapHostToLoopback("Town.invalid", peer.Port());
+
+    Fetch({.Url = "http://town.invalid/a"});
+    Fetch({.Url = "http://elsewhere.invalid/b"});
+    ::unsetenv("http_proxy");
+
+    ASSERT_EQ(peer.Requests().size(), 1u);
+    EXPECT_EQ(peer.Requests()[0].Header("Host"), "town.invalid");
+    EXPECT_EQ(proxy.Requests().size(), 1u);
+}
+
+TEST_F(HttpTest, LockstepAnswersInTheNextFrameAndGivesUpOnceOnALateRequest)
+{
+    peer.Route("/held", {.fault = PeerFault::Hold});
+    const auto late = Network::Instance().Send({.Url = peer.Url("/held")});
+    ASSERT_TRUE(Await(*this, [&] { return !peer.Requests().empty(); }));
+    EXPECT_FALSE(Network::Instance().WaitUntilIdle(20ms));
+    EXPECT_TRUE(Network::Instance().WaitUntilIdle(20ms));
+
+    RunInLockstepWithNetwork();
+    const auto prompt = Network::Instance().Send({.Url = peer.Url("/other")});
+    Step();
+    EXPECT_EQ(prompt->StatusCode, 404);
+    EXPECT_FALSE(late->IsDone());
+
+    peer.ReleaseHeldAnswers();
+    EXPECT_TRUE(Await(*this, [&] { return late->Succeeded(); }));
+}
+
+TEST(UrlTest, TakesAnAddressApart)
+{
+    const Url url = Url::Parse("WSS://Chat.Example:8443/a/b?c=d#e").value();
+    EXPECT_EQ(url.Scheme + " " + url.Authority() + " " + url.Target, "wss chat.example:8443 /a/b?c=d");
+    EXPECT_TRUE(Url::Parse("https://a.example")->HasSameOrigin(*Url::Parse("https://A.example:443/x")));
+    EXPECT_FALSE(Url::Parse("https://a.example")->HasSameOrigin(*Url::Parse("https://a.example@b.example/")));
+    EXPECT_FALSE(Url::Parse("ftp://a.example/"));
+    EXPECT_FALSE(Url::Parse("a.example/"));
+}
+
+} // namespace
+} // namespace Testing
