@@ -52,6 +52,12 @@ public:
     }
     const Value* TryGet(const auto& key) const { return const_cast<OrderedMap*>(this)->TryGet(key); }
 
+    Value ValueOr(const auto& key, Value fallback = {}) const
+    {
+        const Value* value = TryGet(key);
+        return value ? *value : fallback;
+    }
+
     Value& at(const auto& key)
     {
         if (Value* value = TryGet(key))

@@ -22,6 +22,12 @@ public:
     virtual void SetMasterServer(std::string masterServerBaseUrl, std::string secureKeyPrefix) = 0;
     /// Null while nobody is logged in.
     virtual SessionInfoPtr CurrentSessionInfo() const = 0;
+    /// 0 before the first login.
+    int CurrentAccountId() const
+    {
+        const SessionInfoPtr session = CurrentSessionInfo();
+        return session ? session->AccountId : 0;
+    }
 
     /// Makes a guest account. A world id below 1 leaves the choice to the server.
     virtual void Register(Locale locale, const std::string& clientVersion, int worldId) = 0;

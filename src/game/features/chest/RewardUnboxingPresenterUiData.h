@@ -7,11 +7,7 @@
 namespace Zavrinto::Game {
 
 /// For the unboxing popup, which grants the reward when it has closed.
-struct RewardUnboxingPresenterUiData final : Core::IUiData {
-    explicit RewardUnboxingPresenterUiData(ResourceChangesVO reward, ChestPtr chest = nullptr)
-        : ResourceChanges(std::move(reward)), OptionalChest(std::move(chest))
-    {}
-
+struct RewardUnboxingPresenterUiData : Core::IUiData {
     ResourceChangesVO ResourceChanges;
     /// Null for a reward that is no chest's.
     ChestPtr OptionalChest;

@@ -5,10 +5,8 @@
 
 namespace Zavrinto::Game {
 
-struct ManagerUnlockPopupUiData final : Core::IUiData {
-    explicit ManagerUnlockPopupUiData(const ManagerDefinition* manager) : Manager(manager) {}
-
-    const ManagerDefinition* Manager;
+struct ManagerUnlockPopupUiData : Core::IUiData {
+    const ManagerDefinition* Manager = nullptr;
 };
 
 } // namespace Zavrinto::Game

@@ -5,9 +5,7 @@
 
 namespace Zavrinto::Game {
 
-struct PrestigeQuarterWelcomePopupUiData final : Core::IUiData {
-    explicit PrestigeQuarterWelcomePopupUiData(QuarterPtr quarter) : Quarter(std::move(quarter)) {}
-
+struct PrestigeQuarterWelcomePopupUiData : Core::IUiData {
     QuarterPtr Quarter;
 };
 

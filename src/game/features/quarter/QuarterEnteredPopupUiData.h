@@ -7,11 +7,7 @@
 namespace Zavrinto::Game {
 
 /// For the welcome-back popup, which pays the quarter's `LastIdleProductionAmount`.
-struct QuarterEnteredPopupUiData final : Core::IUiData {
-    QuarterEnteredPopupUiData(QuarterPtr quarter, Engine::TimeSpan timeSinceLastCollection)
-        : QuarterVO(std::move(quarter)), TimeSinceLastCollection(timeSinceLastCollection)
-    {}
-
+struct QuarterEnteredPopupUiData : Core::IUiData {
     QuarterPtr QuarterVO;
     Engine::TimeSpan TimeSinceLastCollection;
 };

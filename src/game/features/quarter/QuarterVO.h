@@ -6,10 +6,10 @@
 #include "game/features/city/ICityGroupVO.h"
 #include "game/features/resources/IdleResourceVO.h"
 
-namespace Zavrinto::Game {
+// The values are in "schema/quarter.pb.h"; the first is CONSTRUCTING.
+enum QuarterStateEnumDTO : int;
 
-/// Numbered as on the wire.
-enum class QuarterState { CONSTRUCTING, PRESTIGING, COMPLETE };
+namespace Zavrinto::Game {
 
 /// A district of a city, with its buildings and its own idle currency. Screens may outlive its place in the model.
 struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
@@ -21,7 +21,7 @@ struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
     IdleResourceVO IdleResource;
     std::string CityDefinitionId;
     int PrestigeLevel = 0;
-    QuarterState CurrentState = QuarterState::CONSTRUCTING;
+    QuarterStateEnumDTO CurrentState{};
     Engine::DateTime LastUpdate;
     /// When the player last left it or paused in it, during this run.
     Engine::DateTime LastQuarterClosedDate;
@@ -32,7 +32,7 @@ struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
     std::optional<Engine::DateTime> QuarterCompletedDate;
 
     const std::string& DefinitionId() const { return QuarterDefinition->DefinitionId; }
-    bool IsComplete() const { return CurrentState == QuarterState::COMPLETE; }
+    bool IsComplete() const;
     const QuarterPrestigeDefinition& PrestigeDefinition() const;
     /// Null at the last level.
     const QuarterPrestigeDefinition* GetNextPrestigeDefinition() const;

@@ -8,14 +8,7 @@
 
 namespace Zavrinto::Game {
 
-struct BuyMissingResourcesPopupUiData final : Core::IUiData {
-    BuyMissingResourcesPopupUiData(std::vector<ResourceVO> missingResources,
-                                   Engine::Callback<const ResourceVO&> onSuccess, Engine::Callback<> onCancel)
-        : MissingResources(std::move(missingResources)),
-          OnSuccessAction(std::move(onSuccess)),
-          OnCancelAction(std::move(onCancel))
-    {}
-
+struct BuyMissingResourcesPopupUiData : Core::IUiData {
     std::vector<ResourceVO> MissingResources;
     /// Gets the premium price.
     Engine::Callback<const ResourceVO&> OnSuccessAction;

@@ -5,9 +5,7 @@
 
 namespace Zavrinto::Game {
 
-struct InfoStructurePopupUiData final : Core::IUiData {
-    explicit InfoStructurePopupUiData(StructurePtr structure) : StructureVO(std::move(structure)) {}
-
+struct InfoStructurePopupUiData : Core::IUiData {
     StructurePtr StructureVO;
 };
 

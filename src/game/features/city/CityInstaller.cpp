@@ -1,0 +1,26 @@
+#include "game/features/city/CityInstaller.h"
+
+#include "engine/container/Container.h"
+#include "game/features/city/CitiesModel.h"
+#include "game/features/city/CityService.h"
+#include "game/features/quarter/QuarterDataProvider.h"
+#include "game/features/quarter/QuarterListener.h"
+#include "game/features/quarter/QuarterService.h"
+
+namespace Zavrinto::Game {
+
+void CityInstaller::InstallBindings(Engine::Container& container)
+{
+    InstallModel(container);
+}
+
+void CityInstaller::InstallModel(Engine::Container& container)
+{
+    container.Bind<CitiesModel>().As<ICitiesDataProvider>();
+    container.Bind<QuarterDataProvider>().As<IQuarterDataProvider>();
+    container.Bind<QuarterService>().As<IQuarterService>();
+    container.Bind<CityService>().As<ICityService>();
+    container.Bind<QuarterListener>();
+}
+
+} // namespace Zavrinto::Game
