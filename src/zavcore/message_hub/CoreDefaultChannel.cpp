@@ -37,7 +37,8 @@ std::unique_ptr<Callback> TakeCallback(CallbackList<Callback>& list, const Callb
 }
 
 template <class Callback, class Message>
-void CallGuarded(const Callback& callback, const Message& message, std::vector<std::exception_ptr>& caughtExceptions)
+[[gnu::always_inline]] inline void CallGuarded(const Callback& callback, const Message& message,
+                                               std::vector<std::exception_ptr>& caughtExceptions)
 {
     try {
         callback(message);
@@ -214,8 +215,9 @@ void CoreDefaultChannel::PublishSubscriptionActions(const MessageView& message, 
     _dueListCount = end;
     for (std::size_t turn = first; turn < end; ++turn) {
         const SubscriberTable::List* list = _dueLists[turn];
-        if (!list || !list->Subscriber.IsAlive())
+        if (!list)
             continue;
+        // Nearly every subscriber has one callback, which needs no copy of its list.
         if (list->Callbacks.size() == 1)
             CallGuarded(list->Callbacks.front()->Call, *message.Message, caughtExceptions);
         else
