@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Format.h"
+#include "engine/core/CurrentCulture.h"
 #include "modules/idle_number/IdleNumber.h"
 
 #include <cstdint>
@@ -14,11 +14,11 @@ namespace Zavrinto::Modules::NumberFormatter {
 inline constexpr int DecimalPlaces = 2;
 
 /// Throws std::out_of_range for a negative magnitude (a ratio), and what ConvertToString throws.
-std::string ToString(IdleNumber number, const Engine::NumberCulture& culture = {});
-std::string ToString(std::int64_t number, const Engine::NumberCulture& culture = {});
+std::string ToString(IdleNumber number, const Engine::NumberCulture& culture = Engine::CurrentCulture());
+std::string ToString(std::int64_t number, const Engine::NumberCulture& culture = Engine::CurrentCulture());
 
 /// The digits without a unit. Throws std::overflow_error beyond about 7.9e28, or when the value is not finite.
-std::string ConvertToString(double value, const Engine::NumberCulture& culture = {});
+std::string ConvertToString(double value, const Engine::NumberCulture& culture = Engine::CurrentCulture());
 
 /// The unit of 1000^`magnitude`. Throws std::out_of_range for a negative one.
 std::string GetUnitString(int magnitude);

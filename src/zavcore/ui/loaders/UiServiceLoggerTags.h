@@ -1,0 +1,9 @@
+#pragma once
+
+#include "zavcore/logger/LogTag.h"
+
+namespace Zavrinto::Core {
+
+ZAVCORE_LOGGER_TAGS(UiServiceLoggerTags, "Com.Zavrinto.Core.Frontend.UiService.UiServiceLoggerTags", UiService);
+
+} // namespace Zavrinto::Core
