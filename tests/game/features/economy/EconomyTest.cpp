@@ -1,0 +1,287 @@
+#include "tests/game/support/EconomyTest.h"
+
+#include "game/design/definitions/ManagerDefinition.h"
+#include "game/design/definitions/UpgradeDefinition.h"
+#include "game/features/buffs/BuffFactory.h"
+#include "game/features/buffs/IBuffService.h"
+#include "game/features/building/BuildingVO.h"
+#include "game/features/building/IBuildingDataProvider.h"
+#include "game/features/building/PlaceBuildingAction.h"
+#include "game/features/building/UpgradeBuildingAction.h"
+#include "game/features/chest/ChestMessages.h"
+#include "game/features/chest/ChestVO.h"
+#include "game/features/chest/IChestDataProvider.h"
+#include "game/features/chest/IChestService.h"
+#include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/city/ICityService.h"
+#include "game/features/idle/IdleMessages.h"
+#include "game/features/managers/IManagerDataProvider.h"
+#include "game/features/managers/UpgradeManagerAction.h"
+#include "game/features/production/AutomateProductionAction.h"
+#include "game/features/production/CollectProductionManualAction.h"
+#include "game/features/production/ICityProductionDataProvider.h"
+#include "game/features/production/IQuarterProductionDataProvider.h"
+#include "game/features/production/IQuarterProductionService.h"
+#include "game/features/property/BuildPropertyAction.h"
+#include "game/features/property/IPropertyDataProvider.h"
+#include "game/features/property/PropertyVO.h"
+#include "game/features/purchase/IPurchaseService.h"
+#include "game/features/quarter/CollectProductionFromQuarterAction.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
+#include "game/features/quarter/IQuarterService.h"
+#include "game/features/quarter/PrestigeQuarterAction.h"
+#include "game/features/quarter/QuarterStateMessages.h"
+#include "game/features/resources/IResourceDataProvider.h"
+#include "game/features/resources/IResourceService.h"
+#include "game/features/structure/BuildStructureAction.h"
+#include "game/features/upgrades/IUpgradeService.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
+#include "schema/building.pb.h"
+#include "schema/communication.pb.h"
+#include "schema/quarter.pb.h"
+
+namespace Zavrinto::Game {
+namespace {
+
+using Engine::TimeSpan;
+using Modules::IdleNumber;
+
+struct Economy : Testing::EconomyTest {
+    Economy() { StartEconomy(); }
+
+    std::string Upgrade(int levels)
+    {
+        IdleNumber cost;
+        for (int i = 1; i <= levels; ++i)
+            cost += Stall().BuildingDefinition->GetUpgradeCostForLevel(Stall().Level + i);
+        return Actions().UpgradeBuildingAction->Execute({Quarter, Slot(1), levels, cost});
+    }
+
+    /// A food stall that earns 2 every 2 seconds by itself, in an otherwise empty quarter.
+    void RunAutomatedStall()
+    {
+        Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)});
+        Stall().Production.Automated = true;
+    }
+
+    BuildingVO& Stall() { return *Quarter->Buildings.at(0); }
+    void Wait(double seconds) { Runtime().SkipTime(TimeSpan::FromSeconds(seconds)); }
+    void Pause(double seconds) { Runtime().Suspend(TimeSpan::FromSeconds(seconds)); }
+    std::size_t WelcomeBacks() { return Ui().Openings(UiViews::QuarterEnteredPopup).size(); }
+};
+
+TEST_F(Economy, AQuarterIsPlayedFromItsFirstBuildingToPrestige)
+{
+    EXPECT_EQ(Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)}), "");
+    EXPECT_EQ(IdleCurrency(), 0);
+    Wait(2);
+    EXPECT_FALSE(DPL::QuarterProductionDataProvider().CanCollectProduction(*Quarter, *Slot(1), Now()));
+    Wait(60);
+    Actions().CollectProductionManualAction->Execute({Quarter, Slot(1)});
+    EXPECT_EQ(IdleCurrency(), 2) << "one cycle, however late";
+
+    const auto& milestones = Record<IdleMessages::BuildingMilestoneReachedMessage>();
+    SetIdleCurrency(130);
+    EXPECT_EQ(Upgrade(4), "");
+    EXPECT_EQ(IdleCurrency(), 130 - (9 + 13 + 21 + 37));
+    EXPECT_EQ(milestones.at(0).MilestoneChange, 2);
+    EXPECT_EQ(Amount("resource.Special"), 2) << "only the reward for the new total";
+    EXPECT_EQ(Gateway().Requests.back().Body<UpgradeBuildingRequest>().levels_to_upgrade(), 4);
+    EXPECT_EQ(Gateway().Requests.back().Sync->idle_resource_after(0).idle_resource_after().amount().value(), 50);
+
+    Grant("resource.manager_test_01", 1);
+    EXPECT_EQ(Ui().Openings(UiViews::ManagerUnlockedPopup).size(), 1u);
+    EXPECT_EQ(Actions().AutomateProductionAction->Execute({Quarter, Slot(1)}), "");
+    Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+    RunFor(5);
+    EXPECT_EQ(IdleCurrency(), 2 * 80) << "level 5, two milestones, and the manager's double";
+
+    Grant("resource.card_test_01", 2);
+    Grant("resource.Special", 8);
+    EXPECT_EQ(Actions().UpgradeManagerAction->Execute({Definition<ManagerDefinition>("manager.test_01")}), "");
+    EXPECT_EQ(Stall().Production.ProductionPerCycle, IdleNumber(160)) << "the new level's buff replaces the old";
+
+    Get<IQuarterService>().CompleteQuarter(Quarter, Now());
+    Get<IQuarterService>().DeselectQuarter();
+    Wait(9);
+    EXPECT_FALSE(Actions().CollectProductionFromQuarterAction->CanExecute({Quarter, City}));
+    Wait(192);
+    EXPECT_EQ(Actions().CollectProductionFromQuarterAction->Execute({Quarter, City}), "");
+    EXPECT_EQ(Amount("resource.City"), 100);
+
+    Wait(20);
+    EXPECT_EQ(Actions().PrestigeQuarterAction->Execute({Quarter->GetNextPrestigeDefinition(), Quarter, City}), "");
+    EXPECT_EQ(Amount("resource.City"), 10);
+    EXPECT_EQ(IdleCurrency(), 10);
+    EXPECT_EQ(Quarter->CurrentState, PRESTIGING);
+    EXPECT_TRUE(Quarter->Buildings.empty());
+    EXPECT_TRUE(DPL::QuarterDataProvider().HasCompletedInitialQuarter());
+
+    std::vector<std::string> paths;
+    for (const auto& request : Gateway().Requests)
+        paths.push_back(request.Call->Destination);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/game/buildings/place", "/game/production/idle-collect",
+                                        "/game/buildings/upgrade", "/game/production/automate",
+                                        "/game/managers/upgrade", "/game/quarter/collect", "/game/quarter/prestige"}));
+}
+
+TEST_F(Economy, ARefusedActionChangesAndSendsNothing)
+{
+    Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)});
+    SetIdleCurrency(21);
+    EXPECT_EQ(Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)}), "Slot is already occupied.");
+    EXPECT_EQ(Actions().PlaceBuildingAction->Execute({Quarter, Slot(2)}), "Not enough resources.");
+    EXPECT_EQ(Upgrade(2), "Not enough resources.") << "the next level alone could be paid";
+    EXPECT_EQ(Actions().AutomateProductionAction->Execute({Quarter, Slot(1)}), "Manager VO not found.");
+    EXPECT_EQ(Actions().AutomateProductionAction->Execute({Quarter, Slot(3)}), "Production can not be automated.");
+
+    EXPECT_TRUE(TakeError("Error during execution of UpgradeBuildingAction: Not enough resources."));
+    EXPECT_EQ(TakeErrors().size(), 4u);
+    EXPECT_EQ(IdleCurrency(), 21);
+    EXPECT_EQ(Gateway().Requests.size(), 1u);
+}
+
+TEST_F(Economy, TheLargestUpgradeStopsAtTheMoneyOrAtTheNextMilestone)
+{
+    RunAutomatedStall();
+    for (const auto& [money, levels, price] : {std::tuple{8, 0, 0}, {21, 1, 9}, {22, 2, 22}, {1'000'000, 2, 22}}) {
+        SetIdleCurrency(money);
+        IdleNumber cost;
+        EXPECT_EQ(DPL::BuildingDataProvider().GetMaxPossibleUpgrades(*Quarter, Stall().DefinitionId(), cost), levels);
+        EXPECT_EQ(cost, IdleNumber(price));
+    }
+}
+
+TEST_F(Economy, OfflineEarningsAreCappedAndKeepTheRunningCycle)
+{
+    RunAutomatedStall();
+    for (const auto& [away, earned, running] :
+         {std::tuple{-5.0, 0, -5.0}, {1.5, 0, 1.5}, {7.5, 6, 1.5}, {1e6, 3600, 0.0}}) {
+        Stall().Production.LastCollectTime = Now().AddSeconds(-away);
+        EXPECT_EQ(Get<IQuarterProductionService>().CalculateInactiveProductionAndRestart(*Quarter), IdleNumber(earned));
+        EXPECT_EQ((Now() - Stall().Production.LastCollectTime).TotalSeconds(), running);
+    }
+}
+
+TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
+{
+    RunAutomatedStall();
+    Pause(30);
+    EXPECT_EQ(IdleCurrency(), 30) << "too short for the popup";
+
+    Pause(100);
+    EXPECT_EQ(IdleCurrency(), 30);
+    Pause(200);
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 1u);
+    EXPECT_EQ(Quarter->LastIdleProductionAmount, IdleNumber(100)) << "left for the popup";
+    EXPECT_EQ(IdleCurrency(), 230);
+
+    Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+    Pause(100);
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 2u);
+}
+
+TEST_F(Economy, ABoostPaysOnlyFromItsStartUntilItEndsOrIsRemoved)
+{
+    RunAutomatedStall();
+    const BuffVO boost = BuffFactory::CreateBuff(
+        {INCOME_AMOUNT, BuffCalculationEnum::MULTIPLY, 3}, BuffFactory::CreateBuffSourceForCheat("boost"),
+        {Now().AddSeconds(1), Now().AddSeconds(10)}, {Testing::LoggedInPortal::AccountId});
+    const auto perCycle = [this] { return Stall().Production.ProductionPerCycle.GetLong(); };
+
+    Get<IBuffService>().UpdateBuffs({boost});
+    EXPECT_EQ(perCycle(), 2);
+    RunFor(2);
+    EXPECT_EQ(perCycle(), 6);
+    Get<IBuffService>().RemoveBuffs({boost});
+    EXPECT_EQ(perCycle(), 2);
+
+    Get<IBuffService>().UpdateBuffs({boost});
+    Pause(38);
+    EXPECT_EQ(IdleCurrency(), 40) << "the boost had ended before the return";
+}
+
+TEST_F(Economy, AReplacedCityTakesTheSelectionAlong)
+{
+    const auto newer = std::make_shared<CityVO>(*City);
+    newer->Quarters[Quarter->DefinitionId()] = std::make_shared<QuarterVO>(*Quarter);
+    Get<ICityService>().UpdateCity(newer);
+    EXPECT_EQ(DPL::CitiesDataProvider().SelectedCity(), City) << "it is no newer";
+
+    newer->LastUpdate = Now();
+    Get<ICityService>().UpdateCity(newer);
+    EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter(), newer->Quarters.Values().at(0));
+}
+
+TEST_F(Economy, APushAnnouncesDifferencesAndSurvivesAnUnknownResource)
+{
+    Grant("resource.Premium", 100);
+    const auto& updates = Record<ResourceMessages::ResourceUpdatedMessage>();
+    Get<IResourceService>().UpdateResources(
+        {{"resource.unheard_of", nullptr, 1},
+         ResourceVO::Of(*Definition<ResourceDefinition>("resource.Premium"), 120),
+         ResourceVO::Of(*Definition<ResourceDefinition>("resource.manager_test_02"), 1)});
+
+    EXPECT_EQ(updates.at(0).ChangedResources.at(1).Amount, 20);
+    EXPECT_TRUE(DPL::ManagerDataProvider().GetManager("manager.test_02"));
+}
+
+TEST_F(Economy, PropertiesAndStructuresCostTheirPriceButNotTheirReward)
+{
+    const auto* home = Definition<PropertyDefinition>("property.player_home");
+    Grant("resource.City", 270);
+    EXPECT_EQ(Actions().BuildPropertyAction->Execute({home, City}), "");
+    const PropertyPtr property = DPL::PropertyDataProvider().GetProperty(*home);
+    Grant("resource.XP", -5);
+
+    std::string refusal;
+    EXPECT_FALSE(Actions().BuildStructureAction->CanExecute({property, home->Structures[1]}, &refusal));
+    EXPECT_EQ(refusal, "Unfulfilled requirements.");
+    for (const StructureSlotDefinition* slot : home->Structures)
+        EXPECT_EQ(Actions().BuildStructureAction->Execute({property, slot}), "");
+    EXPECT_EQ(Amount("resource.City"), 0);
+
+    Get<IQuarterService>().CompleteQuarter(Quarter, Now());
+    EXPECT_EQ(DPL::CityProductionDataProvider().GetProductionPerHour(*Quarter), 3600) << "the pool doubles it";
+}
+
+TEST_F(Economy, ARefusedChestComesBackAndItsContentIsTakenAway)
+{
+    const auto chest = std::make_shared<ChestVO>();
+    chest->Content.Resources = {ResourceVO::Of(*Definition<ResourceDefinition>("resource.Special"), 100)};
+    Get<IChestService>().HandleAvailableChestsResponse({chest});
+    EXPECT_TRUE(DPL::ChestDataProvider().GetChests().empty());
+    Grant("resource.unlock_shop", 1);
+
+    Hub().Publish(ChestMessages::ChestOpenCompleteMessage{.ChestVO = chest});
+    Grant("resource.Special", 100);
+    EXPECT_TRUE(DPL::ChestDataProvider().GetChests().empty());
+
+    bool handled = false;
+    Gateway().Requests.at(0).Overrides.OnGameError(NOT_ALLOWED, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Amount("resource.Special"), 0);
+    EXPECT_EQ(DPL::ChestDataProvider().GetChests().size(), 1u);
+}
+
+TEST_F(Economy, AnUpgradeThatCannotBePaidOffersTheMissingResources)
+{
+    IUpgradeService& upgrades = Get<IUpgradeService>();
+    const UpgradeDefinition& market = *upgrades.GetUpgradeDefinitions(*Quarter).at(0);
+    const UpgradePtr upgrade = upgrades.GetUpgradeVO(market);
+    const UpgradeStatsDefinition& stat = *upgrades.GetUpgradableStats(*Quarter, *upgrade).at(0);
+    upgrade->ActiveUpgradeStart = Now().AddSeconds(-60);
+    EXPECT_TRUE(upgrades.IsFinished(*upgrade));
+
+    upgrades.SendStartUpgradeRequest(*Quarter, market, stat, nullptr);
+    EXPECT_EQ(Ui().Openings(UiViews::BuyMissingResourcesPopup).size(), 1u);
+    const ResourceVO missing = ResourceVO::Of(*Definition<ResourceDefinition>("resource.City"), 30);
+    EXPECT_EQ(Get<IPurchaseService>().GetNeededResourcesCost({missing, missing}).at(0).Amount, -60);
+}
+
+} // namespace
+} // namespace Zavrinto::Game
