@@ -115,12 +115,13 @@ public:
     void UpdateAccount(const std::string&, const std::string&, const std::string&) override {}
     bool HasCredentials(const std::string&) const override { return false; }
     std::optional<Core::Credentials> LoadCredentials(const std::string&) const override { return std::nullopt; }
-    void DeleteCredentials(const std::string&) override {}
+    void DeleteCredentials(const std::string& prefix) override { DeletedCredentials.push_back(prefix); }
     void AddHeader(const std::string&, std::string) override {}
     void RemoveHeader(const std::string&) override {}
     void SetHeaders(Engine::HttpHeaders) override {}
 
     std::shared_ptr<Core::SessionInfo> Session = std::make_shared<Core::SessionInfo>();
+    std::vector<std::string> DeletedCredentials;
 };
 
 } // namespace Testing

@@ -1,0 +1,73 @@
+#include "engine/assets/Resources.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/support/TestEngine.h"
+#include "zavcore/localization/LocalizationSettings.h"
+
+#include <set>
+
+namespace Zavrinto::Game {
+namespace {
+
+using namespace Core;
+using namespace Engine;
+using ShippedTextsTest = Testing::EngineTest;
+
+/// Every literal in the sources that begins with "Base.", which includes the whole key catalogue.
+std::set<std::string> KeysInTheSources()
+{
+    std::set<std::string> keys;
+    const auto sources = std::filesystem::canonical(Resources::Folder()).parent_path() / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string code = entry.is_regular_file() ? Files::Read(entry.path()).value() : "";
+        for (auto at = code.find("\"Base."); at != std::string::npos; at = code.find("\"Base.", at + 1))
+            keys.insert(code.substr(at + 1, code.find('"', at + 1) - at - 1));
+    }
+    return keys;
+}
+
+/// What is completed at run time ends in a separator, has a format item, or names only a family.
+bool IsWholeKey(const std::string& key)
+{
+    const bool namesAText = std::ranges::count(key, '.') >= 2;
+    return namesAText && !key.ends_with('.') && !key.ends_with('_') && key.find_first_of("{< ") == std::string::npos;
+}
+
+/// Each format item, with its pattern.
+std::set<std::string> PlaceholdersOf(const LocalizationDataItem& item)
+{
+    std::set<std::string> placeholders;
+    for (const std::string& form : item.Values) {
+        for (auto at = form.find('{'); at != std::string::npos; at = form.find('{', at + 1))
+            placeholders.insert(form.substr(at, form.find('}', at) - at + 1));
+    }
+    return placeholders;
+}
+
+TEST_F(ShippedTextsTest, EveryKeyHasATextWithTheSamePlaceholdersInEveryLanguage)
+{
+    std::set<std::string> keys = KeysInTheSources();
+    std::erase_if(keys, std::not_fn(IsWholeKey));
+    ASSERT_TRUE(keys.contains("Base.Generic.Ok"));
+
+    std::map<std::string, LocalizationDataPtr> languages;
+    for (const Locale locale : *LocalizationSettings::Instance()->AvailableLanguages()) {
+        const auto texts = languages[EnumName(locale)] = ResourcesLocalisationLoader().LoadLocalisationData(locale);
+        ASSERT_TRUE(texts) << EnumName(locale);
+        for (const auto& [key, item] : texts->DataItems())
+            keys.insert(key);
+    }
+
+    for (const std::string& key : keys) {
+        const LocalizationDataItem* english = languages.at("en_US")->GetItem(key);
+        for (const auto& [language, texts] : languages) {
+            const LocalizationDataItem* item = texts->GetItem(key);
+            if (!item || item->FormFor(1).empty())
+                ADD_FAILURE() << key << " has no text in " << language;
+            else if (english && PlaceholdersOf(*item) != PlaceholdersOf(*english))
+                ADD_FAILURE() << key << " has other placeholders in " << language << " than in English";
+        }
+    }
+}
+
+} // namespace
+} // namespace Zavrinto::Game

@@ -1,0 +1,311 @@
+#include "zavcore/ui/UiService.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "tests/zavcore/support/CoreTest.h"
+#include "zavcore/ui/IUiPresenterAnimation.h"
+#include "zavcore/ui/SubPresenter.h"
+#include "zavcore/ui/UiPresenter.h"
+#include "zavcore/ui/UiRoot.h"
+#include "zavcore/ui/UiServiceSettings.h"
+#include "zavcore/ui/loaders/AssetNameUiDefinition.h"
+#include "zavcore/ui/loaders/UiLoaderResourcesTemplate.h"
+#include "zavcore/ui/loaders/UiLoaderScene.h"
+
+namespace Zavrinto::Core {
+namespace {
+
+using namespace Engine;
+
+struct Note : IUiData {
+    std::string Text;
+};
+
+struct OtherRecord : IUiData {};
+
+struct Journal {
+    std::vector<std::string> Entries;
+};
+
+void Write(std::string entry)
+{
+    Global<Journal>().Entries.push_back(std::move(entry));
+}
+
+std::string TakeJournal()
+{
+    return Strings::Join(std::exchange(Global<Journal>().Entries, {}), " ");
+}
+
+class NotePresenter final : public TypedUiPresenter<Note> {
+    void OnLoaded() override { Write("loaded"); }
+    void OnOpening() override { Write("opening"); }
+    void OnOpened() override { Write("opened"); }
+    void OnSetInitialData() override { Write("data:" + (HasUiData() ? UiData().Text : "")); }
+    void OnClosing() override { Write("closing"); }
+    void OnClosed() override { Write("closed"); }
+    void OnUnloaded() override { Write("unloaded"); }
+};
+
+class Part final : public SubPresenter {
+    void OnLoaded() override { Write("sub"); }
+    void OnOpening() override { Write("sub"); }
+    void OnOpened() override { Write("sub"); }
+    void OnClosing() override { Write("sub"); }
+    void OnClosed() override { Write("sub"); }
+    void OnUnloaded() override { Write("sub"); }
+};
+
+struct HeldAnimation final : Component, IUiPresenterAnimation {
+    void PlayOpenAnimation(Callback<> onComplete) override { EndOpening = onComplete; }
+    void PlayCloseAnimation(Callback<> onComplete) override { EndClosing = onComplete; }
+
+    Callback<> EndOpening;
+    Callback<> EndClosing;
+};
+
+UiLayerDefinition LayerAt(int ordinal, RenderMode mode = RenderMode::ScreenSpaceCamera)
+{
+    return {"Layer", ordinal, {1080, 1920}, 0.0f, mode, ScreenMatchMode::MatchWidthOrHeight};
+}
+
+const UiLayerDefinition Front = LayerAt(0);
+const UiLayerDefinition Back = LayerAt(18);
+const UiLayerDefinition Overlay = LayerAt(9, RenderMode::ScreenSpaceOverlay);
+const AssetNameUiDefinition Modal{"Plain", OpenBehaviour::Modal};
+const AssetNameUiDefinition Queued{"Plain", OpenBehaviour::Queued};
+const AssetNameUiDefinition Stacked{"Plain", OpenBehaviour::Stacked};
+const AssetNameUiDefinition WithPart{"WithPart", OpenBehaviour::Modal};
+const AssetNameUiDefinition Animated{"Animated", OpenBehaviour::Modal};
+
+class UiServiceTest : public Testing::CoreTest {
+protected:
+    UiServiceTest()
+    {
+        Register("Plain", [](SceneObject& root) { root.AddComponent<NotePresenter>(); });
+        Register("Animated", [](SceneObject& root) {
+            root.AddComponent<NotePresenter>();
+            root.AddComponent<HeldAnimation>();
+        });
+        Register("WithPart", [](SceneObject& root) {
+            root.AddComponent<NotePresenter>();
+            root.CreateChild("Hidden").AddComponent<Part>().Object().SetActive(false);
+        });
+
+        Context().BindShared(std::make_shared<UiServiceSettings>(UiServiceSettings{5, 10, true, true}));
+        Context().BindComponent<UiRoot>();
+        Context().Bind<UiLoaderResourcesTemplate>().As<IUiLoader>();
+        Context().Bind<UiService>().As<IUiService>();
+    }
+
+    static void Register(const std::string& address, Template::Builder build)
+    {
+        Assets::Instance().RegisterTemplate(address, {address, std::move(build)});
+    }
+
+    static std::vector<NotePresenter*> Shown() { return SceneManager::Instance().FindObjectsOfType<NotePresenter>(); }
+
+    IUiService& Ui() { return Context().Resolve<IUiService>(); }
+    void Open(const IUiDefinition& view, const char* text) { Ui().OpenUi(view, Back, Note{.Text = text}); }
+    void Load() { Step(3); }
+
+    void JournalEvents()
+    {
+        Ui().UiLoaded.Add(this, [] { Write("LOADED"); });
+        Ui().UiOpened.Add(this, [] { Write("OPENED"); });
+        Ui().UiClosed.Add(this, [] { Write("CLOSED"); });
+    }
+};
+
+TEST_F(UiServiceTest, HooksRunInOrderWithoutAnAnimation)
+{
+    JournalEvents();
+    Open(WithPart, "A");
+    Load();
+    EXPECT_EQ(TakeJournal(), "loaded sub LOADED OPENED sub opening opened sub data:A");
+
+    Ui().CloseUi(WithPart, Back);
+    EXPECT_EQ(TakeJournal(), "sub closing closed sub CLOSED");
+
+    Ui().OpenUi(WithPart, Back);
+    EXPECT_EQ(TakeJournal(), "OPENED sub opening opened sub data:A");
+    EXPECT_THROW(Ui().OpenUi(WithPart, Back, OtherRecord{}), InvalidCastException);
+
+    const Handle<NotePresenter> presenter = Shown().at(0);
+    Ui().UnloadUi(WithPart, Back);
+    EXPECT_EQ(TakeJournal(), "closed sub CLOSED sub unloaded");
+    Step();
+    EXPECT_FALSE(presenter);
+}
+
+TEST_F(UiServiceTest, AnimationsDelayTheEndsAndCanBeInterrupted)
+{
+    Open(Animated, "A");
+    Load();
+    NotePresenter& presenter = *Shown().at(0);
+    const auto& animation = *presenter.Object().GetComponent<HeldAnimation>();
+    EXPECT_EQ(TakeJournal(), "loaded opening data:A");
+    EXPECT_FALSE(presenter.Interactable());
+
+    presenter.Close();
+    animation.EndOpening();
+    EXPECT_EQ(TakeJournal(), "closing");
+
+    Open(Animated, "B");
+    animation.EndClosing();
+    EXPECT_EQ(TakeJournal(), "closed opening data:B");
+
+    animation.EndOpening();
+    EXPECT_EQ(TakeJournal(), "opened");
+    EXPECT_TRUE(presenter.Interactable());
+}
+
+TEST_F(UiServiceTest, AModalViewLoadsOnceAndShowsTheLatestData)
+{
+    Open(Modal, "A");
+    Open(Modal, "B");
+    Load();
+    Open(Modal, "C");
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:B data:C");
+}
+
+TEST_F(UiServiceTest, AQueuedViewShowsEachOpenInTurn)
+{
+    Open(Queued, "A");
+    Open(Queued, "B");
+    Load();
+    Open(Queued, "C");
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:A");
+
+    JournalEvents();
+    Ui().CloseAllUi();
+    EXPECT_EQ(TakeJournal(), "closing closed OPENED opening opened data:B CLOSED");
+    Ui().CloseAllUi();
+    EXPECT_EQ(Shown().at(0)->UiData().Text, "C");
+    Ui().CloseAllUi();
+    EXPECT_TRUE(Shown().empty());
+    Open(Queued, "D");
+    EXPECT_EQ(Shown().at(0)->UiData().Text, "D");
+}
+
+TEST_F(UiServiceTest, AStackedViewHasACopyPerOpen)
+{
+    Open(Stacked, "A");
+    Open(Stacked, "B");
+    Load();
+    ASSERT_EQ(Shown().size(), 2u);
+    const Handle<NotePresenter> first = Shown()[0];
+    EXPECT_EQ(first->UiData().Text, "A");
+
+    first->Close();
+    Step();
+    EXPECT_FALSE(first);
+    Ui().UnloadUi(Stacked, Back);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0]->UiData().Text, "B");
+}
+
+TEST_F(UiServiceTest, ClosingWhileLoadingDropsTheWaitingOpens)
+{
+    Open(Queued, "A");
+    Ui().CloseUi(Queued, Back);
+    Load();
+    EXPECT_EQ(TakeJournal(), "loaded");
+    Open(Queued, "B");
+    EXPECT_EQ(TakeJournal(), "opening opened data:B");
+}
+
+TEST_F(UiServiceTest, OpeningAListClosesTheOtherViews)
+{
+    Coroutines().StartCoroutine(Ui().OpenUiListAsync({&Modal, &WithPart}, Back));
+    RunFor(0.2);
+    ASSERT_EQ(Shown().size(), 2u);
+
+    Ui().OpenUiListCloseAllOthers({&Modal, &Stacked}, Back, {Note{.Text = "A"}});
+    Load();
+    Ui().CloseAllUiExceptLayers({&Back});
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0]->UiData().Text, "A");
+    EXPECT_EQ(*Shown()[1]->UiDefinition(), Stacked);
+    EXPECT_FALSE(Shown()[1]->HasUiData());
+}
+
+TEST_F(UiServiceTest, LayersAreMadeOnDemandAndOrderedByOrdinal)
+{
+    const SceneObject& root = Context().Resolve<UiRoot>().Object();
+    Ui().CloseUi(Modal, Front);
+    Ui().SetLayerVisible(Front, false);
+    EXPECT_EQ(root.ChildCount(), 0);
+
+    Ui().OpenUi(Modal, Overlay);
+    EXPECT_EQ(Ui().GetUICamera(), nullptr);
+    Ui().OpenUi(Modal, Back);
+    Ui().OpenUi(Modal, Front);
+
+    ASSERT_EQ(root.ChildCount(), 3);
+    EXPECT_EQ(root.Child(1).Name(), "Layer (Ordinal: 9) (ScreenSpaceOverlay)");
+    EXPECT_EQ(root.Child(2).GetComponent<Canvas>()->SortingOrder(), -18);
+    EXPECT_EQ(root.Child(2).GetComponent<Canvas>()->PlaneDistance(), 185);
+    EXPECT_EQ(Ui().GetUICamera()->farClipPlane, 190);
+    EXPECT_THROW(LayerAt(-1), std::invalid_argument);
+    EXPECT_THROW(LayerAt(1, RenderMode::WorldSpace), std::invalid_argument);
+}
+
+TEST_F(UiServiceTest, OpenPresentersStayInTheLayersDepthBandBeforeAClosedOne)
+{
+    for (const char* text : {"A", "B", "C"})
+        Open(Stacked, text);
+    Load();
+    Open(Modal, "last");
+    Load();
+    Ui().CloseUi(Modal, Back);
+    Step();
+
+    ASSERT_EQ(Shown().size(), 3u);
+    EXPECT_NEAR(Shown()[0]->Object().Position().z, 187.5, 0.01);
+    EXPECT_NEAR(Shown()[1]->Object().Position().z, 185, 0.01);
+    EXPECT_NEAR(Shown()[2]->Object().Position().z, 182.5, 0.01);
+}
+
+TEST_F(UiServiceTest, AFailedLoadCanBeTriedAgain)
+{
+    static const AssetNameUiDefinition late{"Late", OpenBehaviour::Queued};
+    Open(late, "A");
+    Load();
+    EXPECT_TRUE(TakeError("Late"));
+
+    Register("Late", [](SceneObject&) {});
+    Open(late, "B");
+    Load();
+    EXPECT_TRUE(TakeError("does not have a UiPresenter component"));
+
+    Register("Late", [](SceneObject& root) { root.AddComponent<NotePresenter>(); });
+    Open(late, "C");
+    Load();
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:A");
+}
+
+TEST_F(UiServiceTest, APresenterOutlivesTheSceneThatItCameFrom)
+{
+    Context().Bind<UiLoaderScene>().As<IUiLoader>();
+    Assets::Instance().Register<SceneDefinition>("Stage", [] {
+        return SceneDefinition{.Name = "Stage", .Build = [](Scene& scene) {
+                                   scene.CreateObject("Scenery");
+                                   scene.CreateObject("View").AddComponent<NotePresenter>();
+                               }};
+    });
+
+    static const AssetNameUiDefinition view{"Stage", OpenBehaviour::Modal};
+    Open(view, "A");
+    RunFor(0.2);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(SceneManager::Instance().Find("Scenery"), nullptr);
+}
+
+} // namespace
+} // namespace Zavrinto::Core
