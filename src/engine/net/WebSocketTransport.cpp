@@ -141,7 +141,8 @@ public:
             _awaitsPong = true;
             _socket.async_ping({}, Then(&StreamConnection::OnPingWritten));
         }
-        return !hadTraffic && !_awaitsPong;
+        // A pong may overtake the rest of a long text.
+        return !hadTraffic && !_awaitsPong && _socket.is_message_done();
     }
 
 private:

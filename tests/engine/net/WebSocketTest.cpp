@@ -58,6 +58,11 @@ TEST_F(WebSocketTest, ExchangesTextsInOrderWithinOneLockstepFrame)
     socket->Send("b");
     Step();
     EXPECT_THAT(events, ElementsAre("a\0001"s, "a\0002"s, "a\0003"s, "b1", "b2", "b3"));
+
+    events.clear();
+    socket->Send(std::string(300'000, 'x'));
+    Step();
+    EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(WebSocketTest, ReportsHowAConnectionEnded)

@@ -71,6 +71,8 @@ public:
     virtual void Send(std::string data, bool isText) = 0;
     virtual void Close(int code) = 0;
     virtual void Cut() = 0;
+    /// At once, or as soon as the upgrade has been written.
+    virtual void Run(const std::function<void(OpenSocket&)>& command) = 0;
 };
 
 /// The scripts and the records, shared between the test and the peer's thread.
@@ -154,6 +156,14 @@ public:
         _socket.async_close(beast::websocket::close_reason(static_cast<std::uint16_t>(code)), Then(&Session::Cut));
     }
 
+    void Run(const std::function<void(OpenSocket&)>& command) override
+    {
+        if (_isAccepting)
+            _earlyCommands.push_back(command);
+        else
+            command(*this);
+    }
+
     void Cut() override
     {
         if (std::exchange(_isOpenSocket, false))
@@ -185,7 +195,7 @@ private:
         else if (const auto refusal = _script.RefuseOpening(request))
             Answer(*refusal);
         else
-            _socket.async_accept(message, Then(&Session::OnSocketOpened));
+            AcceptSocket();
     }
 
     void Answer(const PeerAnswer& answer)
@@ -201,11 +211,21 @@ private:
 
     void WriteAnswer() { asio::async_write(_socket.next_layer(), asio::buffer(_answer), Then(&Session::Cut)); }
 
-    void OnSocketOpened()
+    /// The socket counts as open from here on, because the client may learn of it before this thread does.
+    void AcceptSocket()
     {
+        _isAccepting = true;
         _isOpenSocket = true;
         ++_script.openSocketCount;
         _connections.sockets.push_back(this->shared_from_this());
+        _socket.async_accept(_parser.get(), Then(&Session::OnSocketOpened));
+    }
+
+    void OnSocketOpened()
+    {
+        _isAccepting = false;
+        for (const auto& command : std::exchange(_earlyCommands, {}))
+            command(*this);
         ReadText();
     }
 
@@ -242,6 +262,8 @@ private:
     beast::http::request_parser<beast::http::string_body> _parser;
     std::string _answer;
     std::deque<std::pair<std::string, bool>> _outgoing;
+    std::vector<std::function<void(OpenSocket&)>> _earlyCommands;
+    bool _isAccepting = false;
     bool _isOpenSocket = false;
 };
 
@@ -276,7 +298,7 @@ struct LoopbackPeer::Server {
         asio::post(io, [this, action = std::move(action)] {
             for (const auto& entry : connections.sockets) {
                 if (const auto socket = entry.lock())
-                    action(*socket);
+                    socket->Run(action);
             }
         });
     }

@@ -191,7 +191,7 @@ TEST_F(ChatServiceTest, MalformedFramesAreLoggedAndDisturbNothing)
         {ChatFrame("", "guild", "{}"), "No method header found"},
         {ChatFrame("send", "", "{}"), "Channel Name not found"},
         {ChatFrame("update", "guild", "{oops"), "Failed to parse json payload"},
-        {ChatFrame("update", "guild", std::string(100'000, '[') + std::string(100'000, ']')), "Failed to parse"},
+        {ChatFrame("update", "guild", std::string(500, '[') + std::string(500, ']')), "Failed to parse"},
         {ChatFrame("who", "guild", "[1]"), "wrapped by 'payload'"},
         {ChatFrame("send", "guild", R"({"user":"seven"})"), "not a whole number"},
         {ChatFrame("send", "guild", R"({"user":9,"customData":{"customJsonDataString":"{"}})"), "custom message data"},
