@@ -21,7 +21,7 @@ struct SampleGame {
     std::map<std::string, std::vector<ResourceChangesDTO>> ChestContents;
 };
 
-/// Derives it from the tables in data/balance. Throws, naming the file, when one is missing or malformed.
+/// Derives it from the tables in data/balance. Throws when one is missing or malformed.
 SampleGame LoadSampleGame();
 
 } // namespace Zavrinto::Server
