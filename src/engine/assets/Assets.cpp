@@ -16,6 +16,12 @@ Assets& Assets::Instance()
     return Global<Assets>();
 }
 
+bool Assets::Exists(std::string_view address, TypeId type) const
+{
+    const auto entry = _entries.find(address);
+    return entry != _entries.end() && entry->second.Type == type;
+}
+
 void Assets::RegisterTemplate(std::string address, Template source)
 {
     Register<Template>(std::move(address), [source] { return source; });
@@ -74,7 +80,7 @@ void Assets::Complete(const Request& request)
     } catch (const std::exception& exception) {
         const std::string error = "The asset \"" + request.Address + "\" could not be loaded: " + exception.what();
         if (LoadFailed.HasListeners())
-            RunGuarded([&] { LoadFailed.Emit(error); });
+            RunGuarded([&] { LoadFailed.Emit(request.Address, exception); });
         else
             Log::Error(error);
         request.Operation->Fail(error);

@@ -51,6 +51,7 @@ public:
 
     void RegisterTemplate(std::string address, Template source);
     bool Exists(std::string_view address) const { return _entries.contains(address); }
+    bool Exists(std::string_view address, TypeId type) const;
 
     /// At once; null when no T has this address.
     template <class T>
@@ -80,8 +81,8 @@ public:
     /// Loads a Template and instantiates it. Fails quietly when `parent` has been destroyed by then.
     std::shared_ptr<InstanceLoad> InstantiateAsync(std::string address, SceneObject* parent);
 
-    /// Why an asynchronous load failed. Without a listener that is logged as an error.
-    Signal<const std::string&> LoadFailed;
+    /// An asynchronous load failed. Without a listener that is logged as an error.
+    Signal<const std::string& /*address*/, const std::exception&> LoadFailed;
 
 private:
     struct Entry {
