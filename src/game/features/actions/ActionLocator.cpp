@@ -1,6 +1,8 @@
 #include "game/features/actions/ActionLocator.h"
 
 #include "engine/container/Container.h"
+#include "game/features/ads/PlayRewardedVideoAdAction.h"
+#include "game/features/ads/RewardVideoAdAction.h"
 #include "game/features/building/PlaceBuildingAction.h"
 #include "game/features/building/UpgradeBuildingAction.h"
 #include "game/features/managers/UpgradeManagerAction.h"
@@ -12,9 +14,12 @@
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/CollectProductionFromQuarterAction.h"
 #include "game/features/quarter/PrestigeQuarterAction.h"
+#include "game/features/quests/CompleteQuestTaskAction.h"
+#include "game/features/quests/CompleteQuestlineAction.h"
 #include "game/features/structure/BuildStructureAction.h"
 #include "game/features/survey/GetSurveyRewardAction.h"
 #include "game/network/wire/RequestMapping.h"
+#include "schema/ads.pb.h"
 #include "schema/building.pb.h"
 #include "schema/empty.pb.h"
 #include "schema/manager.pb.h"
@@ -22,6 +27,7 @@
 #include "schema/production.pb.h"
 #include "schema/property.pb.h"
 #include "schema/quarter.pb.h"
+#include "schema/questline.pb.h"
 
 namespace Zavrinto::Game {
 
@@ -41,6 +47,10 @@ void ActionLocator::Initialize()
     RegisterAction(UpgradeBuildingAction, RequestMapping::BuildingsUpgrade);
     RegisterAction(UpgradeManagerAction, RequestMapping::ManagersUpgrade);
     RegisterAction(ViewNewManagerAction, RequestMapping::ManagersViewedNew);
+    RegisterAction(PlayRewardedVideoAdAction, RequestMapping::AdsPlayRewardedVideoAd);
+    RegisterAction(RewardVideoAdAction, RequestMapping::AdsRewardVideoAd);
+    RegisterAction(CompleteQuestTaskAction, RequestMapping::QuestlineCompletetask);
+    RegisterAction(CompleteQuestlineAction, RequestMapping::QuestlineCompleteQuestline);
     RegisterAction(CollectProductionManualAction, RequestMapping::ProductionIdleCollect);
     RegisterAction(AutomateProductionAction, RequestMapping::ProductionAutomate);
     RegisterAction(BuildQuarterAction, RequestMapping::QuarterBuild);

@@ -27,6 +27,8 @@ DotEnvConfig DotEnvConfig::Load()
             .AttributionIosAppToken = json.value(ATTRIBUTION_IOS_APP_TOKEN, ""),
             .AttributionUseSandbox = json.value(ATTRIBUTION_USE_SANDBOX, false),
             .AttributionLogLevel = json.value(ATTRIBUTION_LOG_LEVEL, ""),
+            .AdsAndroidAppKey = json.value(ADS_ANDROID_APP_KEY, ""),
+            .AdsIosAppKey = json.value(ADS_IOS_APP_KEY, ""),
         };
     } catch (const nlohmann::json::exception&) {
         // The parser's message quotes the file, which holds tokens.

@@ -20,6 +20,8 @@ struct DotEnvConfig {
     static constexpr const char* ATTRIBUTION_IOS_APP_TOKEN = "ATTRIBUTION_IOS_APP_TOKEN";
     static constexpr const char* ATTRIBUTION_USE_SANDBOX = "ATTRIBUTION_USE_SANDBOX";
     static constexpr const char* ATTRIBUTION_LOG_LEVEL = "ATTRIBUTION_LOG_LEVEL";
+    static constexpr const char* ADS_ANDROID_APP_KEY = "ADS_ANDROID_APP_KEY";
+    static constexpr const char* ADS_IOS_APP_KEY = "ADS_IOS_APP_KEY";
 
     /// A missing or damaged file gives a logged error and an empty configuration, at which the boot stops with an
     /// alert.
@@ -34,6 +36,9 @@ struct DotEnvConfig {
     std::string AttributionIosAppToken;
     bool AttributionUseSandbox = false;
     std::string AttributionLogLevel;
+    /// The ad library's keys, which ToString leaves out.
+    std::string AdsAndroidAppKey;
+    std::string AdsIosAppKey;
 };
 
 } // namespace Zavrinto::Game
