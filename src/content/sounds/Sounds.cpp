@@ -1,5 +1,8 @@
 #include "content/sounds/Sounds.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Exceptions.h"
+
 namespace Zavrinto::Content {
 
 Game::AudioAssetCatalogue CreateAudioCatalogue()
@@ -9,6 +12,19 @@ Game::AudioAssetCatalogue CreateAudioCatalogue()
     AddAmbiences(catalogue);
     AddEffects(catalogue);
     return catalogue;
+}
+
+void RegisterSounds()
+{
+    using Catalogue = Game::AudioAssetCatalogue;
+    const auto catalogue = std::make_shared<Catalogue>(CreateAudioCatalogue());
+    Engine::Assets::Instance().Register<Catalogue>(Catalogue::Address, [catalogue] { return catalogue; });
+}
+
+const Game::AudioAssetCatalogue& Sounds()
+{
+    using Catalogue = Game::AudioAssetCatalogue;
+    return Engine::Require(Engine::Assets::Instance().Load<Catalogue>(Catalogue::Address), "The audio catalogue");
 }
 
 Engine::AudioMixer CreateAudioMixer()

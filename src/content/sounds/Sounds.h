@@ -7,6 +7,9 @@ namespace Zavrinto::Content {
 
 /// Registers every clip with Assets, and names them. It is quick: nothing is synthesised until it is heard.
 Game::AudioAssetCatalogue CreateAudioCatalogue();
+/// Registers that catalogue at its address, and Sounds reads it from there, for templates.
+void RegisterSounds();
+const Game::AudioAssetCatalogue& Sounds();
 /// For the AudioInstaller.
 Engine::AudioMixer CreateAudioMixer();
 

@@ -14,6 +14,7 @@ public:
     void Add(SpritePtr sprite);
     /// Null when there is none.
     SpritePtr GetSprite(std::string_view name) const;
+    const std::map<std::string, SpritePtr, std::less<>>& Sprites() const { return _sprites; }
     int SpriteCount() const { return static_cast<int>(_sprites.size()); }
 
 private:

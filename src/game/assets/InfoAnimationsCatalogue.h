@@ -2,9 +2,12 @@
 
 #include "engine/assets/Assets.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace Zavrinto::Game {
 
 enum class InfoAnimationRegistrationType { SurvivalPointsInfo = 0 };
+BOOST_DESCRIBE_ENUM(InfoAnimationRegistrationType, SurvivalPointsInfo)
 
 struct InfoAnimationRegistration {
     InfoAnimationRegistrationType InfoAnimationRegistrationId{};

@@ -31,7 +31,7 @@ namespace Testing {
 using namespace Zavrinto::Game;
 using namespace Zavrinto::Modules;
 
-EconomyTest::EconomyTest()
+EconomyTest::EconomyTest(Screens screens)
 {
     Engine::Container& context = Context();
     context.Bind<DPL>();
@@ -40,7 +40,8 @@ EconomyTest::EconomyTest()
     context.Bind<DateTimeProvider>().As<IDateTimeProvider>();
     context.Bind<Clock>().As<IClock>();
     context.Bind<RecordingGateway>().As<INetworkGateway>();
-    context.Bind<RecordingUiService>().As<Core::IUiService>();
+    if (screens == Screens::Recorded)
+        context.Bind<RecordingUiService>().As<Core::IUiService>();
     context.Bind<LoggedInPortal>().As<Core::IPortalService>();
 
     context.Install<ActionsInstaller>();

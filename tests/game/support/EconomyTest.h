@@ -16,7 +16,9 @@ namespace Testing {
 /// StartEconomy.
 class EconomyTest : public CoreTest {
 public:
-    EconomyTest();
+    enum class Screens { Recorded, BoundByTheTest };
+
+    explicit EconomyTest(Screens screens = Screens::Recorded);
 
     /// Parses the design, by default SampleDesign, and enters a new player's first quarter, with 10 idle currency.
     void StartEconomy();

@@ -4,6 +4,7 @@
 #include "game/integration/localization/LocalizationInstaller.h"
 #include "game/integration/ui/UiServiceInstaller.h"
 #include "game/shell/DPL.h"
+#include "game/ui/icons/UiConfigurationsCatalogue.h"
 #include "zavcore/ui/UiPresenter.h"
 
 namespace Testing {
@@ -24,6 +25,7 @@ UiTest::UiTest()
     Context().Bind<DPL>();
     Context().Bind<FakeTutorialData>().As<ITutorialDataProvider>();
     Context().Bind<UiTemplatesCatalogue>();
+    Context().Bind<UiConfigurationsCatalogue>();
     Context().Install<UiServiceInstaller>();
 }
 

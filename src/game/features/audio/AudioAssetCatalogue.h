@@ -10,6 +10,9 @@ namespace Zavrinto::Game {
 
 /// The game's sounds by name. Content fills it, and the main context holds it.
 struct AudioAssetCatalogue {
+    /// Where content registers it with Engine::Assets.
+    static constexpr char Address[] = "Catalogues/Audio";
+
     using Sound = Modules::AudioContainerPtr;
 
     struct SoundTuple {

@@ -6,6 +6,10 @@
 #include "game/integration/ui/UiOnCloseUnloader.h"
 #include "game/ui/alerts/UiAlertService.h"
 #include "game/ui/alerts/UiConfirmationService.h"
+#include "game/ui/icons/IconFactory.h"
+#include "game/ui/icons/SpriteSheetCatalogue.h"
+#include "game/ui/icons/UiConfigurationFactory.h"
+#include "game/ui/icons/UiConfigurationsCatalogue.h"
 #include "game/ui/services/BackButtonService.h"
 #include "game/ui/services/FullScreenLayersService.h"
 #include "game/ui/services/InteractionBlockService.h"
@@ -24,6 +28,8 @@ void UiServiceInstaller::InstallBindings(Container& container)
 {
     InstallFramework(container);
 
+    container.Bind<IconFactory>();
+    container.Bind<UiConfigurationFactory>().As<INumberColorProvider>();
     container.Bind<InteractionBlockService>();
     container.Bind<FullScreenLayersService>();
     container.Bind<BackButtonService>().As<IBackButtonService>();

@@ -1,0 +1,20 @@
+#include "content/Content.h"
+
+#include "content/sounds/Sounds.h"
+#include "content/sprites/Sprites.h"
+#include "content/views/GenericDialogViews.h"
+#include "content/views/LoadingViews.h"
+
+namespace Zavrinto::Content {
+
+void RegisterContent()
+{
+    RegisterSounds();
+    RegisterSprites();
+    RegisterColors();
+
+    RegisterGenericDialogViews();
+    RegisterLoadingViews();
+}
+
+} // namespace Zavrinto::Content

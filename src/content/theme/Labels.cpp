@@ -1,0 +1,70 @@
+#include "content/theme/Labels.h"
+
+#include "content/theme/Containers.h"
+#include "content/theme/Pictures.h"
+#include "engine/ui/Text.h"
+
+namespace Zavrinto::Content {
+
+using namespace Engine;
+
+Piece Label(std::string_view key)
+{
+    const auto configure = [](Text& text) {
+        text.SetStyle({.Weight = FontWeight::Bold, .Overflow = TextOverflow::Ellipsis, .WordWrap = false});
+        text.SetColor(Theme::Ink);
+    };
+    return Piece("Label").With<Text>(configure).FontSize(Theme::BodyText).Align(Anchor::Center).Localized(key);
+}
+
+Piece Caption(std::string_view key)
+{
+    return Label(key).Named("Caption").FontSize(Theme::SmallText).TextColor(Theme::SoftInk);
+}
+
+Piece Heading(std::string_view key)
+{
+    return Label(key).Named("Heading").FontSize(Theme::HeadingText);
+}
+
+Piece OutlinedLabel(std::string_view key)
+{
+    return Label(key).Outlined();
+}
+
+Piece Paragraph(std::string_view key)
+{
+    return Label(key).Named("Paragraph").Wrapped().Grow();
+}
+
+Piece Ribbon(std::string_view key, Color color)
+{
+    const Piece end = Picture(Shapes::RibbonEnd(), 110, 96).Named("End").Colored(color.Shaded(0.78f));
+    return Stack(end.Straddle(Anchor::Left, {-8, -20}), end.Straddle(Anchor::Right, {8, -20}).Rotated(180),
+                 Shape(Theme::Chunky(color, 26)).Named("Band").Fill(),
+                 Label(key).Named("Headline").FontSize(Theme::TitleText).Outlined(color.Shaded(0.55f)))
+        .Named("Ribbon")
+        .Padding(44, 0, 44, 12)
+        .Height(128)
+        .MinWidth(480)
+        .MaxWidth(660);
+}
+
+Piece Title(std::string_view key, Color color)
+{
+    return Node(Ribbon(key, color).Pin(Anchor::Bottom, {0, 8})).Named("Title").Height(44).Grow();
+}
+
+Piece Badge(std::string_view key, Color color)
+{
+    return Stack(Label(key).FontSize(Theme::SmallText).TextColor(Theme::White))
+        .Named("Badge")
+        .Background({.Fill = color, .Radius = Theme::FullRadius, .Rim = 4, .Shadow = 6})
+        .Padding(16, 0)
+        .Height(56)
+        .MinWidth(56)
+        .Straddle(Anchor::TopRight, {-12, -12})
+        .PassThrough();
+}
+
+} // namespace Zavrinto::Content

@@ -1,0 +1,80 @@
+#include "content/views/GenericDialogViews.h"
+
+#include "content/theme/Pieces.h"
+#include "engine/ui/TextEffect.h"
+#include "game/ui/dialogs/generic/AlertPopupPresenter.h"
+#include "game/ui/dialogs/generic/AnimatedMessagePopupPresenter.h"
+#include "game/ui/dialogs/generic/ConfirmationPopupPresenter.h"
+#include "game/ui/dialogs/generic/InfoPopupPresenter.h"
+#include "game/ui/registry/UiTemplatesCatalogue.h"
+
+namespace Zavrinto::Content {
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+/// However long a server's message is, the buttons stay on the screen.
+Piece Message()
+{
+    return Paragraph().Named("Message").MinHeight(170).MaxHeight(1000);
+}
+
+void BuildAlert(SceneObject& root)
+{
+    Dialog<AlertPopupPresenter>(root, [](auto& view) {
+        return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
+                      Row(TextButton(Theme::Red, "Base.AlertPopup.Reset").Named("Reset").Into(view.resetButton),
+                          PrimaryButton().Named("Ok").Into(view.okButton).Into(view.okButtonText)));
+    });
+}
+
+void BuildConfirmation(SceneObject& root)
+{
+    Dialog<ConfirmationPopupPresenter>(root, [](auto& view) {
+        return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
+                      Row(SecondaryButton().Named("No").EqualWidth().Into(view.noButton).Into(view.noButtonText),
+                          PrimaryButton().Named("Yes").EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
+    });
+}
+
+void BuildInfo(SceneObject& root)
+{
+    Dialog<InfoPopupPresenter>(root, [](auto& view) {
+        return Column(Title(LocaKeys::Base::Generic::Info),
+                      Well(Stack().Named("Animation").Fill(Theme::Gap).Into(view.animationRoot)).Height(620),
+                      PrimaryButton(LocaKeys::Base::Generic::Ok).Named("Continue").Into(view.continueButton));
+    });
+}
+
+void BuildAnimatedMessage(SceneObject& root)
+{
+    const auto popInAndOut = [](TextEffect& effect) {
+        effect.holdTime = 1.1f;
+        effect.leaves = true;
+    };
+    Bare<AnimatedMessagePopupPresenter>(root, [&](auto& view) {
+        return Node(Tint(Theme::Scrim).Named("Scrim").Touchable().Into(view.blockingBackground),
+                    Paragraph()
+                        .Named("Message")
+                        .FontSize(Theme::HeroText)
+                        .Outlined()
+                        .Fill(80)
+                        .With<TextEffect>(popInAndOut)
+                        .Into(view.animatedMessage));
+    });
+}
+
+} // namespace
+
+void RegisterGenericDialogViews()
+{
+    using Catalogue = UiTemplatesCatalogue;
+    Catalogue::Register(&Catalogue::AlertPopup, BuildAlert);
+    Catalogue::Register(&Catalogue::ConfirmationPopup, BuildConfirmation);
+    Catalogue::Register(&Catalogue::InfoPopup, BuildInfo);
+    Catalogue::Register(&Catalogue::AnimatedMessagePopup, BuildAnimatedMessage);
+}
+
+} // namespace Zavrinto::Content

@@ -1,0 +1,36 @@
+#include "game/ui/dialogs/generic/ConfirmationPopupPresenter.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/integration/localization/Loca.h"
+
+namespace Zavrinto::Game {
+
+void ConfirmationPopupPresenter::OnLoaded()
+{
+    yesButton->OnClick.Add(this, &ConfirmationPopupPresenter::OnYesClicked);
+    noButton->OnClick.Add(this, &ConfirmationPopupPresenter::OnNoClicked);
+}
+
+void ConfirmationPopupPresenter::OnSetInitialData()
+{
+    const ConfirmationPopupUiData& question = UiData();
+    headlineText->SetText(question.HeadlineText);
+    descriptionText->SetText(question.MessageText);
+    yesButtonText->SetText(question.ConfirmButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::Yes)));
+    noButtonText->SetText(question.CancelButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::No)));
+}
+
+void ConfirmationPopupPresenter::OnYesClicked()
+{
+    Close();
+    UiData().ConfirmAction();
+}
+
+void ConfirmationPopupPresenter::OnNoClicked()
+{
+    Close();
+    UiData().CancelAction();
+}
+
+} // namespace Zavrinto::Game
