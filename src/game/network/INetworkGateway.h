@@ -22,6 +22,12 @@ struct RequestOverrides {
     /// Takes the place of the default handling.
     Core::HttpErrorCallback OnHttpError;
     GameErrorCallback OnGameError;
+    /// Gets the reason when the call was cancelled, or its answer was unreadable or lacked the reply.
+    Engine::Callback<const std::string&> OnNoReply;
+    /// A call that `OnHttpError` hears of leaves the queue, instead of going out again with the next one.
+    bool DropOnHttpError = false;
+    /// An answer with a message that could not be applied counts as having no reply.
+    bool FailWhenHandlerThrows = false;
 };
 
 /// The one queue of requests to the game server. Only its head is ever on the way.

@@ -19,4 +19,10 @@ struct SelectedServer {
     }
 };
 
+/// One entry of the developers' server list.
+struct ServerInfo {
+    std::string MasterUrl;
+    std::string ServerName;
+};
+
 } // namespace Zavrinto::Game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+#include <cstdint>
+
+namespace Engine {
+
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+BOOST_DESCRIBE_ENUM(BatteryStatus, Unknown, Charging, Discharging, NotCharging, Full)
+
+/// The phone's battery. A Global, whose values a test may change; the stand-in is always plugged in.
+struct Battery {
+    /// From 0 to 1.
+    float Level = 1;
+    BatteryStatus Status = BatteryStatus::Full;
+};
+
+/// How much of the heap the program has allocated.
+std::int64_t HeapBytesInUse();
+
+} // namespace Engine

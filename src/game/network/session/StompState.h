@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+#include "game/integration/state_chart/GameStates.h"
+#include "game/network/session/SessionServices.h"
+#include "zavcore/chat/IChatService.h"
+#include "zavcore/network/ICoreStompSocketService.h"
+
+namespace Zavrinto::Game {
+
+namespace Network {
+
+/// Keeps the push socket open for the rest of the session. A connection counts as made once the chat has greeted the
+/// player. A lost one is reopened at once, and each failed attempt is followed by a longer pause.
+class StompState final : public ANestedStateChartState, public Core::IStompSocketServiceConnectionCallbacks, public Core::IChatServiceCallbacks, private SessionServices {
+public:
+    void SetupStateChart(Core::IStateChartEditor& editor) override;
+
+    void OnConnected() override;
+    void OnDisconnected(bool) override { OnConnectionEnded(); }
+    void OnConnectionRetriesFailed() override { OnConnectionEnded(); }
+    void OnError(const std::string&, const std::string&, Core::StompSocketServiceErrorLevel) override {}
+    void OnHeartbeatTimeout() override {}
+    void OnConnectionRetryAttempt(int) override {}
+
+    void OnChatConnected(const std::vector<std::string>& channels) override;
+    void OnChannelJoined(const std::string& channel) override;
+    void OnPlayerUpdated(const Core::ChatUserPtr&) override {}
+    void OnChannelLeft(const std::string&) override {}
+
+private:
+    void OnExit() override;
+    void EnterSetup();
+    void EnterConnecting();
+    void EnterConnected();
+    void EnterDisconnected();
+    void ConnectToWebSocket();
+    void OnSubscriptionRefused();
+    void OnConnectionEnded();
+    Engine::Routine ReconnectAfterPause();
+
+    Engine::Inject<Core::ICoreStompSocketService> _socket;
+    Engine::Inject<Core::IChatService> _chat;
+    /// Of the next attempt.
+    std::size_t _retryIntervalIndex = 0;
+    /// Of the latest attempt.
+    int _intervalSeconds = 0;
+    bool _isEstablished = false;
+    Engine::RoutineHandle _pause;
+};
+
+} // namespace Network
+
+} // namespace Zavrinto::Game
