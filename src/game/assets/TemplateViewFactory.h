@@ -56,6 +56,8 @@ public:
     static bool IsAssetLocationValid(const AssetLocation& location);
     /// A named cube, so that the gap shows in the world.
     static Engine::Template Fallback(const std::string& location, const std::string& error);
+    /// For callers that handle a missing graphic themselves.
+    static Engine::Template NoFallback(const std::string& /*location*/, const std::string& /*error*/) { return {}; }
 
 protected:
     explicit TemplateViewFactoryBase(const std::type_info& viewType) : _viewType(viewType) {}
