@@ -5,26 +5,35 @@
 #include "game/design/GameDesignInstaller.h"
 #include "game/design/IGameDefinitionService.h"
 #include "game/features/actions/ActionsInstaller.h"
+#include "game/features/ads/AdsInstaller.h"
 #include "game/features/buffs/BuffInstaller.h"
 #include "game/features/building/BuildingInstaller.h"
 #include "game/features/chest/ChestInstaller.h"
 #include "game/features/city/CityInstaller.h"
 #include "game/features/city/ICityService.h"
 #include "game/features/idle/IdleInstaller.h"
+#include "game/features/loot/LootFeedbackInstaller.h"
 #include "game/features/managers/ManagerInstaller.h"
+#include "game/features/player/IPlayerProfileService.h"
+#include "game/features/player/PlayerProfileInstaller.h"
 #include "game/features/production/ProductionInstaller.h"
 #include "game/features/property/PropertyInstaller.h"
 #include "game/features/purchase/PurchaseService.h"
 #include "game/features/quarter/IQuarterService.h"
+#include "game/features/quests/QuestlineInstaller.h"
 #include "game/features/resources/IResourceChangesService.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/features/resources/ResourceInstaller.h"
+#include "game/features/settings/SettingsInstaller.h"
 #include "game/features/upgrades/UpgradeInstaller.h"
+#include "game/integration/crash_report/CrashReportInstaller.h"
+#include "game/shell/config/DotEnvConfig.h"
 #include "modules/application/EngineApplicationStatePublisher.h"
 #include "modules/clock/Clock.h"
 #include "modules/clock/DateTimeProvider.h"
 #include "modules/tick/TickProvider.h"
 #include "tests/game/support/SampleDesign.h"
+#include "tests/game/support/UiTest.h"
 
 namespace Testing {
 
@@ -57,6 +66,15 @@ EconomyTest::EconomyTest(Screens screens)
     context.Install<BuildingInstaller>();
     context.Install<PropertyInstaller>();
     context.Install<ManagerInstaller>();
+
+    context.BindShared(std::make_shared<DotEnvConfig>());
+    context.Install<CrashReportInstaller>();
+    context.Install<PlayerProfileInstaller>();
+    context.Install<LootFeedbackInstaller>();
+    context.Install<QuestlineInstaller>();
+    context.Install<AdsInstaller>();
+    context.Install<SettingsInstaller>();
+    context.Bind<FakeTutorialData>().As<ITutorialDataProvider>();
 }
 
 void EconomyTest::StartEconomy()
@@ -68,6 +86,7 @@ void EconomyTest::StartEconomy(const GameDesignResponse& design)
 {
     Context().Start();
     Get<IGameDefinitionService>().UpdateGameDefinitions(design);
+    Get<IPlayerProfileService>().UpdatePlayerLevelAndXp(1, 0);
 
     City = std::make_shared<CityVO>(*Definition<CityDefinition>(CityConstants::Default));
     Quarter = std::make_shared<QuarterVO>(*City->CityDefinition->InitialQuarter);

@@ -20,7 +20,7 @@ public:
 
     explicit EconomyTest(Screens screens = Screens::Recorded);
 
-    /// Parses the design, by default SampleDesign, and enters a new player's first quarter, with 10 idle currency.
+    /// Parses the design, by default SampleDesign, and enters a level 1 player's first quarter, with 10 idle currency.
     void StartEconomy();
     void StartEconomy(const GameDesignResponse& design);
 
