@@ -39,10 +39,10 @@ Piece Paragraph(std::string_view key)
 
 Piece Ribbon(std::string_view key, Color color)
 {
-    const Piece end = Picture(Shapes::RibbonEnd(), 110, 96).Named("End").Colored(color.Shaded(0.78f));
+    const Piece end = Picture(Shapes::RibbonEnd(), 110, 96).Named("End").Colored(Theme::Deepened(color, 0.4f));
     return Stack(end.Straddle(Anchor::Left, {-8, -20}), end.Straddle(Anchor::Right, {8, -20}).Rotated(180),
                  Shape(Theme::Chunky(color, 26)).Named("Band").Fill(),
-                 Label(key).Named("Headline").FontSize(Theme::TitleText).Outlined(color.Shaded(0.55f)))
+                 Label(key).Named("Headline").FontSize(Theme::TitleText).Outlined(Theme::Deepened(color, 1)))
         .Named("Ribbon")
         .Padding(44, 0, 44, 12)
         .Height(128)

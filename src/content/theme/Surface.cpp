@@ -11,10 +11,17 @@ using namespace Engine;
 namespace {
 
 constexpr Color ShadowColor = Color::Hex(0x1B1208, 0.34f);
-constexpr Color LipShade{0.76f, 0.72f, 0.68f, 1};
 constexpr float GlossAlpha = 0.2f;
 
 enum class Middle { Drawn, Covered };
+
+Color LipOf(Color face)
+{
+    // Paper would only turn grey in the shade.
+    constexpr Color PaperShade{0.92f, 0.83f, 0.68f, 1};
+    const bool isPaper = std::min({face.R, face.G, face.B}) > 0.7f;
+    return isPaper ? face * PaperShade : Theme::Deepened(face, 0.5f);
+}
 
 Rect Inset(const Rect& area, float margin)
 {
@@ -86,7 +93,7 @@ void Surface::OnPopulateMesh(VertexHelper& mesh)
     }
     if (_style.Lip > 0) {
         const float height = std::min(area.Height, 2 * radius + _style.Lip);
-        AddRounded(mesh, {area.X, area.Y, area.Width, height}, radius, color * LipShade);
+        AddRounded(mesh, {area.X, area.Y, area.Width, height}, radius, LipOf(color));
         area = Rect::FromMinMax({area.X, area.Y + _style.Lip}, area.Max());
     }
     AddRounded(mesh, area, radius, color);

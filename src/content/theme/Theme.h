@@ -99,16 +99,23 @@ constexpr SurfaceStyle Chunky(Color fill, float radius = Radius)
     return {.Fill = fill, .Radius = radius, .Lip = 12, .Shadow = 10, .Gloss = true};
 }
 
+/// Darker and richer, as a colour is in the shade; `depth` runs from 0 to 1.
+constexpr Color Deepened(Color color, float depth)
+{
+    const Color deepest = (color * color).Shaded(0.6f);
+    return (color + (deepest - color) * depth).WithAlpha(color.A);
+}
+
 /// For light letters, which then read on anything.
 inline Engine::FontMaterial Outline(Color color = Navy)
 {
-    return {.OutlineColor = color, .OutlineWidth = 0.085f, .ShadowColor = color, .ShadowOffset = {0, -0.06f}};
+    return {.OutlineColor = color, .OutlineWidth = 0.075f, .ShadowColor = color, .ShadowOffset = {0, -0.06f}};
 }
 
 /// The outline that suits letters on this colour.
 inline Engine::FontMaterial OutlineOn(Color background)
 {
-    return Outline(background.Shaded(0.55f));
+    return Outline(Deepened(background, 1));
 }
 
 } // namespace Zavrinto::Content::Theme

@@ -1,6 +1,8 @@
 #include "content/views/GenericDialogViews.h"
 
+#include "content/sprites/Artwork.h"
 #include "content/theme/Pieces.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/TextEffect.h"
 #include "game/ui/dialogs/generic/AlertPopupPresenter.h"
 #include "game/ui/dialogs/generic/AnimatedMessagePopupPresenter.h"
@@ -43,8 +45,45 @@ void BuildInfo(SceneObject& root)
 {
     Dialog<InfoPopupPresenter>(root, [](auto& view) {
         return Column(Title(LocaKeys::Base::Generic::Info),
-                      Well(Stack().Named("Animation").Fill(Theme::Gap).Into(view.animationRoot)).Height(620),
+                      Well(Stack().Named("Animation").Fill(Theme::Gap).Into(view.animationRoot)).Height(360),
                       PrimaryButton(LocaKeys::Base::Generic::Ok).Named("Continue").Into(view.continueButton));
+    });
+}
+
+/// Work leads to a building, and that to influence: one picture a step.
+void BuildPointsAnimation(SceneObject& root)
+{
+    std::vector<Handle<SceneObject>> steps;
+    const auto step = [&](SpritePtr picture) { return Icon(std::move(picture), 180).Scaled(0).Into(steps); };
+    const Piece arrow = Icon(Shapes::Chevron(), 56).Colored(Theme::Tan).Rotated(-90);
+    Row(step(Emoji("🔨")), arrow, step(Emoji("🏠")), arrow, step(Artwork::Influence()))
+        .Gap(Theme::SmallGap)
+        .BuildOn(root);
+
+    auto& animator = root.AddComponent<Animator>();
+    const auto stateName = [](std::size_t shown) { return fmt::format("Step{}", shown); };
+    for (std::size_t shown = 0; shown <= steps.size(); ++shown) {
+        AnimationClip clip(stateName(shown));
+        for (std::size_t index = 0; index < shown; ++index)
+            clip.To(Animated::Scale(*steps[index]), 1, 0.35f, Ease::OutBack);
+        auto& state = animator.AddState(clip);
+        if (shown < steps.size())
+            state.GoTo(stateName(shown + 1), If::Trigger("NextStep"));
+    }
+}
+
+void RegisterInfoAnimations()
+{
+    static constexpr char PointsAnimation[] = "InfoAnimations/SurvivalPoints";
+    Assets& assets = Assets::Instance();
+    assets.RegisterTemplate(PointsAnimation, {"PointsAnimation", BuildPointsAnimation});
+    assets.Register<InfoAnimationsCatalogue>(InfoAnimationsCatalogue::Address, [] {
+        return InfoAnimationsCatalogue{
+            {{.InfoAnimationRegistrationId = InfoAnimationRegistrationType::SurvivalPointsInfo,
+              .InfoAnimationTemplate = {PointsAnimation},
+              .AmountOfAnimationSteps = 3,
+              .AutomaticallyGoForward = true,
+              .AutomaticAnimationStepTime = 1}}};
     });
 }
 
@@ -75,6 +114,7 @@ void RegisterGenericDialogViews()
     Catalogue::Register(&Catalogue::ConfirmationPopup, BuildConfirmation);
     Catalogue::Register(&Catalogue::InfoPopup, BuildInfo);
     Catalogue::Register(&Catalogue::AnimatedMessagePopup, BuildAnimatedMessage);
+    RegisterInfoAnimations();
 }
 
 } // namespace Zavrinto::Content
