@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/LocalServer.h"
+#include "server/accounts/AccountStore.h"
+#include "server/api/GameApi.h"
+#include "server/ledger/GameCatalogue.h"
+#include "server/ledger/LedgerStore.h"
+#include "server/net/Listener.h"
+#include "server/socket/SocketServer.h"
+#include "server/storage/Database.h"
+#include "server/storage/FolderLock.h"
+
+namespace Zavrinto::Server {
+
+/// Everything behind the port. The LocalServer owns it, and once that listens only the server's thread touches it.
+struct Backend final : IService {
+    Backend(LocalServerOptions options, const SampleGame& game);
+
+    HttpAnswer Answer(const HttpRequest& request) override;
+    std::unique_ptr<ISocketSession> OpenSocket(ISocketPeer& peer) override;
+    void ReportFailure(const std::string& message) override;
+
+    const LocalServerOptions Options;
+    const FolderLock Lock;
+    const GameCatalogue Catalogue;
+    Database Storage;
+    AccountStore Accounts;
+    LedgerStore Ledgers;
+    SocketServer Sockets;
+    GameApi Api;
+};
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,177 @@
+#include "server/api/GameApi.h"
+
+#include "engine/core/Strings.h"
+#include "game/network/wire/DtoConverterHelper.h"
+#include "game/network/wire/ProtobufAnyMapping.h"
+#include "game/network/wire/WireFormatError.h"
+#include "schema/batch.pb.h"
+#include "server/Backend.h"
+#include "server/Refusal.h"
+
+#include <cmath>
+
+namespace Zavrinto::Server {
+
+using namespace Game;
+
+namespace {
+
+/// Far beyond any game, and small enough that no arithmetic on it overflows.
+constexpr int MaxIdleExponent = 30'000;
+
+/// A flaw of the request is a refusal, where a flaw of the stored data is the server's failure.
+auto Decode(const char* what, auto read)
+{
+    try {
+        return read();
+    } catch (const WireFormatError& error) {
+        throw Refusal(UNKNOWN, std::string(what) + " is malformed: " + error.what());
+    }
+}
+
+std::unique_ptr<Wire::Message> ReadBody(const Endpoint& endpoint, const std::string& bytes)
+{
+    if (!endpoint.BodyType)
+        return nullptr;
+    auto body = ProtobufAnyMapping::Create(*endpoint.BodyType);
+    Wire::ParseInto(*body, bytes);
+    return body;
+}
+
+bool IsPossibleAmount(const IdleNumberDTO& amount)
+{
+    return std::isfinite(amount.value()) && amount.value() >= 0 && amount.exp() >= -MaxIdleExponent &&
+           amount.exp() <= MaxIdleExponent;
+}
+
+std::optional<SyncData> ReadSyncData(const std::string& header)
+{
+    if (header.empty())
+        return std::nullopt;
+    const auto bytes = Engine::Strings::FromBase64(header);
+    if (!bytes)
+        throw WireFormatError("It is not base64.");
+
+    auto sync = Wire::Parse<SyncData>(*bytes);
+    if (DtoConverterHelper::ToDateTime(sync.time_stamp()) <= Engine::DateTime::UnixEpoch())
+        throw WireFormatError("It has no time.");
+    for (const IdleResourceSyncData& entry : sync.idle_resource_after()) {
+        if (!entry.idle_resource_after().has_amount() || !IsPossibleAmount(entry.idle_resource_after().amount()))
+            throw WireFormatError("It has an impossible amount.");
+    }
+    return sync;
+}
+
+HttpAnswer Envelope(std::string bytes)
+{
+    return {HttpStatus::Ok, std::move(bytes), ContentTypes::Protobuf};
+}
+
+} // namespace
+
+GameApi::GameApi(Backend& backend) : _backend(backend), _replays(backend.Storage)
+{
+    Add(EndpointId::Startup, CallKind::Repeatable, std::bind_front(&GameApi::RunStartup, this));
+    Add<BatchedRequestsRequest>(EndpointId::BatchBatch, CallKind::Command, std::bind_front(&GameApi::RunBatch, this));
+}
+
+void GameApi::Add(EndpointId endpoint, CallKind kind, Handler handler)
+{
+    _routes[endpoint] = {kind, [handler = std::move(handler)](GameCall& call, const Wire::Message*) { handler(call); }};
+}
+
+void GameApi::AddRoute(EndpointId endpoint, const Wire::MessageType* bodyType, Route route)
+{
+    if (RequestMapping::Get(endpoint).BodyType != bodyType)
+        throw std::logic_error("The handler of " + std::string(RequestMapping::NameOf(endpoint)) +
+                               " takes the wrong body.");
+    _routes[endpoint] = std::move(route);
+}
+
+void GameApi::AddStartupSection(Handler section)
+{
+    _startupSections.push_back(std::move(section));
+}
+
+std::optional<HttpAnswer> GameApi::TryAnswer(const HttpRequest& request)
+{
+    const Endpoint* endpoint = RequestMapping::FindByPath(request.Path);
+    if (!endpoint)
+        return std::nullopt;
+    const auto accountId = _backend.Accounts.FindByToken(request.SessionToken, TokenKind::Session);
+    if (!accountId)
+        return HttpAnswer{HttpStatus::Forbidden, "The session is not valid."};
+    if (request.Method != RequestMapping::NameOf(endpoint->Method))
+        return HttpAnswer{HttpStatus::MethodNotAllowed, "The method is wrong."};
+
+    try {
+        return Envelope(Run(*endpoint, request, *accountId));
+    } catch (const Refusal& refusal) {
+        WrappedResponse answer;
+        answer.set_error(refusal.Code);
+        answer.set_error_message(refusal.what());
+        return Envelope(answer.SerializeAsString());
+    }
+}
+
+std::string GameApi::Run(const Endpoint& endpoint, const HttpRequest& request, int accountId)
+{
+    const auto found = _routes.find(endpoint.Identifier);
+    if (found == _routes.end())
+        throw Refusal(NOT_FOUND, "The local server does not offer " + request.Path + ".");
+    const Route& route = found->second;
+    const auto body = Decode("The body", [&] { return ReadBody(endpoint, request.Body); });
+    auto sync = Decode("The sync data", [&] { return ReadSyncData(request.SyncData); });
+
+    const bool appliesOnce = route.Kind == CallKind::Command || (route.Kind == CallKind::Action && sync);
+    if (auto earlier = appliesOnce ? _replays.Find(accountId, request) : std::nullopt)
+        return std::move(*earlier);
+
+    Transaction transaction(_backend.Storage);
+    GameCall call(_backend, request, accountId, std::move(sync));
+    if (endpoint.ReplyType == VoidResponse::descriptor())
+        call.Send(VoidResponse());
+    route.Handle(call, body.get());
+    std::string answer = call.Finish().SerializeAsString();
+    if (appliesOnce)
+        _replays.Remember(accountId, request, answer);
+    else
+        _replays.NoteLaterCall(accountId);
+    transaction.Commit();
+
+    _backend.Sockets.Deliver(call.Pushes);
+    return answer;
+}
+
+void GameApi::RunStartup(GameCall& call) const
+{
+    for (const Handler& section : _startupSections)
+        section(call);
+}
+
+void GameApi::RunBatch(GameCall& call, const BatchedRequestsRequest& batch) const
+{
+    for (const google::protobuf::Any& entry : batch.requests()) {
+        const auto body = Decode("The batch", [&] { return ProtobufAnyMapping::Unpack(entry); });
+        const Route& action = ActionFor(body.get());
+        const Player before = call.Caller();
+        try {
+            action.Handle(call, body.get());
+        } catch (const Refusal&) {
+            // A batch may repeat what was applied already, so it does whatever is still possible.
+            call.Caller() = before;
+        }
+    }
+}
+
+/// A batch carries no paths, but no two actions have the same type of body.
+const GameApi::Route& GameApi::ActionFor(const Wire::Message* body) const
+{
+    for (const auto& [endpoint, route] : _routes) {
+        if (body && route.Kind == CallKind::Action && RequestMapping::Get(endpoint).BodyType == body->GetDescriptor())
+            return route;
+    }
+    throw Refusal(NOT_ALLOWED, "The batch holds something that is no action.");
+}
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "schema/communication.pb.h"
+#include "schema/synchronization.pb.h"
+#include "server/ledger/Player.h"
+#include "server/net/Http.h"
+#include "server/socket/SocketServer.h"
+
+#include <optional>
+
+namespace Zavrinto::Server {
+
+/// One call of a logged-in player, as its handler sees it. It lives for that call's transaction.
+class GameCall {
+public:
+    GameCall(Backend& server, const HttpRequest& request, int accountId, std::optional<SyncData> sync);
+
+    /// Loaded on first use, and saved after the handler.
+    Player& Caller();
+
+    /// Appends a message to the answer. The VoidResponse of an untyped call is there already. A typed reply that the
+    /// client has predicted must be sent first, because the client skips the first entry.
+    void Send(const google::protobuf::Message& message);
+
+    /// Settles and saves the caller's ledger, adds any new chests, and gives the whole answer.
+    WrappedResponse Finish();
+
+    Backend& Server;
+    const HttpRequest& Request;
+    const int AccountId;
+    /// By the server's clock. The time of a predicted action is the Player's.
+    const Engine::DateTime Now;
+    std::vector<SocketPush> Pushes;
+
+private:
+    std::optional<SyncData> _sync;
+    std::optional<Player> _caller;
+    WrappedResponse _answer;
+};
+
+} // namespace Zavrinto::Server

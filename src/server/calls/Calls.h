@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Zavrinto::Server {
+
+class GameApi;
+
+/// The design data, the startup answer, and the tracking calls, which are only acknowledged.
+void InstallSessionCalls(GameApi& api);
+/// Placing, upgrading, collecting from and automating buildings.
+void InstallBuildingCalls(GameApi& api);
+/// Quarters, properties, structures and timed upgrades.
+void InstallCityCalls(GameApi& api);
+/// The player's level, managers, tutorials and discarded resources.
+void InstallPlayerCalls(GameApi& api);
+/// Quests, chests, ads, the survey and the shop.
+void InstallRewardCalls(GameApi& api);
+/// The developer cheats, which only a server in developer mode accepts.
+void InstallCheatCalls(GameApi& api);
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,91 @@
+#include "engine/math/Numbers.h"
+#include "game/design/DesignIds.h"
+#include "game/design/definitions/AdDefinition.h"
+#include "game/design/definitions/GameConfigDefinition.h"
+#include "schema/ads.pb.h"
+#include "schema/empty.pb.h"
+#include "server/api/GameApi.h"
+#include "server/calls/Calls.h"
+#include "server/ledger/Buffs.h"
+#include "server/ledger/Chests.h"
+#include "server/ledger/Quarters.h"
+#include "server/ledger/Questlines.h"
+
+namespace Zavrinto::Server {
+
+using namespace Game;
+
+namespace {
+
+void CompleteTask(Player& player, const CompleteQuestTaskRequest& request)
+{
+    Questlines::CollectTask(player, Questlines::QuarterOf(player, request.questline_id()), request.quest_task_id());
+}
+
+/// No other call tells that a quarter is complete.
+void CompleteQuestline(Player& player, const CompleteQuestlineRequest& request)
+{
+    QuarterDTO& quarter = Questlines::QuarterOf(player, request.questline_id());
+    if (!Questlines::HasEnoughTasksCollected(player, quarter))
+        throw Refusal(NOT_FINISHED, "Too few tasks are collected.");
+    Quarters::Complete(player, quarter);
+}
+
+void OpenChest(GameCall& call, const OpenChestRequest& request)
+{
+    Chests::Open(call.Caller(), request.entity_id());
+
+    OpenChestResponse reply;
+    reply.set_entity_id(request.entity_id());
+    call.Send(reply);
+}
+
+/// Changes nothing, but its sync data counts like any other action's.
+void PlayAd(Player& player, const PlayRewardedVideoAdRequest& request)
+{
+    player.Catalogue().Get<AdDefinition>(request.addefinition());
+}
+
+/// The other ads pay idle currency, which arrives as sync data.
+void RewardAd(Player& player, const RewardVideoAdRequest& request)
+{
+    const auto& ad = player.Catalogue().Get<AdDefinition>(request.addefinition());
+    if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
+        player.Apply(Found(ad.Resource, "The ad's resource"), Engine::SaturatingCast<std::int64_t>(ad.Value));
+    else if (ad.DefinitionId == AdConstants::AdsVideoAd)
+        Buffs::ExtendBoost(player, ad);
+}
+
+void RewardSurvey(Player& player, const EmptyRequest&)
+{
+    if (player.State.SurveyRewarded)
+        throw Refusal(NOT_ALLOWED, "The survey was rewarded already.");
+
+    player.State.SurveyRewarded = true;
+    player.Apply(player.Catalogue().Get<GameConfigDefinition>(GameConfigConstants::Default).SurveyReward);
+}
+
+void BuyOffer(Player& player, const PremiumOfferBuyRequest& request)
+{
+    for (const ShopPageDTO& page : player.Catalogue().Source().Shop.pages()) {
+        const auto offer = std::ranges::find(page.offers(), request.product_id(), &ShopOfferDTO::product_id);
+        if (offer != page.offers().end())
+            return player.Apply(offer->resource_change());
+    }
+    throw Refusal(NOT_FOUND, "The offer was not found.");
+}
+
+} // namespace
+
+void InstallRewardCalls(GameApi& api)
+{
+    api.AddAction(EndpointId::QuestlineCompletetask, &CompleteTask);
+    api.AddAction(EndpointId::QuestlineCompleteQuestline, &CompleteQuestline);
+    api.Add<OpenChestRequest>(EndpointId::ChestOpen, CallKind::Command, &OpenChest);
+    api.AddAction(EndpointId::AdsPlayRewardedVideoAd, &PlayAd);
+    api.AddAction(EndpointId::AdsRewardVideoAd, &RewardAd);
+    api.AddAction(EndpointId::SurveyGetSurveyReward, &RewardSurvey);
+    api.AddAction(EndpointId::ShopBuyPremiumOffer, &BuyOffer);
+}
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,100 @@
+#include "schema/modules/abcohort.pb.h"
+#include "schema/modules/featureflags.pb.h"
+#include "schema/modules/servertime.pb.h"
+#include "schema/modules/socketserver.pb.h"
+#include "schema/startup.pb.h"
+#include "server/Backend.h"
+#include "server/calls/Calls.h"
+#include "server/ledger/Buffs.h"
+#include "server/ledger/NewPlayer.h"
+#include "server/ledger/Questlines.h"
+
+namespace Zavrinto::Server {
+
+using Game::EndpointId;
+
+namespace {
+
+void SendDesign(GameCall& call, const GameDesignRequest& request)
+{
+    const GameDesignResponse& design = call.Server.Catalogue.Source().Design;
+    if (request.checksum() != design.checksum())
+        return call.Send(design);
+
+    GameDesignResponse unchanged;
+    unchanged.set_checksum(design.checksum());
+    call.Send(unchanged);
+}
+
+void SendTime(GameCall& call)
+{
+    ServerTimeDTO time;
+    *time.mutable_current_time() = call.Caller().Timestamp();
+    call.Send(time);
+}
+
+void SendFlags(GameCall& call)
+{
+    FeatureFlagsResponse flags;
+    auto& features = *flags.mutable_features();
+    features["ABCOHORT"] = false;
+    features["TRAFFIC_SIMULATON_ENABLED"] = true;
+    features["END_GAME_SURVEY_ENABLED"] = false;
+    call.Send(flags);
+    call.Send(AbcohortResponse());
+}
+
+void SendPlayerState(GameCall& call)
+{
+    Player& player = call.Caller();
+    Ledger& state = player.State;
+    // A cheat can empty the city, and the client cannot start in one.
+    if (state.City.quarters().empty())
+        NewPlayer::BuildInitialQuarter(player);
+
+    call.Send(state.Resources);
+    // It carries the login before this one, by which the client tells the first of a day.
+    call.Send(state.Profile);
+    *state.Profile.mutable_last_login() = player.Timestamp();
+
+    StartupResponse startup;
+    *state.City.mutable_last_update() = player.Timestamp();
+    *startup.mutable_cities()->add_cities() = state.City;
+    call.Send(startup);
+
+    call.Send(state.Managers);
+    call.Send(Buffs::ForStartup(player));
+    call.Send(Questlines::ForStartup(player));
+    call.Send(state.Chests);
+}
+
+void SendShop(GameCall& call)
+{
+    call.Send(call.Server.Catalogue.Source().Shop);
+}
+
+void SendSocketLogin(GameCall& call)
+{
+    SocketLoginResponse login;
+    login.set_url("ws://" + call.Request.Host + "/socket");
+    login.set_token(call.Server.Accounts.IssueToken(call.AccountId, TokenKind::Socket));
+    call.Send(login);
+}
+
+} // namespace
+
+void InstallSessionCalls(GameApi& api)
+{
+    api.Add<GameDesignRequest>(EndpointId::Gamedesign, CallKind::Repeatable, &SendDesign);
+
+    // The time comes first, because the client's later handlers read the clock.
+    for (const auto section : {&SendTime, &SendFlags, &SendPlayerState, &SendShop, &SendSocketLogin})
+        api.AddStartupSection(section);
+
+    for (const EndpointId tracking :
+         {EndpointId::TrackingCoreReadyToPlay, EndpointId::TrackingCoreShopOpen, EndpointId::TrackingCoreShopClose,
+          EndpointId::TrackingCoreUpdateLocale, EndpointId::TrackingSend})
+        api.Add(tracking, CallKind::Repeatable, [](GameCall&) {});
+}
+
+} // namespace Zavrinto::Server

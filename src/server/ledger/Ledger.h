@@ -1,0 +1,49 @@
+#pragma once
+
+#include "schema/buff.pb.h"
+#include "schema/chest.pb.h"
+#include "schema/city.pb.h"
+#include "schema/manager.pb.h"
+#include "schema/player.pb.h"
+#include "schema/questline.pb.h"
+#include "schema/resource.pb.h"
+
+#include <algorithm>
+
+namespace Zavrinto::Server {
+
+/// All that is kept of one player's game, in the messages in which a startup hands it back.
+struct Ledger {
+    int AccountId = 0;
+    PlayerChangedResponse Profile;
+    /// Experience is a lifetime total here; the profile has what is left of it after the level-ups.
+    ResourceStartPush Resources;
+    CityDTO City;
+    ListManagerResponse Managers;
+    ChestsAvailablePush Chests;
+    /// Of the unfinished quarters. Each definition holds only its id.
+    QuestlinesPush Quests;
+    /// When the income boost of the video ad runs. Every other buff follows from what the player owns.
+    BuffDurationDTO Boost;
+    /// Chests are numbered from 1, and no number is used twice.
+    std::int64_t LastChestId = 0;
+    bool SurveyRewarded = false;
+};
+
+/// The entry of a repeated field that has this `definition_id`, or null.
+template <class Entries>
+auto FindById(Entries& entries, std::string_view definitionId) -> decltype(&*entries.begin())
+{
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& entry) { return entry.definition_id() == definitionId; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+/// std::erase_if for a repeated field.
+template <class Entry>
+void EraseIf(google::protobuf::RepeatedPtrField<Entry>& entries, auto matches)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(), matches), entries.end());
+}
+
+} // namespace Zavrinto::Server

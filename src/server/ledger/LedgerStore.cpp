@@ -1,0 +1,61 @@
+#include "server/ledger/LedgerStore.h"
+
+#include "game/network/wire/WireMessage.h"
+#include "server/ledger/Ledger.h"
+#include "server/storage/Database.h"
+
+namespace Zavrinto::Server {
+
+using Game::Wire::Parse;
+
+LedgerStore::LedgerStore(Database& database) : _database(database)
+{
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS ledgers (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts,
+        level INTEGER NOT NULL,
+        xp INTEGER NOT NULL,
+        profile BLOB NOT NULL,
+        resources BLOB NOT NULL,
+        city BLOB NOT NULL,
+        managers BLOB NOT NULL,
+        chests BLOB NOT NULL,
+        quests BLOB NOT NULL,
+        boost BLOB NOT NULL,
+        last_chest_id INTEGER NOT NULL,
+        survey_rewarded INTEGER NOT NULL))");
+}
+
+Ledger LedgerStore::Load(int accountId) const
+{
+    const auto row = _database.QueryOne(
+        R"(SELECT profile, resources, city, managers, chests, quests, boost, last_chest_id, survey_rewarded
+           FROM ledgers WHERE account_id = ?)",
+        {accountId});
+    if (!row)
+        throw DatabaseError("Account " + std::to_string(accountId) + " has no saved game.");
+
+    return {.AccountId = accountId,
+            .Profile = Parse<PlayerChangedResponse>(row->Text(0)),
+            .Resources = Parse<ResourceStartPush>(row->Text(1)),
+            .City = Parse<CityDTO>(row->Text(2)),
+            .Managers = Parse<ListManagerResponse>(row->Text(3)),
+            .Chests = Parse<ChestsAvailablePush>(row->Text(4)),
+            .Quests = Parse<QuestlinesPush>(row->Text(5)),
+            .Boost = Parse<BuffDurationDTO>(row->Text(6)),
+            .LastChestId = row->Integer(7),
+            .SurveyRewarded = row->Integer(8) != 0};
+}
+
+void LedgerStore::Save(const Ledger& ledger)
+{
+    _database.Execute(R"(REPLACE INTO ledgers (account_id, level, xp, profile, resources, city, managers, chests,
+                                               quests, boost, last_chest_id, survey_rewarded)
+                         VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                      {ledger.AccountId, ledger.Profile.level(), ledger.Profile.xp(),
+                       Blob{ledger.Profile.SerializeAsString()}, Blob{ledger.Resources.SerializeAsString()},
+                       Blob{ledger.City.SerializeAsString()}, Blob{ledger.Managers.SerializeAsString()},
+                       Blob{ledger.Chests.SerializeAsString()}, Blob{ledger.Quests.SerializeAsString()},
+                       Blob{ledger.Boost.SerializeAsString()}, ledger.LastChestId, ledger.SurveyRewarded ? 1 : 0});
+}
+
+} // namespace Zavrinto::Server

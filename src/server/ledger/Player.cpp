@@ -1,0 +1,187 @@
+#include "server/ledger/Player.h"
+
+#include "game/design/definitions/ManagerDefinition.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/design/definitions/ResourceDefinition.h"
+#include "game/design/definitions/ResourceTraits.h"
+#include "game/features/managers/ManagerService.h"
+#include "game/network/converters/IdleNumberDtoConverter.h"
+#include "game/network/converters/ResourceDtoConverter.h"
+#include "game/network/wire/DtoConverterHelper.h"
+#include "schema/synchronization.pb.h"
+#include "server/ledger/Chests.h"
+#include "server/ledger/QuestProgress.h"
+
+namespace Zavrinto::Server {
+
+using namespace Game;
+using Modules::IdleNumber;
+
+namespace {
+
+std::int64_t Sum(std::int64_t held, std::int64_t change)
+{
+    if (change > 0 && held > std::numeric_limits<std::int64_t>::max() - change)
+        throw Refusal(NOT_ENOUGH_STORAGE, "The amount is too large.");
+    return held + change;
+}
+
+} // namespace
+
+IdleNumber IdleCurrencyOf(const QuarterDTO& quarter)
+{
+    return IdleNumberDtoConverter::Convert(quarter.idle_resource().amount());
+}
+
+void SetIdleCurrency(QuarterDTO& quarter, IdleNumber amount)
+{
+    *quarter.mutable_idle_resource()->mutable_amount() = IdleNumberDtoConverter::Convert(amount);
+}
+
+Player::Player(const GameCatalogue& catalogue, Ledger state, Engine::DateTime serverTime,
+               const std::optional<SyncData>& sync)
+    : State(std::move(state)),
+      _catalogue(&catalogue),
+      _serverTime(serverTime),
+      _time(sync ? DtoConverterHelper::ToDateTime(sync->time_stamp()) : serverTime)
+{
+    if (!sync)
+        return;
+    for (const IdleResourceSyncData& entry : sync->idle_resource_after()) {
+        _reportedCurrency[entry.active_quarter_definition_id()] =
+            IdleNumberDtoConverter::Convert(entry.idle_resource_after().amount());
+    }
+}
+
+google::protobuf::Timestamp Player::Timestamp() const
+{
+    return DtoConverterHelper::ToTimestamp(_time);
+}
+
+QuarterDTO& Player::Quarter(const std::string& quarterId)
+{
+    return Found(FindById(*State.City.mutable_quarters(), quarterId), "The quarter '" + quarterId + "'");
+}
+
+QuarterDTO* Player::UnfinishedQuarter()
+{
+    for (QuarterDTO& quarter : *State.City.mutable_quarters()) {
+        if (quarter.state() != COMPLETE)
+            return &quarter;
+    }
+    return nullptr;
+}
+
+const QuarterPrestigeDefinition& Player::StageOf(const QuarterDTO& quarter) const
+{
+    const auto& stages = _catalogue->Get<QuarterDefinition>(quarter.definition_id()).QuarterPrestigeDefinitions;
+    if (quarter.prestigelevel() >= std::ssize(stages))
+        throw Refusal(NOT_FOUND, "The quarter has no such stage.");
+    return *stages.at(quarter.prestigelevel());
+}
+
+std::int64_t Player::Amount(const std::string& resourceId) const
+{
+    const ResourceDTO* held = FindById(State.Resources.resources(), resourceId);
+    return held ? held->amount() : 0;
+}
+
+void Player::Apply(const ResourceChangesVO& changes, QuarterDTO* quarter)
+{
+    for (const ResourceVO& change : changes.Resources)
+        Apply(_catalogue->Get<ResourceDefinition>(change.DefinitionId), change.Amount);
+
+    if (!quarter || _reportedCurrency.contains(quarter->definition_id()))
+        return;
+    for (const IdleResourceVO& change : changes.IdleResources)
+        EarnIdleCurrency(*quarter, change.Amount);
+}
+
+void Player::Apply(const ResourceChangesDTO& changes)
+{
+    Apply(ResourceDtoConverter(_catalogue->Definitions()).Convert(changes));
+}
+
+void Player::Apply(const ResourceDefinition& resource, std::int64_t amount)
+{
+    ChangeAmount(resource.DefinitionId, amount);
+    QuestProgress::OnResourceChanged(*this, resource, IdleNumber(amount), nullptr);
+    if (resource.HasTrait<PlayerXpTrait>())
+        State.Profile.set_xp(Sum(State.Profile.xp(), amount));
+    if (amount <= 0)
+        return;
+
+    if (resource.HasTrait<ChestTrait>())
+        Chests::Give(*this, resource, amount);
+    if (const auto* trait = resource.GetTrait<ManagerResourceTrait>(); trait && trait->Type == UNLOCK && trait->Manager)
+        UnlockManager(*trait->Manager);
+}
+
+void Player::SpendIdleCurrency(QuarterDTO& quarter, IdleNumber cost)
+{
+    const IdleNumber held = IdleCurrencyOf(quarter);
+    if (held < cost)
+        QuestProgress::OnResourceChanged(*this, _catalogue->IdleResource(), cost - held, &quarter);
+    SetIdleCurrency(quarter, held < cost ? IdleNumber::Zero : held - cost);
+    QuestProgress::OnResourceChanged(*this, _catalogue->IdleResource(), IdleNumber::Zero - cost, &quarter);
+}
+
+void Player::EarnIdleCurrency(QuarterDTO& quarter, IdleNumber amount)
+{
+    SetIdleCurrency(quarter, IdleNumber::Max(IdleNumber::Zero, IdleCurrencyOf(quarter) + amount));
+    QuestProgress::OnResourceChanged(*this, _catalogue->IdleResource(), amount, &quarter);
+}
+
+void Player::MarkPlayedIn(QuarterDTO& quarter) const
+{
+    *quarter.mutable_last_update() = Timestamp();
+    if (!_reportedCurrency.contains(quarter.definition_id()))
+        return;
+    for (BuildingDTO& building : *quarter.mutable_buildings()) {
+        if (building.production().automated())
+            *building.mutable_production()->mutable_last_collection_time() = Timestamp();
+    }
+}
+
+void Player::AdoptReportedCurrency()
+{
+    for (const auto& [quarterId, reported] : _reportedCurrency) {
+        QuarterDTO& quarter = Quarter(quarterId);
+        const IdleNumber booked = IdleCurrencyOf(quarter);
+        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed.
+        if (reported == booked)
+            continue;
+        if (reported > booked)
+            EarnIdleCurrency(quarter, reported - booked);
+        SetIdleCurrency(quarter, reported);
+        MarkPlayedIn(quarter);
+    }
+}
+
+void Player::ChangeAmount(const std::string& resourceId, std::int64_t change)
+{
+    const std::int64_t amount = Sum(Amount(resourceId), change);
+    if (amount < 0)
+        throw Refusal(NOT_ENOUGH_RESOURCES, "There is not enough of '" + resourceId + "'.");
+
+    ResourceDTO* held = FindById(*State.Resources.mutable_resources(), resourceId);
+    if (!held)
+        held = State.Resources.add_resources();
+    held->set_definition_id(resourceId);
+    held->set_amount(amount);
+}
+
+void Player::UnlockManager(const ManagerDefinition& definition)
+{
+    if (FindById(State.Managers.managers(), definition.DefinitionId))
+        return;
+
+    ManagerDTO& manager = *State.Managers.add_managers();
+    manager.set_definition_id(definition.DefinitionId);
+    manager.set_level(ManagerService::MANAGER_START_LEVEL);
+    manager.set_isnew(true);
+    *manager.mutable_last_update() = Timestamp();
+    QuestProgress::OnManagerRaised(*this, definition, manager.level());
+}
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,301 @@
+#include "server/net/Listener.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <fmt/format.h>
+#include <optional>
+#include <thread>
+
+namespace Zavrinto::Server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using RawRequest = http::request<http::string_body>;
+
+constexpr std::chrono::minutes IdleTimeout{2};
+constexpr std::chrono::seconds LingerTimeout{2};
+constexpr std::chrono::milliseconds AcceptRetryPause{100};
+constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
+constexpr std::size_t MaxUnsentMessages = 1000;
+constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
+
+/// The Host header goes into URLs, so it must be nothing but a host and a port.
+bool IsPlainHost(std::string_view host)
+{
+    constexpr std::string_view Punctuation = ".-:[]";
+    return !host.empty() && std::ranges::all_of(host, [&](unsigned char character) {
+        return std::isalnum(character) || Punctuation.find(static_cast<char>(character)) != std::string_view::npos;
+    });
+}
+
+HttpRequest ToRequest(RawRequest raw, std::uint16_t port)
+{
+    const std::string target = raw.target();
+    const std::string host = raw[http::field::host];
+    const std::string localAddress = fmt::format("127.0.0.1:{}", port);
+    return {.Method = raw.method_string(),
+            .Path = target.substr(0, target.find('?')),
+            .Host = IsPlainHost(host) ? host : localAddress,
+            .LocalAddress = localAddress,
+            .SessionToken = raw["X-AUTH-TOKEN"],
+            .SyncData = raw["Sync-Data"],
+            .Body = std::move(raw.body())};
+}
+
+/// One websocket. Its pending operations keep it alive.
+class SocketConnection final : public ISocketPeer, public std::enable_shared_from_this<SocketConnection> {
+public:
+    explicit SocketConnection(tcp::socket socket) : _stream(std::move(socket)) {}
+
+    void Accept(const RawRequest& request, IService& service)
+    {
+        _stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _stream.read_message_max(Listener::MaxSocketMessageBytes);
+        _stream.async_accept(request, [self = shared_from_this(), &service](ErrorCode error) {
+            if (error)
+                return;
+            self->_session = service.OpenSocket(*self);
+            self->Continue();
+        });
+    }
+
+    void Send(std::string text) override
+    {
+        if (_closeWanted)
+            return;
+        if (_unsent.size() >= MaxUnsentMessages)
+            return Drop();
+        _unsent.push_back(std::move(text));
+        Continue();
+    }
+
+    void Close() override
+    {
+        _closeWanted = true;
+        Continue();
+    }
+
+private:
+    /// Reads only with nothing left to send, so that a client cannot pile up answers, nor a pong overtake them.
+    void Continue()
+    {
+        if (_writing || _delivering || _ended)
+            return;
+        if (!_unsent.empty())
+            return Write();
+        if (_closeWanted) {
+            _ended = true;
+            return _stream.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
+        }
+        if (!_reading)
+            Read();
+    }
+
+    void Read()
+    {
+        _reading = true;
+        _stream.async_read(_received, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->_reading = false;
+            if (error)
+                return self->Drop();
+            self->Deliver();
+        });
+    }
+
+    void Deliver()
+    {
+        const std::string text = beast::buffers_to_string(_received.data());
+        _received.clear();
+        _delivering = true;
+        if (!_closeWanted)
+            _session->OnText(text);
+        _delivering = false;
+        Continue();
+    }
+
+    void Write()
+    {
+        _writing = true;
+        _stream.async_write(asio::buffer(_unsent.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->_writing = false;
+            if (error)
+                return self->Drop();
+            self->_unsent.pop_front();
+            self->Continue();
+        });
+    }
+
+    void Drop()
+    {
+        _closeWanted = true;
+        _ended = true;
+        ErrorCode ignored;
+        _stream.next_layer().close(ignored);
+    }
+
+    websocket::stream<tcp::socket, false> _stream;
+    beast::flat_buffer _received;
+    std::deque<std::string> _unsent;
+    bool _reading = false;
+    bool _writing = false;
+    bool _delivering = false;
+    bool _closeWanted = false;
+    bool _ended = false;
+    std::unique_ptr<ISocketSession> _session;
+};
+
+/// One HTTP connection, answering request after request. Its pending operations keep it alive.
+class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(tcp::socket socket, IService& service, std::uint16_t port)
+        : _stream(std::move(socket)), _service(service), _port(port)
+    {}
+
+    void Read()
+    {
+        _parser.emplace();
+        _parser->header_limit(MaxHeaderBytes);
+        _parser->body_limit(Listener::MaxBodyBytes);
+        _stream.expires_after(IdleTimeout);
+        http::async_read(_stream, _received, *_parser,
+                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
+    }
+
+private:
+    void OnRead(ErrorCode error)
+    {
+        if (error == http::error::body_limit || error == http::error::header_limit)
+            return Write({HttpStatus::TooLarge, "The request is too large."}, false);
+        if (error && error != beast::error::timeout && _parser->got_some())
+            return Write({HttpStatus::Unprocessable, "The request is not valid HTTP."}, false);
+        if (error)
+            return;
+
+        RawRequest request = _parser->release();
+        if (websocket::is_upgrade(request))
+            return std::make_shared<SocketConnection>(_stream.release_socket())->Accept(request, _service);
+        const bool keepAlive = request.keep_alive();
+        Write(_service.Answer(ToRequest(std::move(request), _port)), keepAlive);
+    }
+
+    void Write(HttpAnswer answer, bool keepAlive)
+    {
+        _response = {};
+        _response.result(static_cast<unsigned>(answer.Status));
+        _response.set(http::field::content_type, answer.ContentType);
+        _response.keep_alive(keepAlive);
+        _response.body() = std::move(answer.Body);
+        _response.prepare_payload();
+
+        _stream.expires_after(IdleTimeout);
+        http::async_write(_stream, _response, [self = shared_from_this(), keepAlive](ErrorCode error, std::size_t) {
+            if (error)
+                return;
+            if (keepAlive)
+                return self->Read();
+            self->_stream.socket().shutdown(tcp::socket::shutdown_send, error);
+            self->_stream.expires_after(LingerTimeout);
+            self->Drain();
+        });
+    }
+
+    /// Closing with unread input would reset the connection before the client has read the answer.
+    void Drain()
+    {
+        _received.clear();
+        _stream.async_read_some(_received.prepare(DrainChunkBytes),
+                                [self = shared_from_this()](ErrorCode error, std::size_t) {
+                                    if (!error)
+                                        self->Drain();
+                                });
+    }
+
+    beast::tcp_stream _stream;
+    IService& _service;
+    std::uint16_t _port;
+    beast::flat_buffer _received;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::string_body> _response;
+};
+
+tcp::acceptor Listen(asio::io_context& context, std::uint16_t port)
+{
+    try {
+        return tcp::acceptor(context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("The server cannot listen on port {}: {}.", port, error.code().message()));
+    }
+}
+
+} // namespace
+
+class Listener::Loop {
+public:
+    Loop(std::uint16_t port, IService& service)
+        : _service(service), _acceptor(Listen(_context, port)), _port(_acceptor.local_endpoint().port())
+    {
+        Accept();
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~Loop()
+    {
+        _context.stop();
+        _thread.join();
+    }
+
+    std::uint16_t Port() const { return _port; }
+
+private:
+    void Run()
+    {
+        while (!_context.stopped()) {
+            try {
+                _context.run();
+            } catch (const std::exception& error) {
+                _service.ReportFailure(error.what());
+            }
+        }
+    }
+
+    void Accept()
+    {
+        _acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
+            if (error) {
+                _retryTimer.expires_after(AcceptRetryPause);
+                return _retryTimer.async_wait([this](ErrorCode) { Accept(); });
+            }
+            Accept();
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpConnection>(std::move(socket), _service, _port)->Read();
+        });
+    }
+
+    IService& _service;
+    asio::io_context _context;
+    tcp::acceptor _acceptor;
+    asio::steady_timer _retryTimer{_context};
+    std::uint16_t _port;
+    std::thread _thread;
+};
+
+Listener::Listener(std::uint16_t port, IService& service) : _loop(std::make_unique<Loop>(port, service)) {}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const
+{
+    return _loop->Port();
+}
+
+} // namespace Zavrinto::Server

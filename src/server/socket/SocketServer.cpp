@@ -1,0 +1,159 @@
+#include "server/socket/SocketServer.h"
+
+#include "server/Backend.h"
+#include "server/Refusal.h"
+#include "zavcore/network/StompConstants.h"
+
+namespace Zavrinto::Server {
+
+using Core::StompMessage;
+using namespace Core::StompConstants;
+using namespace Core::CoreStompSocketConstants;
+
+namespace {
+
+constexpr char HeartBeat[] = "\n";
+
+} // namespace
+
+class SocketServer::Session final : public ISocketSession {
+public:
+    Session(SocketServer& server, ISocketPeer& peer) : _server(server), _peer(peer) {}
+    ~Session() override { Unsubscribe(); }
+
+    void OnText(std::string_view text) override
+    {
+        if (text.empty() || text.starts_with(HeartBeat))
+            return _peer.Send(HeartBeat);
+
+        const StompMessage frame = StompMessage::FromMessage(text);
+        try {
+            Handle(frame);
+        } catch (const Refusal& refusal) {
+            SendError(frame, refusal.what());
+        } catch (const std::invalid_argument& malformed) {
+            SendError(frame, malformed.what());
+        } catch (const std::exception& error) {
+            _server._backend.ReportFailure(std::string("A socket frame failed: ") + error.what());
+            SendError(frame, "The server failed, and changed nothing.");
+        }
+        if (!_accountId)
+            _peer.Close();
+    }
+
+private:
+    void Handle(const StompMessage& frame)
+    {
+        const std::string& command = frame.Command();
+        if (!_accountId)
+            return Connect(frame);
+        if (command == COMMAND_SEND)
+            return Run(frame, std::span(&PluginFor(frame), 1));
+        if (command == COMMAND_SUBSCRIBE)
+            return Subscribe(frame);
+        if (command != COMMAND_UNSUBSCRIBE && command != COMMAND_DISCONNECT)
+            throw Refusal(NOT_ALLOWED, "The command is not known.");
+
+        // The client closes once it has the receipt.
+        Unsubscribe();
+        SendReceipt(frame);
+    }
+
+    void Connect(const StompMessage& frame)
+    {
+        if (frame.Command() == COMMAND_CONNECT)
+            _accountId = _server._backend.Accounts.FindByToken(frame[HEADER_PASSCODE].value_or(""), TokenKind::Socket);
+        if (!_accountId)
+            throw Refusal(NOT_ALLOWED, "Connect with a valid passcode first.");
+
+        // Without a "heart-beat" header the client runs no watchdog, which a driven clock would set off.
+        _peer.Send(StompMessage(COMMAND_CONNECTED, {{HEADER_VERSION, STOMP_SERVER_API_VERSION}}).ToString());
+    }
+
+    /// Whatever the destination says, a player gets their own queue.
+    void Subscribe(const StompMessage& frame)
+    {
+        Run(frame, _server._greetings);
+        Unsubscribe();
+        _server._subscribers.emplace(*_accountId, &_peer);
+    }
+
+    void Unsubscribe()
+    {
+        std::erase_if(_server._subscribers, [this](const auto& subscriber) { return subscriber.second == &_peer; });
+    }
+
+    const Handler& PluginFor(const StompMessage& frame) const
+    {
+        const auto plugin = _server._plugins.find(frame[HEADER_PLUGIN].value_or(""));
+        if (plugin == _server._plugins.end())
+            throw Refusal(NOT_FOUND, "The plugin is not known.");
+        return plugin->second;
+    }
+
+    void Run(const StompMessage& frame, std::span<const Handler> handlers)
+    {
+        SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = frame};
+        Transaction transaction(call.Server.Storage);
+        for (const Handler& handler : handlers)
+            handler(call);
+        transaction.Commit();
+
+        SendReceipt(frame);
+        for (const StompMessage& reply : call.Replies)
+            _peer.Send(reply.ToString());
+        _server.Deliver(call.Pushes);
+    }
+
+    void SendReceipt(const StompMessage& frame)
+    {
+        if (const auto receipt = frame[HEADER_RECEIPT])
+            _peer.Send(StompMessage(COMMAND_RECEIPT, {{HEADER_RECEIPT_ID, *receipt}}).ToString());
+    }
+
+    void SendError(const StompMessage& frame, const std::string& text)
+    {
+        StompMessage error(COMMAND_ERROR, {{HEADER_MESSAGE, text.substr(0, text.find_first_of("\r\n"))}});
+        if (const auto receipt = frame[HEADER_RECEIPT])
+            error.SetHeader(HEADER_RECEIPT_ID, *receipt);
+        _peer.Send(error.ToString());
+    }
+
+    SocketServer& _server;
+    ISocketPeer& _peer;
+    std::optional<int> _accountId;
+};
+
+StompMessage SocketServer::Message(std::string plugin, std::string method, std::string body)
+{
+    return StompMessage(COMMAND_MESSAGE, std::move(body),
+                        {{HEADER_SUBSCRIPTION, STOMP_SUBSCRIBE_CHANNEL},
+                         {HEADER_PLUGIN, std::move(plugin)},
+                         {HEADER_PLUGIN_METHOD, std::move(method)}});
+}
+
+void SocketServer::AddPlugin(std::string name, Handler handler)
+{
+    _plugins.insert_or_assign(std::move(name), std::move(handler));
+}
+
+void SocketServer::AddGreeting(Handler handler)
+{
+    _greetings.push_back(std::move(handler));
+}
+
+std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)
+{
+    return std::make_unique<Session>(*this, peer);
+}
+
+void SocketServer::Deliver(const std::vector<SocketPush>& pushes) const
+{
+    for (const SocketPush& push : pushes) {
+        const auto [first, last] = _subscribers.equal_range(push.AccountId);
+        for (auto subscriber = first; subscriber != last; ++subscriber)
+            subscriber->second->Send(push.Frame.ToString());
+    }
+}
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "server/net/Listener.h"
+#include "zavcore/network/StompMessage.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace Zavrinto::Server {
+
+struct Backend;
+
+/// A frame for every socket of one player, sent once the transaction that made it is committed.
+struct SocketPush {
+    int AccountId = 0;
+    Core::StompMessage Frame;
+};
+
+/// One frame of a player whose passcode was good. It lives for that frame's transaction.
+struct SocketCall {
+    Backend& Server;
+    int AccountId = 0;
+    const Core::StompMessage& Frame;
+    /// For this socket alone; they follow the receipt.
+    std::vector<Core::StompMessage> Replies;
+    std::vector<SocketPush> Pushes;
+};
+
+/// The STOMP side of the server: checks the passcode, gives receipts, and hands each SEND to its plugin.
+/// A handler that throws Refusal, or std::invalid_argument for malformed input, is answered with ERROR.
+class SocketServer {
+public:
+    using Handler = std::function<void(SocketCall&)>;
+
+    explicit SocketServer(Backend& backend) : _backend(backend) {}
+
+    /// A MESSAGE that the client routes to `plugin`.
+    static Core::StompMessage Message(std::string plugin, std::string method, std::string body);
+
+    void AddPlugin(std::string name, Handler handler);
+    /// Runs when a player subscribes to their queue.
+    void AddGreeting(Handler handler);
+
+    std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
+    bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
+    /// Players who are not online miss theirs.
+    void Deliver(const std::vector<SocketPush>& pushes) const;
+
+private:
+    class Session;
+
+    Backend& _backend;
+    std::map<std::string, Handler> _plugins;
+    std::vector<Handler> _greetings;
+    std::multimap<int, ISocketPeer*> _subscribers;
+};
+
+} // namespace Zavrinto::Server
