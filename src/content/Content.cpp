@@ -4,6 +4,7 @@
 #include "content/sprites/Sprites.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/LoadingViews.h"
+#include "content/world/RenderStages.h"
 
 namespace Zavrinto::Content {
 
@@ -12,6 +13,7 @@ void RegisterContent()
     RegisterSounds();
     RegisterSprites();
     RegisterColors();
+    RegisterGraphicSettings();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();

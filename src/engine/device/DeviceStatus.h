@@ -15,6 +15,14 @@ struct Battery {
     BatteryStatus Status = BatteryStatus::Full;
 };
 
+/// What the phone can draw. A Global, whose values a test may change.
+struct GraphicsHardware {
+    int SystemMemoryMegabytes = 4096;
+    int GraphicsMemoryMegabytes = 2048;
+    bool SupportsInstancing = true;
+    bool SupportsHalfFloatTargets = true;
+};
+
 /// How much of the heap the program has allocated.
 std::int64_t HeapBytesInUse();
 

@@ -14,6 +14,7 @@
 #include "game/ui/services/FullScreenLayersService.h"
 #include "game/ui/services/InteractionBlockService.h"
 #include "game/ui/services/WorldCameraModel.h"
+#include "game/world/previews/ObjectPreviewRendererService.h"
 #include "zavcore/ui/UiPool.h"
 #include "zavcore/ui/UiRoot.h"
 #include "zavcore/ui/UiService.h"
@@ -35,6 +36,8 @@ void UiServiceInstaller::InstallBindings(Container& container)
     container.Bind<BackButtonService>().As<IBackButtonService>();
     container.Bind<BackButtonModel>();
     container.Bind<WorldCameraModel>();
+    container.BindComponent<ObjectPreviewRendererRoot>();
+    container.Bind<ObjectPreviewRendererService>();
 
     container.Bind<UiAlertService>();
     container.Bind<UiConfirmationService>();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "zavcore/message_hub/IMessage.h"
+
 #include <boost/describe/enum.hpp>
 
 namespace Zavrinto::Game {
 
-/// The names are part of the preference keys.
 enum class QualitySettingType {
     AmbientOcclusion,
     Shadows,
@@ -21,16 +22,23 @@ BOOST_DESCRIBE_ENUM(QualitySettingType, AmbientOcclusion, Shadows, Vegetation, F
 enum class QualitySettingValue { Low, Mid, High, Ultra };
 BOOST_DESCRIBE_ENUM(QualitySettingValue, Low, Mid, High, Ultra)
 
-/// The player's graphic-quality levels, within what the device can do.
+struct GraphicSettingsMessages {
+    struct GraphicSettingsChangedMessage : Core::IMessage {
+        QualitySettingType Type{};
+        /// As chosen, which may be more than the device allows.
+        QualitySettingValue Quality{};
+    };
+};
+
+/// The player's graphic quality, one level per kind of setting.
 class IGraphicSettingsService {
 public:
     virtual ~IGraphicSettingsService() = default;
 
-    /// The stored level, or else the device's default; never above the highest that the device supports.
+    /// The level in use: the chosen one, but no more than the device allows.
     virtual QualitySettingValue GetGraphicSetting(QualitySettingType type) const = 0;
-    /// Stores and announces the level as it is given.
-    virtual void SetGraphicSetting(QualitySettingType type, QualitySettingValue value) = 0;
-    virtual bool IsGraphicSettingSupported(QualitySettingType type, QualitySettingValue value) const = 0;
+    virtual void SetGraphicSetting(QualitySettingType type, QualitySettingValue quality) = 0;
+    virtual bool IsGraphicSettingSupported(QualitySettingType type, QualitySettingValue quality) const = 0;
 };
 
 } // namespace Zavrinto::Game
