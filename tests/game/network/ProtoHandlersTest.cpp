@@ -1,0 +1,212 @@
+#include "game/design/definitions/GuildDefinitions.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
+#include "game/design/definitions/UpgradeDefinition.h"
+#include "game/features/buffs/IBuffDataProvider.h"
+#include "game/features/building/BuildingVO.h"
+#include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/guild/IGuildDataProvider.h"
+#include "game/features/managers/IManagerDataProvider.h"
+#include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/property/PropertyVO.h"
+#include "game/features/quests/IQuestlineDataProvider.h"
+#include "game/features/ranking/IRankingService.h"
+#include "game/features/upgrades/IUpgradeService.h"
+#include "game/network/converters/ChestDtoConverter.h"
+#include "game/network/converters/ShopDtoConverter.h"
+#include "modules/clock/IDateTimeProvider.h"
+#include "schema/chest.pb.h"
+#include "schema/modules/shop.pb.h"
+#include "schema/questline.pb.h"
+#include "tests/game/support/NetworkTest.h"
+#include "zavcore/feature_flags/FeatureFlagsModel.h"
+#include "zavcore/feature_flags/IABCohortModel.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Game;
+using Engine::DateTime;
+using Zavrinto::Modules::IdleNumber;
+
+template <class Message>
+Message FromText(const std::string& fields)
+{
+    return Wire::Parse<Message>(
+        Envelope({"Any(" + Message::descriptor()->name() + ") {" + fields + "}"}).content(0).value());
+}
+
+class ProtoHandlersTest : public NetworkTest {
+protected:
+    void SetUp() override { Connect(); }
+};
+
+TEST_F(ProtoHandlersTest, ABuildingArrivesInItsSlotWithItsProductionWorkedOut)
+{
+    const QuarterPtr quarter = DPL::CitiesDataProvider().GetDefaultCity()->GetQuarterByDefinitionId("quarter.test_01");
+    const BuildingPtr stall = quarter->GetBuildingForSlot(BUILDING_SLOT_1);
+
+    ASSERT_TRUE(stall);
+    EXPECT_EQ(stall->Production.ProductionPerCycle, IdleNumber(12));
+    EXPECT_EQ(stall->Production.NextCollectTime(), DateTime::FromUnixMilliseconds(902'000));
+    EXPECT_FALSE(quarter->LastProductionCollected);
+}
+
+TEST_F(ProtoHandlersTest, EntriesWithUnknownDefinitionsAreLoggedAndTheRestArrives)
+{
+    Receive({
+        R"(Any(ListCitiesResponse) {
+            cities { definition_id: "city.gone" }
+            cities { definition_id: "city.default" last_update { seconds: 2000 }
+                quarters { definition_id: "quarter.gone" }
+                quarters { definition_id: "quarter.test_02" prestigeLevel: 99 }
+                quarters { definition_id: "quarter.test_01" last_update {} idle_resource { definition_id: "resource.SoftCurrency" }
+                           buildings { definition_id: "building.gone" } }
+                properties { definition_id: "property.gone" }
+                properties { definition_id: "property.player_home" structures { definition_id: "structure.gone" }
+                             structures { definition_id: "structure.player_home_pool_01" level: 1 } } } })",
+        R"(Any(ListQuartersResponse) { quarters { definition_id: "quarter.gone" } })",
+        R"(Any(ListPropertiesResponse) { properties { definition_id: "property.gone" } })",
+        R"(Any(ListManagerResponse) { managers { definition_id: "manager.gone" } managers { definition_id: "manager.test_02" }
+                                      managers { definition_id: "manager.test_01" level: 1 last_update {} } })",
+        R"(Any(UpgradeResponse) { upgrades { upgrade_definition_id: "upgrade.gone" } })",
+    });
+
+    EXPECT_EQ(TakeErrors().size(), 11u);
+    const CityPtr city = DPL::CitiesDataProvider().GetDefaultCity();
+    EXPECT_EQ(city->Quarters.Keys(), std::vector<std::string>{"quarter.test_01"});
+    EXPECT_TRUE(city->Properties.at("property.player_home")->GetStructureForSlot(BUILDING_SLOT_2));
+    EXPECT_EQ(DPL::ManagerDataProvider().GetManagers().Keys(), std::vector<std::string>{"manager.test_01"});
+}
+
+TEST_F(ProtoHandlersTest, MalformedMessagesAreRefused)
+{
+    for (
+        const char* entry : {
+            "Any(PlayerChangedResponse) { level: 1 last_login {} }",
+            "Any(GuildAccountPush) {}",
+            "Any(GuildPush) { guild {} }",
+            "Any(ChestsAvailablePush) { chests { chestDefinition {} contents {} } }",
+            "Any(QuestlinesPush) { questlines {} }",
+            R"(Any(ListCitiesResponse) { cities { definition_id: "city.default" } })",
+            R"(Any(CheatResponse) { cheats { parameters { key: "a" } parameters { key: "a" } } })",
+            R"(Any(UpgradeResponse) { upgrades { upgrade_definition_id: "upgrade.market" upgraded_stat_levels { key: "x" } } })",
+        })
+        EXPECT_THROW(Receive({entry}), WireFormatError) << entry;
+
+    for (const char* shop : {R"(pages { id: "a" } pages { id: "a" })", "pages { offers {} }"})
+        EXPECT_THROW(Get<ShopDtoConverter>().Convert(FromText<ShopDTO>(shop)), WireFormatError) << shop;
+}
+
+TEST_F(ProtoHandlersTest, TutorialNamesMatchInAnyCase)
+{
+    Receive({R"(Any(PlayerChangedResponse) { level: 2 xp: 4 last_login {} registration_date {}
+        finished_tutorials: ["firstquartertutorial", "NoSuchTutorial"] tutorial_restore_point: "FIRSTQUARTERTUTORIALSTART" })"});
+
+    EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
+    EXPECT_EQ(Get<RecordingTutorials>().Finished, (TutorialFinishedMap{{TutorialKeys::FirstQuarterTutorial, true}}));
+    EXPECT_EQ(Get<RecordingTutorials>().RestorePoint, TutorialRestorePoint::FirstQuarterTutorialStart);
+}
+
+TEST_F(ProtoHandlersTest, AQuestlineBringsItsDefinitionAndItsProgress)
+{
+    Receive({R"(Any(QuestlinesPush) { questlines {
+        definition { id: "questline.new" process { timeskip_definition_id: "timeskip.default" }
+            components { Any(QuestComponentDTO) { id: "quest.new" slot: Slot1 tasks { Any(GetResourceTaskRelativeDTO) {
+                resource_definition_id: "resource.Special" quest_task { id: "task.new" value { value: 20 } } } } } } }
+        progress { task_definition { type: "no/Such" definition_id: "task.gone" } }
+        progress { task_definition Ref(GetResourceTaskRelativeDTO, task.new) progress { value: 7 } } } })"});
+
+    EXPECT_TRUE(TakeError("task.gone"));
+    const auto* task = Definition<GetResourceTaskRelativeDefinition>("task.new");
+    ASSERT_TRUE(task);
+    const TaskProgressionPtr progression = DPL::QuestlineDataProvider().GetTaskProgression(*task);
+    ASSERT_TRUE(progression);
+    EXPECT_EQ(progression->Progress, IdleNumber(7));
+    EXPECT_EQ(progression->GetTargetValue(), IdleNumber(20));
+}
+
+TEST_F(ProtoHandlersTest, BuffsComeAndGoAndUpgradesAreKept)
+{
+    const std::string buff = R"({ Buffs { impact { buff_type: INCOME_AMOUNT calculation_type: MULTIPLY value: 3 }
+        source { source_type: DEFINITION definition_id: "upgrade.market" cheat_id: "ignored" } duration { end { seconds: 5 } } } })";
+    const auto& market = *Definition<UpgradeDefinition>("upgrade.market");
+    Receive({"Any(BuffPush) " + buff, R"(Any(UpgradeResponse) { upgrades { upgrade_definition_id: "upgrade.market"
+        upgraded_stat_levels { key: "upgradeStat.income" value: 3 } } })"});
+
+    const BuffVO held = DPL::BuffDataProvider().GetBySource(market).at(0);
+    EXPECT_EQ(held.Impact.Calculation, BuffCalculationEnum::MULTIPLY);
+    EXPECT_FALSE(held.Source.CheatId);
+    EXPECT_EQ(held.Duration->Start, DateTime::MinValue());
+    EXPECT_EQ(held.Duration->End, DateTime::FromUnixMilliseconds(5000));
+    EXPECT_EQ(Get<IUpgradeService>().GetUpgradeVO(market)->GetLevel(), 3);
+
+    Receive({"Any(BuffRemovedPush) " + buff});
+    EXPECT_TRUE(DPL::BuffDataProvider().GetBySource(market).empty());
+}
+
+TEST_F(ProtoHandlersTest, AChestLendsItsAssetToContentWithoutOne)
+{
+    const auto assetOf = [this](const std::string& contentAsset) {
+        const auto chest = FromText<ChestDTO>(R"(chestDefinition Ref(ResourceDefinitionDTO, resource.chest_free)
+            openableAt {} chest_asset_id: "wood" contents { asset_id: ")" +
+                                              contentAsset + "\" }");
+        return Get<ChestDtoConverter>().Convert(chest)->Content.AssetId;
+    };
+    EXPECT_EQ(assetOf("  "), "wood");
+    EXPECT_EQ(assetOf("gold"), "gold");
+}
+
+TEST_F(ProtoHandlersTest, AGuildArrivesWithItsMembersAndThePlayersChainOfRanks)
+{
+    Receive({
+        R"(Any(GuildPush) { guild { entity_id: 3 settings { name: "Bakers" } stickers: CHATTY } })",
+        R"(Any(GuildMembersResponse) { guild_id: 3 members { name: "Ada" role { definition_id: "role.leader" } } members { name: "Bo" } })",
+        R"(Any(GuildApplicationsResponse) { guild_id: 3 applications { name: "Cy" } })",
+        R"(Any(GuildAccountPush) { role { definition_id: "a" lower_rank { permission: "KICK" lower_rank { definition_id: "c" } } } })",
+    });
+
+    const GuildPtr guild = DPL::GuildDataProvider().GuildVO();
+    EXPECT_EQ(guild->GuildSettingsVO.Name, "Bakers");
+    EXPECT_EQ(guild->GuildMembersVO.value().at(0).RoleDefinitionId, "role.leader");
+    EXPECT_EQ(guild->GuildMembersVO.value().at(1).RoleDefinitionId, std::nullopt);
+    EXPECT_EQ(guild->GuildApplicationsVO.value().at(0).Name, "Cy");
+    const RoleDefinition* second = DPL::GuildDataProvider().GuildRoleDefinition()->LowerRank;
+    EXPECT_EQ(second->Permission, std::vector<std::string>{"KICK"});
+    EXPECT_EQ(second->LowerRank->DefinitionId, "c");
+    EXPECT_EQ(second->LowerRank->LowerRank, nullptr);
+}
+
+TEST_F(ProtoHandlersTest, TimeFlagsAndCohortsReachTheirModelsAndOtherMessagesAreIgnored)
+{
+    Receive({
+        "Any(ServerTimeDTO) { current_time { seconds: 77 } }",
+        R"(Any(FeatureFlagsResponse) { features { key: "ABCOHORT" value: true } })",
+        R"(Any(AbcohortResponse) { ab_tests { key: "test_flag" value: "b" } })",
+        R"(Any(CheatResponse) { cheats { type: "resource" } })",
+        "Any(GetResourceResponse) {}",
+    });
+
+    EXPECT_EQ(Now(), DateTime::FromUnixMilliseconds(77'000));
+    EXPECT_TRUE(Get<Core::FeatureFlagsModel>().IsFeatureFlagActive("ABCOHORT"));
+    EXPECT_EQ(Get<Core::IABCohortModel>().GetActiveAbTests().at("test_flag"), "b");
+}
+
+TEST_F(ProtoHandlersTest, OnlyThePlayerLevelRankingIsAskedForAndItsAnswerAnnounced)
+{
+    const auto& received = Record<RankingMessages::RankingReceivedMessage>();
+    Peer.Route(
+        "/game/ranking/player/around",
+        Answer({R"(Any(RankingResponse) { start_time { nanos: 5 } ranking { name: "Ada" rank: 2 score: 9 } })"}));
+    Get<IRankingService>().SendRankingPlayerAroundRequest("player-level", "weekly");
+    Get<IRankingService>().SendRankingPlayerAroundRequest("player-level");
+    Settle();
+
+    EXPECT_TRUE(TakeError("Unexpected ranking requested: player-level:weekly"));
+    ASSERT_EQ(received.size(), 1u);
+    const RankingVO& ranking = received[0].RankingVO;
+    EXPECT_FALSE(ranking.ScheduleName || ranking.StartTime);
+    EXPECT_EQ(ranking.Entries.at(0).Rank, 2);
+}
+
+} // namespace
+} // namespace Testing
