@@ -1,0 +1,186 @@
+#include "engine/storage/Files.h"
+#include "schema/modules/socketserver.pb.h"
+#include "tests/server/support/ServerTest.h"
+#include "zavcore/network/StompMessage.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Core;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AccountTest : public ServerTest {
+protected:
+    AccountTest() { Start(); }
+
+    RawAnswer LogIn(const std::string& network, const std::string& token, const RawHeaders& headers = {})
+    {
+        return PostJson("/core/api/account/play", PortalPlayPayload{.network = network, .token = token}.ToJson(),
+                        headers);
+    }
+
+    RawAnswer Connect(const Login& player, const std::string& token)
+    {
+        const PortalSocialConnectPayload payload{.authToken = player.masterLoginToken,
+                                                 .network = "MASTER_TOKEN",
+                                                 .newAuthToken = token,
+                                                 .newNetwork = "GOOGLE_PLAY"};
+        return PostJson("/core/api/account/social/connect", payload.ToJson());
+    }
+
+    RawAnswer Update(const std::string& token, const std::string& name, const std::string& password)
+    {
+        const PortalUpdateAccountPayload payload{
+            .authToken = token, .network = "MASTER_TOKEN", .password = password, .username = name};
+        return PostJson("/core/api/account/portal/update", payload.ToJson());
+    }
+
+    static int AccountIn(const RawAnswer& answer) { return Login::FromJson(answer.Body).accountId; }
+    static std::string ErrorIn(const RawAnswer& answer)
+    {
+        return PortalErrorResponsePayload::FromJson(answer.Body).error;
+    }
+
+    static StompMessage Exchange(RawSocket& socket, const std::string& command, StompHeaderMap headers)
+    {
+        socket.Send(StompMessage(command, std::move(headers)).ToString());
+        return StompMessage::FromMessage(socket.Receive().value());
+    }
+};
+
+TEST_F(AccountTest, LogsInByPasswordOrMasterTokenAfterARestartAndByNothingElse)
+{
+    const Login other = Register();
+    Restart();
+
+    EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password)), me.accountId);
+    EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", other.masterLoginToken)), other.accountId);
+
+    const std::pair<std::string, std::string> wrong[] = {
+        {"ZAVRINTO_PORTAL", me.name + ":" + other.password},
+        {"ZAVRINTO_PORTAL", me.name + ":"},
+        {"ZAVRINTO_PORTAL", "' OR '1'='1:" + me.password},
+        {"MASTER_TOKEN", me.sessionId},
+        {"MASTER_TOKEN", ""},
+        {"ADMIN_TOKEN", me.masterLoginToken},
+        {"GOOGLE_PLAY", "never connected"},
+    };
+    for (const auto& [network, token] : wrong) {
+        const RawAnswer answer = LogIn(network, token);
+        EXPECT_EQ(answer.Status, 403) << network << " " << token;
+        EXPECT_EQ(ErrorIn(answer), "CREDENTIALS_INVALID");
+    }
+}
+
+TEST_F(AccountTest, StoresNoSecretInTheClear)
+{
+    const std::string passcode = Saved<SocketLoginResponse>().token();
+    Connect(me, "a social token");
+    server.reset();
+
+    const std::string stored = Engine::Files::Read(options.DataFolder / "server.db").value();
+    EXPECT_THAT(stored, HasSubstr(me.name));
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    for (const std::string& secret :
+         {me.password, me.sessionId, me.masterLoginToken, passcode, std::string("a social token")})
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(AccountTest, UrlsFollowAPlainHostHeader)
+{
+    const auto urlFor = [&](const std::string& host) {
+        return Login::FromJson(LogIn("MASTER_TOKEN", me.masterLoginToken, {{"Host", host}}).Body).url;
+    };
+    EXPECT_EQ(urlFor("brimvale.localhost"), "http://brimvale.localhost");
+    EXPECT_EQ(urlFor("localhost:81"), "http://localhost:81");
+    EXPECT_EQ(urlFor("a@b/c?"), server->Url());
+    EXPECT_EQ(Saved<SocketLoginResponse>().url(), "ws://brimvale.localhost/socket");
+}
+
+TEST_F(AccountTest, ASocialLoginBelongsToOneAccountUntilDisconnected)
+{
+    const Login other = Register();
+    ASSERT_EQ(Connect(me, "token").Status, 200);
+    EXPECT_THAT(*Login::FromJson(LogIn("GOOGLE_PLAY", "token").Body).socialLogins, ElementsAre("GOOGLE_PLAY"));
+    EXPECT_EQ(ErrorIn(Connect(me, "second token")), "ACCOUNT_CONFLICT_ALREADY_CONNECTED");
+
+    const auto conflict = PortalErrorResponsePayload::FromJson(Connect(other, "token").Body);
+    EXPECT_EQ(conflict.error, "ACCOUNT_CONFLICT");
+    EXPECT_EQ(conflict.existingAccountWorldDetails.at(0).text, other.name);
+    EXPECT_EQ(conflict.newAccountWorldDetails.at(0).text, me.name);
+
+    const PortalSocialDisconnectPayload disconnect{
+        .authToken = me.masterLoginToken, .network = "MASTER_TOKEN", .networkToRemove = "GOOGLE_PLAY"};
+    PostJson("/core/api/account/social/disconnect", disconnect.ToJson());
+    EXPECT_EQ(LogIn("GOOGLE_PLAY", "token").Status, 403);
+}
+
+TEST_F(AccountTest, OnlyItsOwnerChangesAnAccountAndOnlyToAFreeName)
+{
+    const Login other = Register();
+    EXPECT_EQ(ErrorIn(Update(me.sessionId, "Ada", "")), "CREDENTIALS_INVALID");
+    EXPECT_EQ(ErrorIn(Update(me.masterLoginToken, other.name, "")), "NEW_CREDENTIALS_INVALID");
+    EXPECT_EQ(ErrorIn(Update(me.masterLoginToken, "A:da", "")), "NEW_CREDENTIALS_INVALID");
+
+    ASSERT_EQ(Update(me.masterLoginToken, "Ada", "long: enough").Status, 200);
+    EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", "Ada:long: enough")), me.accountId);
+    EXPECT_EQ(LogIn("ZAVRINTO_PORTAL", "Ada:" + me.password).Status, 403);
+}
+
+TEST_F(AccountTest, EveryGameCallNeedsASession)
+{
+    using Zavrinto::Game::RequestMapping;
+    std::vector<std::pair<std::string, std::string>> calls{{"POST", "/core/api/account/support"},
+                                                           {"GET", "/core/api/crm/contents?locale=en_US"}};
+    const RawHeaders session{{"X-AUTH-TOKEN", me.sessionId}};
+    EXPECT_THAT(PostJson(calls[0].second, "{}", session).Body, HasSubstr(server->Url() + "/support?"));
+    EXPECT_EQ(SendHttp(server->Port(), "GET", calls[1].second, "", session).Body, "[]");
+
+    for (const auto& endpoint : RequestMapping::Endpoints())
+        calls.emplace_back(RequestMapping::NameOf(endpoint.Method), endpoint.Path);
+    for (const auto& [method, path] : calls) {
+        for (const std::string& token : {std::string(), me.masterLoginToken})
+            EXPECT_EQ(SendHttp(server->Port(), method, path, "", {{"X-AUTH-TOKEN", token}}).Status, 403) << path;
+    }
+}
+
+TEST_F(AccountTest, TheSocketGreetsASubscriberAndAnswersEveryFrame)
+{
+    RawSocket socket(server->Port());
+    const std::string passcode = Saved<SocketLoginResponse>().token();
+    const StompMessage connected = Exchange(socket, "CONNECT", {{"passcode", passcode}, {"heart-beat", "10,10"}});
+    EXPECT_EQ(connected.Command(), "CONNECTED");
+    EXPECT_FALSE(connected.HasHeader("heart-beat"));
+
+    EXPECT_EQ(Exchange(socket, "SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "1"}})["receipt-id"], "1");
+    const auto greeting = StompMessage::FromMessage(socket.Receive().value());
+    EXPECT_EQ(greeting["X-SocketServer-Plugin"], "chat");
+    EXPECT_EQ(greeting["X-SocketServer-Method"], "connected");
+    EXPECT_THAT(greeting.Body(), HasSubstr("\"public_name\":\"" + me.name));
+
+    socket.Send("\n");
+    EXPECT_EQ(socket.Receive(), "\n");
+    const StompMessage error = Exchange(socket, "SEND", {{"X-SocketServer-Plugin", "nobody"}, {"receipt", "2"}});
+    EXPECT_EQ(error.Command(), "ERROR");
+    EXPECT_EQ(error["receipt-id"], "2");
+    EXPECT_EQ(Exchange(socket, "DISCONNECT", {{"receipt", "3"}}).Command(), "RECEIPT");
+}
+
+TEST_F(AccountTest, TheSocketClosesOnAStrangerAndOnAnOversizedFrame)
+{
+    const std::string passcode = Saved<SocketLoginResponse>().token();
+    for (const auto& [command, token] : {std::pair{"CONNECT", me.sessionId}, std::pair{"SUBSCRIBE", passcode}}) {
+        RawSocket socket(server->Port());
+        EXPECT_EQ(Exchange(socket, command, {{"passcode", token}}).Command(), "ERROR");
+        EXPECT_EQ(socket.Receive(), std::nullopt);
+    }
+
+    RawSocket socket(server->Port());
+    Exchange(socket, "CONNECT", {{"passcode", passcode}});
+    socket.Send(std::string(40'000, 'x'));
+    EXPECT_EQ(socket.Receive(), std::nullopt);
+}
+
+} // namespace
+} // namespace Testing

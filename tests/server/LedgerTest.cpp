@@ -1,0 +1,389 @@
+#include "game/network/converters/IdleNumberDtoConverter.h"
+#include "game/network/wire/DtoConverterHelper.h"
+#include "schema/manager.pb.h"
+#include "schema/modules/cheat.pb.h"
+#include "schema/player.pb.h"
+#include "schema/questline.pb.h"
+#include "schema/startup.pb.h"
+#include "tests/game/support/SampleDesign.h"
+#include "tests/server/support/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Game;
+using DtoConverterHelper::ToDateTime;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+const std::string First = "quarter.test_01";
+const std::string InFirst = R"(quarter_definition_id: "quarter.test_01" city_definition_id: "city.default" )";
+const std::string Food = R"(quarter_definition_id: "quarter.test_01" buildingSlot: BUILDING_SLOT_1 )";
+const std::string Shop = R"(quarter_definition_id: "quarter.test_01" buildingSlot: BUILDING_SLOT_2 )";
+const std::string FirstLine = R"(questline_id: "questline.test_01_0" )";
+const std::string Home = R"(property_definition_id: "property.player_home" )";
+const std::string FirstManager = R"(definition_id: "manager.test_01")";
+
+std::string Task(const std::string& id)
+{
+    return FirstLine + "quest_task_id: '" + id + "'";
+}
+
+std::string Batch(std::initializer_list<std::pair<std::string, std::string>> requests)
+{
+    std::string text;
+    for (const auto& [type, body] : requests)
+        text += fmt::format("requests {{ [type.googleapis.com/{}] {{ {} }} }}", type, body);
+    return text;
+}
+
+double AmountOf(const IdleNumberDTO& number)
+{
+    return IdleNumberDtoConverter::Convert(number).GetFloat();
+}
+
+class LedgerTest : public ServerTest {
+protected:
+    /// Earns 15 XP, 10 Special and nothing else.
+    void CompleteFirstQuarter()
+    {
+        Act(Call::BuildingsPlace, Food, {{First, 0}});
+        Act(Call::QuestlineCompletetask, Task("task.test_01_0_have"), {{First, 20}});
+        Act(Call::QuestlineCompletetask, Task("task.test_01_0_earn"), {{First, 20}});
+        Act(Call::QuestlineCompleteQuestline, FirstLine, {{First, 20}});
+    }
+
+    std::map<std::string, TaskProgressionDTO> SavedTasks()
+    {
+        std::map<std::string, TaskProgressionDTO> tasks;
+        const auto quests = Saved<QuestlinesPush>();
+        for (const TaskProgressionDTO& task : quests.questlines().at(0).progress())
+            tasks[task.task_definition().definition_id()] = task;
+        return tasks;
+    }
+
+    Engine::DateTime FoodCollectedAt()
+    {
+        return ToDateTime(SavedQuarter().buildings().at(0).production().last_collection_time());
+    }
+
+    WrappedResponse Cheat(const std::string& type, const std::map<std::string, std::string>& parameters = {})
+    {
+        std::string body = "type: '" + type + "'";
+        for (const auto& [key, value] : parameters)
+            body += fmt::format(" parameters {{ key: '{}' value: '{}' }}", key, value);
+        return Send(Call::DevCheat, body);
+    }
+};
+
+TEST_F(LedgerTest, ANewPlayerStartsInTheInitialQuarterWithItsFirstTasks)
+{
+    Start();
+
+    const std::vector<std::string> types = TypesIn(Send(Call::Startup));
+    EXPECT_THAT(std::vector(types.begin(), types.begin() + 11),
+                ElementsAre("ServerTimeDTO", "FeatureFlagsResponse", "AbcohortResponse", "ResourceStartPush",
+                            "PlayerChangedResponse", "StartupResponse", "ListManagerResponse", "BuffPush",
+                            "QuestlinesPush", "ChestsAvailablePush", "ShopDTO"));
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 1);
+    EXPECT_EQ(SavedQuarter().definition_id(), First);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 10);
+    EXPECT_EQ(Saved<QuestlinesPush>().questlines().at(0).definition().components_size(), 2);
+    EXPECT_EQ(SavedTasks().size(), 2);
+    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_01_0_earn").progress()), 0);
+
+    EXPECT_GT(EntryOf<GameDesignResponse>(Send(Call::Gamedesign, "checksum: 'invalid'")).content_size(), 0);
+    EXPECT_EQ(EntryOf<GameDesignResponse>(Send(Call::Gamedesign, "checksum: 'sample-1'")).content_size(), 0);
+}
+
+TEST_F(LedgerTest, TheShippedGameCanBeServed)
+{
+    game = Zavrinto::Server::LoadSampleGame();
+    Start();
+
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    EXPECT_EQ(SavedQuarter().buildings_size(), 1);
+    EXPECT_FALSE(SavedTasks().empty());
+}
+
+TEST_F(LedgerTest, BooksAGameFromTheFirstBuildingToAPrestigeAndKeepsIt)
+{
+    StartWith("resource.City", 270);
+    Start();
+    CompleteFirstQuarter();
+    EXPECT_EQ(SavedQuarter().state(), COMPLETE);
+    EXPECT_EQ(Saved<QuestlinesPush>().questlines_size(), 0);
+
+    Act(Call::PlayerLevelLevelUp, "currentLevel: 1");
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 2);
+    EXPECT_EQ(Saved<PlayerChangedResponse>().xp(), 5);
+    EXPECT_EQ(SavedAmount("resource.XP"), 15);
+    EXPECT_EQ(SavedAmount("resource.Premium"), 5);
+
+    Act(Call::PropertyBuild, Home + "city_definition_id: 'city.default'");
+    EXPECT_EQ(Try(Call::StructureBuild, Home + "slot: BUILDING_SLOT_2").error(), REQUIREMENT_NOT_MET);
+    Act(Call::StructureBuild, Home + "slot: BUILDING_SLOT_1");
+    Act(Call::StructureBuild, Home + "slot: BUILDING_SLOT_2");
+    const BuffDTO pool = Saved<BuffPush>().buffs().at(0);
+    EXPECT_EQ(pool.source().definition_id(), "structure.player_home_pool_01");
+    EXPECT_EQ(pool.impact().calculation_type(), MULTIPLY_INDIVIDUALLY);
+    EXPECT_EQ(pool.target().player_id(), me.accountId);
+    EXPECT_THAT(pool.target().definition_set_ids(), ElementsAre("set.buffTarget_city"));
+
+    // 60 seconds since the completion, at 0.5 a second, doubled by the pool.
+    Wait(54);
+    Act(Call::QuarterCollect, InFirst);
+    EXPECT_EQ(SavedAmount("resource.City"), 60);
+
+    // The income that is due pays the rest of the price.
+    const std::string prestige = InFirst + "prestige_definition_id: 'prestige.test_01_1'";
+    EXPECT_EQ(Try(Call::QuarterPrestige, prestige, {{First, 10}}).error(), NOT_ENOUGH_RESOURCES);
+    Wait(41);
+    Act(Call::QuarterPrestige, prestige, {{First, 10}});
+    EXPECT_EQ(SavedAmount("resource.City"), 3);
+    EXPECT_EQ(SavedQuarter().state(), PRESTIGING);
+    EXPECT_EQ(SavedQuarter().buildings_size(), 0);
+    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_01_1_earn").progress()), 10);
+
+    const std::string before = SavedGame();
+    Restart();
+    EXPECT_EQ(SavedGame(), before);
+    EXPECT_THAT(Saved<StartupResponse>().cities().cities(0).introducedbuildings(), ElementsAre(res_food));
+}
+
+TEST_F(LedgerTest, TheNextQuarterNeedsTheFirstCompleteAndItsLevel)
+{
+    Start();
+    const std::string second = "quarter_definition_id: 'quarter.test_02' city_definition_id: 'city.default'";
+    EXPECT_EQ(Try(Call::QuarterBuild, second).error(), NOT_ALLOWED);
+    CompleteFirstQuarter();
+    EXPECT_EQ(Try(Call::QuarterBuild, second).error(), REQUIREMENT_NOT_MET);
+    Act(Call::PlayerLevelLevelUp, "currentLevel: 1");
+
+    Act(Call::QuarterBuild, second, {{First, 20}, {"quarter.test_02", 10}});
+    EXPECT_EQ(AmountOf(SavedQuarter(1).idle_resource().amount()), 10);
+    EXPECT_TRUE(SavedTasks().contains("task.test_02_0_have"));
+}
+
+TEST_F(LedgerTest, RefusesTheImpossibleAndChangesNothing)
+{
+    Start();
+    Act(Call::BuildingsPlace, Shop, {{First, 0}});
+    const std::string before = SavedGame();
+
+    const std::tuple<Call, std::string, ErrorType> cases[] = {
+        {Call::BuildingsPlace, Shop, NOT_ALLOWED},
+        {Call::BuildingsPlace, "quarter_definition_id: 'quarter.test_01' buildingSlot: 7", NOT_FOUND},
+        {Call::BuildingsUpgrade, Food + "levels_to_upgrade: 1", NOT_FOUND},
+        {Call::BuildingsUpgrade, Shop + "levels_to_upgrade: -1", NOT_ALLOWED},
+        {Call::BuildingsUpgrade, Shop + "levels_to_upgrade: 2147483647", NOT_ALLOWED},
+        {Call::ProductionAutomate, Shop, REQUIREMENT_NOT_MET},
+        {Call::QuestlineCompletetask, Task("task.test_01_0_have"), NOT_FINISHED},
+        {Call::QuestlineCompletetask, Task("task.test_01_0_upgrade"), NOT_ALLOWED},
+        {Call::QuestlineCompleteQuestline, FirstLine, NOT_FINISHED},
+        {Call::QuarterCollect, InFirst, NOT_FINISHED},
+        {Call::PlayerLevelLevelUp, "currentLevel: 1", NOT_ENOUGH_RESOURCES},
+        {Call::ManagersUpgrade, FirstManager, NOT_FOUND},
+        {Call::ShopBuyPremiumOffer, "product_id: 'cards'", NOT_ENOUGH_RESOURCES},
+        {Call::ChestOpen, "entity_id: 1", NOT_ALLOWED},
+        {Call::UpgradeFinish, "upgrade_definition_id: 'upgrade.market'", NOT_FOUND},
+        {Call::DevCheat, "type: 'increase-level'", NOT_ALLOWED},
+    };
+    for (const auto& [call, body, error] : cases)
+        EXPECT_EQ(Try(call, body, {{First, 99}}).error(), error) << RequestMapping::NameOf(call) << " " << body;
+    EXPECT_EQ(SavedGame(), before);
+}
+
+TEST_F(LedgerTest, AutomatedIncomeCountsAsPaidOnlyOnceItWasReported)
+{
+    StartWith("resource.manager_test_01", 1);
+    Start();
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::ProductionAutomate, Food, {{First, 4}});
+    const Engine::DateTime left = clock();
+
+    Wait(600);
+    Act(Call::ManagersViewedNew, "manager_definition: 'manager.test_01'", {{First, 4}});
+    EXPECT_EQ(FoodCollectedAt(), left);
+    EXPECT_FALSE(Saved<ListManagerResponse>().managers(0).isnew());
+
+    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1204}});
+    EXPECT_EQ(FoodCollectedAt(), clock());
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 1204);
+}
+
+TEST_F(LedgerTest, MeasuresEveryKindOfTask)
+{
+    // Each task exists twice: once open from the start, and once opened after the play by collecting a gate.
+    struct Case {
+        std::string Type;
+        std::string Subject;
+        double FromStart;
+        double WhenOpenedLate;
+    };
+    const std::string food = "building_definition_id: 'building.res_food_01'";
+    const std::string coins = "resource_definition_id: 'resource.SoftCurrency'";
+    const std::string manager = "manager_definition_id: 'manager.test_01'";
+    const Case cases[] = {
+        {"AchieveBuildingMilestoneTaskAbsoluteDTO", food, 2, 2},
+        {"AchieveBuildingsMilestoneTaskAbsoluteDTO", "target_milestone: 2", 1, 1},
+        {"AutomateBuildingTaskAbsoluteDTO", food, 1, 1},
+        {"HaveBuildingTaskAbsoluteDTO", food, 3, 1},
+        {"UpgradeBuildingTaskAbsoluteDTO", food, 5, 5},
+        {"UpgradeBuildingsTaskAbsoluteDTO", "", 6, 6},
+        {"UpgradeManagerTaskAbsoluteDTO", manager, 2, 2},
+        {"UpgradeManagerTaskRelativeDTO", manager, 1, 0},
+        {"UpgradeManagersTaskRelativeDTO", "", 1, 0},
+        {"GetManagerCardsTaskRelativeDTO", "", 2, 0},
+        {"GetResourceTaskRelativeDTO", "resource_definition_id: 'resource.Special'", 1 + 2, 0},
+        {"SpendResourceTaskRelativeDTO", coins, 10 + 22 + 58 + 100 + 50, 0},
+        {"GetDynamicResourceTaskRelativeDTO", coins, 240 + 30 - 10, 0},
+    };
+    std::string quests;
+    for (const Case& task : cases) {
+        quests += fmt::format(R"(
+            components {{ Any(QuestComponentDTO) {{ id: "early{0}"
+                tasks {{ Any({0}) {{ {1} quest_task {{ id: "{0}" }} }} }} }} }}
+            components {{ Any(QuestComponentDTO) {{ id: "late{0}"
+                tasks {{ Any(GetManagerCardsTaskRelativeDTO) {{ quest_task {{ id: "gate{0}" }} }} }}
+                tasks {{ Any({0}) {{ {1} quest_task {{ id: "after{0}" dynamicFactor: 3 }} }} }} }} }})",
+                              task.Type, task.Subject);
+    }
+    game.Design.MergeFrom(DesignFromText("content { Any(QuestlineDefinitionDTO) { id: 'questline.test_01_0'" + quests +
+                                         " process { timeskip_definition_id: 'timeskip.default' } } }"));
+    StartWith("resource.manager_test_01", 1);
+    StartWith("resource.Premium", 10);
+    StartWith("resource.Special", 10);
+    Start();
+
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::ProductionIdleCollect, Food, {{First, 2}});
+    Act(Call::BuildingsUpgrade, Food + "levels_to_upgrade: 2", {{First, 8}});
+    Act(Call::BuildingsUpgrade, Food + "levels_to_upgrade: 2", {{First, 150}});
+    Act(Call::BuildingsPlace, Shop, {{First, 50}});
+    Act(Call::ProductionAutomate, Food, {{First, 0}});
+    Act(Call::ShopBuyPremiumOffer, "product_id: 'cards'", {{First, 0}});
+    Act(Call::ManagersUpgrade, FirstManager, {{First, 0}});
+    for (const Case& task : cases)
+        Act(Call::QuestlineCompletetask, Task("gate" + task.Type), {{First, 30}});
+    Restart();
+
+    const auto tasks = SavedTasks();
+    for (const Case& task : cases) {
+        EXPECT_EQ(AmountOf(tasks.at(task.Type).progress()), task.FromStart) << task.Type;
+        EXPECT_EQ(AmountOf(tasks.at("after" + task.Type).progress()), task.WhenOpenedLate) << task.Type;
+        EXPECT_EQ(tasks.at(task.Type).task_definition().type(), "type.googleapis.com/" + task.Type);
+    }
+    // The automated stall: level 5 for 2 seconds, times 4 for its milestones, 4 for its manager and 3 for the task.
+    EXPECT_EQ(AmountOf(tasks.at("afterGetDynamicResourceTaskRelativeDTO").calculatedtargetvalue()), 480);
+}
+
+TEST_F(LedgerTest, AChestOpensOnceItIsDuePaysOnceAndIsFollowedByTheNext)
+{
+    StartWith("resource.chest_free", 1);
+    Start();
+    const std::string open = "entity_id: " + std::to_string(Saved<ChestsAvailablePush>().chests().at(0).entity_id());
+    Wait(14399);
+    EXPECT_EQ(Send(Call::ChestOpen, open).error(), NOT_ALLOWED);
+
+    Wait(1);
+    const WrappedResponse answer = Send(Call::ChestOpen, open);
+    EXPECT_THAT(TypesIn(answer), ElementsAre("OpenChestResponse", "ChestsAvailablePush"));
+    const ChestDTO next = EntryOf<ChestsAvailablePush>(answer).chests().at(0);
+    EXPECT_NE(next.entity_id(), EntryOf<OpenChestResponse>(answer).entity_id());
+    EXPECT_EQ(ToDateTime(next.openableat()), clock().AddSeconds(14400));
+    EXPECT_EQ(Send(Call::ChestOpen, open).DebugString(), answer.DebugString());
+
+    EXPECT_EQ(Saved<ChestsAvailablePush>().chests_size(), 1);
+    EXPECT_THAT(TypesIn(Send(Call::ChestOpen, open)), ElementsAre("OpenChestResponse"));
+    EXPECT_EQ(SavedAmount("resource.Premium"), 7);
+}
+
+TEST_F(LedgerTest, AdsPayAndTheBoostGrowsUpToItsLimit)
+{
+    Start();
+    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_special_currency'");
+    EXPECT_EQ(SavedAmount("resource.Special"), 15);
+
+    for (const int remaining : {600, 1199, 1500}) {
+        Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_video_ad'");
+        EXPECT_EQ(ToDateTime(Saved<BuffPush>().buffs().at(0).duration().end()), clock().AddSeconds(remaining));
+    }
+    Wait(1501);
+    EXPECT_EQ(Saved<BuffPush>().buffs_size(), 0);
+}
+
+TEST_F(LedgerTest, KeepsTheTutorialState)
+{
+    Start();
+    Send(Call::TutorialSaveRestorePoint, "restore_key: 'FirstQuarterCollectMoney'");
+    EXPECT_EQ(Saved<PlayerChangedResponse>().tutorial_restore_point(), "FirstQuarterCollectMoney");
+
+    for (const std::string key : {"FirstQuarterTutorial", "None", "FirstQuarterTutorial"})
+        EXPECT_THAT(TypesIn(Send(Call::TutorialFinish, "tutorial_key: '" + key + "'")), ElementsAre("VoidResponse"));
+    EXPECT_THAT(Saved<PlayerChangedResponse>().finished_tutorials(), ElementsAre("FirstQuarterTutorial"));
+    EXPECT_EQ(Saved<PlayerChangedResponse>().tutorial_restore_point(), "");
+}
+
+TEST_F(LedgerTest, ABatchAppliesWhatIsStillPossibleAndPaysOnce)
+{
+    Start();
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    const std::string batch = Batch({{"PlaceBuildingRequest", Food},
+                                     {"CompleteQuestTaskRequest", Task("task.test_01_0_have")},
+                                     {"PremiumOfferBuyRequest", "product_id: 'cards'"},
+                                     {"EmptyRequest", ""},
+                                     {"CompleteQuestTaskRequest", Task("task.test_01_0_have")},
+                                     {"EmptyRequest", ""},
+                                     {"CheatDTO", "type: 'increase-level'"},
+                                     {"UpgradeBuildingRequest", Food + "levels_to_upgrade: 1"}});
+    EXPECT_EQ(Send(Call::BatchBatch, batch + Batch({{"BatchedRequestsRequest", ""}})).error(), NOT_ALLOWED);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(TypesIn(Send(Call::BatchBatch, batch)), ElementsAre("VoidResponse"));
+
+    EXPECT_EQ(SavedAmount("resource.XP"), 5);
+    EXPECT_EQ(SavedAmount("resource.Premium"), 25);
+    EXPECT_EQ(SavedAmount("resource.card_test_01"), 0);
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 1);
+    EXPECT_EQ(SavedQuarter().buildings().at(0).level(), 2);
+}
+
+TEST_F(LedgerTest, CheatsAreAnnouncedAndWorkOnlyInDeveloperMode)
+{
+    StartWith("resource.chest_free", 1);
+    Start();
+    EXPECT_THAT(TypesIn(Send(Call::Startup)), Not(Contains("CheatResponse")));
+    options.Dev = true;
+    Restart();
+    EXPECT_EQ(Saved<CheatResponse>().cheats_size(), 7);
+
+    Cheat("resource");
+    Cheat("resource", {{"amount", "-400"}});
+    EXPECT_EQ(SavedAmount("resource.Premium"), 600);
+    Cheat("resource", {{"definition-id", "resource.manager_test_02"}, {"amount", "1"}});
+    EXPECT_EQ(Saved<ListManagerResponse>().managers().at(0).definition_id(), "manager.test_02");
+    Cheat("idle-resource", {{"amount", "2.5K"}});
+    Cheat("idle-resource", {{"amount", "-1,5K"}});
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 1010);
+    for (const std::string amount : {"", "1X", "1ZZZZZZZZ", "lots"})
+        EXPECT_EQ(Cheat("idle-resource", {{"amount", amount}}).error(), NOT_ALLOWED) << amount;
+    EXPECT_EQ(Cheat("resource", {{"amount", "9223372036854775807"}}).error(), NOT_ENOUGH_STORAGE);
+
+    const auto chests = EntryOf<ChestsAvailablePush>(Cheat("set-chest-timer", {{"left-timer-seconds", "15"}}));
+    EXPECT_EQ(ToDateTime(chests.chests().at(0).openableat()), clock().AddSeconds(15));
+    Cheat("increase-level");
+    Cheat("increase-level");
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 3);
+
+    Act(Call::BuildingsPlace, Food);
+    Cheat("delete-quarter-buildings");
+    EXPECT_EQ(SavedQuarter().buildings_size(), 0);
+    Cheat("complete-quarter");
+    EXPECT_EQ(SavedQuarter().state(), COMPLETE);
+    Cheat("delete-city-quarters");
+    EXPECT_EQ(SavedQuarter().state(), CONSTRUCTING);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,93 @@
+#include "tests/server/support/RawConnections.h"
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
+
+namespace Testing {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
+constexpr std::chrono::seconds Patience{30};
+
+tcp::socket Connect(asio::io_context& context, std::uint16_t port)
+{
+    tcp::socket socket(context);
+    socket.connect({asio::ip::address_v4::loopback(), port});
+    socket.set_option(tcp::no_delay(true));
+    return socket;
+}
+
+/// Runs the read that `start` begins, to its end.
+ErrorCode Await(asio::io_context& context, auto start)
+{
+    const auto outcome = std::make_shared<std::optional<ErrorCode>>();
+    start([outcome](ErrorCode error, std::size_t) { *outcome = error; });
+    context.restart();
+    context.run_for(Patience);
+    if (!*outcome)
+        throw std::runtime_error("The server does not answer.");
+    return **outcome;
+}
+
+} // namespace
+
+RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::string& target, const std::string& body,
+                   const RawHeaders& headers)
+{
+    std::string head = fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n", method, target, body.size());
+    for (const auto& [name, value] : headers)
+        head += fmt::format("{}: {}\r\n", name, value);
+    return SendBytes(port, head + "\r\n" + body);
+}
+
+RawAnswer SendBytes(std::uint16_t port, const std::string& bytes)
+{
+    asio::io_context context;
+    tcp::socket socket = Connect(context, port);
+    asio::write(socket, asio::buffer(bytes));
+
+    beast::flat_buffer buffer;
+    beast::http::response<beast::http::string_body> answer;
+    if (const ErrorCode error =
+            Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
+        throw boost::system::system_error(error);
+    return {static_cast<int>(answer.result_int()), answer.body()};
+}
+
+struct RawSocket::Connection {
+    explicit Connection(std::uint16_t port) : Stream(Connect(Context, port))
+    {
+        Stream.handshake("127.0.0.1", "/socket");
+    }
+
+    asio::io_context Context;
+    beast::websocket::stream<tcp::socket, false> Stream;
+    beast::flat_buffer Received;
+};
+
+RawSocket::RawSocket(std::uint16_t port) : _connection(std::make_unique<Connection>(port)) {}
+
+RawSocket::~RawSocket() = default;
+
+void RawSocket::Send(const std::string& text)
+{
+    _connection->Stream.write(asio::buffer(text));
+}
+
+std::optional<std::string> RawSocket::Receive()
+{
+    Connection& connection = *_connection;
+    connection.Received.clear();
+    if (Await(connection.Context, [&](auto done) { connection.Stream.async_read(connection.Received, done); }))
+        return std::nullopt;
+    return beast::buffers_to_string(connection.Received.data());
+}
+
+} // namespace Testing

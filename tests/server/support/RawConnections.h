@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+/// Blocking clients for 127.0.0.1 that need no engine Runtime. They throw when the server keeps silent.
+namespace Testing {
+
+struct RawAnswer {
+    int Status = 0;
+    std::string Body;
+};
+
+using RawHeaders = std::map<std::string, std::string>;
+
+RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::string& target, const std::string& body,
+                   const RawHeaders& headers = {});
+/// Sends the bytes as they are, and reads an HTTP answer.
+RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
+
+/// An open websocket.
+class RawSocket {
+public:
+    explicit RawSocket(std::uint16_t port);
+    ~RawSocket();
+
+    void Send(const std::string& text);
+    /// Nothing once the server has closed.
+    std::optional<std::string> Receive();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> _connection;
+};
+
+} // namespace Testing
