@@ -63,16 +63,20 @@ void SceneObject::DestroyImmediate()
 {
     if (_dying)
         return;
-    std::vector<Component*> components;
-    ForEachInTree([&](SceneObject& object) {
+    _destroyPending = _dying = true;
+    RefreshActive();
+
+    // Parents first, whose OnDestroy may still move a child to safety, such as back into its pool.
+    const auto shutDown = [](const auto& self, SceneObject& object) -> void {
         object._destroyPending = object._dying = true;
-        object._activeInHierarchy = false;
-        object.AppendComponents(components);
-    });
-    for (Component* component : components)
-        component->SyncWithObject();
-    for (Component* component : components)
-        component->Shutdown();
+        for (Component* component : object.GetComponents<Component>())
+            component->Shutdown();
+        for (SceneObject* child : object.Children()) {
+            if (child->_parent == &object)
+                self(self, *child);
+        }
+    };
+    shutDown(shutDown, *this);
 
     ForEachInTree([](SceneObject& object) {
         object.EndLifetime();
