@@ -16,6 +16,7 @@
 #include "game/features/quarter/PrestigeQuarterAction.h"
 #include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/CompleteQuestlineAction.h"
+#include "game/features/shop/BuyPremiumOfferAction.h"
 #include "game/features/structure/BuildStructureAction.h"
 #include "game/features/survey/GetSurveyRewardAction.h"
 #include "game/network/wire/RequestMapping.h"
@@ -23,6 +24,7 @@
 #include "schema/building.pb.h"
 #include "schema/empty.pb.h"
 #include "schema/manager.pb.h"
+#include "schema/modules/shop.pb.h"
 #include "schema/player.pb.h"
 #include "schema/production.pb.h"
 #include "schema/property.pb.h"
@@ -60,6 +62,7 @@ void ActionLocator::Initialize()
     RegisterAction(BuildStructureAction, RequestMapping::StructureBuild);
     RegisterAction(PlayerLevelUpAction, RequestMapping::PlayerLevelLevelUp);
     RegisterAction(GetSurveyRewardAction, RequestMapping::SurveyGetSurveyReward);
+    RegisterAction(BuyPremiumOfferAction, RequestMapping::ShopBuyPremiumOffer);
 }
 
 } // namespace Zavrinto::Game
