@@ -6,12 +6,14 @@
 #include "game/features/quarter/QuarterDataProvider.h"
 #include "game/features/quarter/QuarterListener.h"
 #include "game/features/quarter/QuarterService.h"
+#include "game/world/camera/CameraService.h"
 
 namespace Zavrinto::Game {
 
 void CityInstaller::InstallBindings(Engine::Container& container)
 {
     InstallModel(container);
+    container.Bind<CameraService>().As<ICameraService>();
 }
 
 void CityInstaller::InstallModel(Engine::Container& container)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/features/input_restriction/InputRestrictionMessages.h"
 #include "game/world/camera/CityCameraMessages.h"
 #include "game/world/camera/QuarterCameraBoundary.h"
 #include "modules/camera/CameraController.h"
@@ -35,6 +36,9 @@ protected:
 private:
     void Subscribe();
     void CalculateZoomCorrection();
+    void OnCameraModeSwitched(const CityCameraMessages::CameraModeSwitched& message);
+    void OnChangeCameraPosition(const CityCameraMessages::ChangeCameraPositionRequested& message);
+    void OnEnableCameraInput(const InputRestrictionMessages::EnableCameraInputMessage& message);
     void OnCenterProperty(const CityCameraMessages::CenterPropertyMessage& message);
     void OnCenterQuarter(const QuarterCameraMessages::CenterQuarterMessage& message);
     void OnCenterBuildingSlot(const QuarterCameraMessages::CenterBuildingSlotMessage& message);

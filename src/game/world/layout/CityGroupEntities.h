@@ -50,7 +50,9 @@ struct DecorationEntry {
     QuarterDecorationRotation RotationQuarter = QuarterDecorationRotation::D0;
     Engine::Vector3 OffsetQuarter{0, 0, 0};
 
-    Engine::Quaternion GetRotation(CityGroupMode mode) const;
+    /// Puts an instance of the decoration under `parent`, turned as this entry asks for that mode.
+    void Place(Engine::SceneObject& decoration, Engine::SceneObject& parent, Engine::Vector3 localPosition,
+               CityGroupMode mode) const;
     std::string ToString() const;
 };
 
