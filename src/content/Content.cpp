@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/meshes/WorldArt.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/views/GenericDialogViews.h"
@@ -13,6 +14,7 @@ void RegisterContent()
     RegisterSounds();
     RegisterSprites();
     RegisterColors();
+    RegisterWorldArt();
     RegisterGraphicSettings();
 
     RegisterGenericDialogViews();

@@ -47,6 +47,7 @@ inline constexpr Color Red = Color::Hex(0xEE4F4B);
 inline constexpr Color Wine = Color::Hex(0xB43352);
 inline constexpr Color Orange = Color::Hex(0xFF9835);
 inline constexpr Color Yellow = Color::Hex(0xFFD23C);
+inline constexpr Color Lemon = Color::Hex(0xFFEE58);
 inline constexpr Color Gold = Color::Hex(0xF5B62E);
 inline constexpr Color Green = Color::Hex(0x3DB56C);
 inline constexpr Color Teal = Color::Hex(0x25B5B0);

@@ -20,7 +20,7 @@ void RoundTree(Pen pen, Color leaves)
 {
     const Pen crown = Trunk(pen, 2.8f);
     crown.At(0, 1.7f).Blob(2.5f, leaves);
-    crown.At(1.3f, 0.6f, -1).Turned(30).Blob(1.5f, leaves.Shaded(1.07f));
+    crown.At(1.6f, 0.8f, 0.7f).Turned(30).Blob(1.5f, leaves.Shaded(1.07f));
 }
 
 void PineTree(Pen pen)

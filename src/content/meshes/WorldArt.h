@@ -39,7 +39,7 @@ Engine::AssetReference Of(Decoration decoration);
 
 } // namespace WorldArt
 
-/// Registers those, and the graphics of buildings, structures and chests. Also the two empty plots that the view
+/// Registers those, and the graphics of buildings and structures. Also the two empty plots that the view
 /// factories fall back on, which are 54 wide and have their origin at a corner.
 void RegisterWorldArt();
 

@@ -1,5 +1,7 @@
 #include "content/sprites/Sprites.h"
 
+#include "content/kit/MeshIcon.h"
+#include "content/meshes/Models.h"
 #include "content/sprites/Artwork.h"
 #include "content/theme/Shapes.h"
 #include "content/theme/Theme.h"
@@ -189,33 +191,38 @@ Table QuestTasks()
     };
 }
 
+SpritePtr IconOf(const Model& model)
+{
+    return MeshIcon(model.AssetId, [&model](Pen pen) { model.Draw(pen); });
+}
+
+/// "res_food" becomes "ResFood", as the building types are named.
+std::string PascalCase(std::string_view id)
+{
+    std::string name;
+    bool startsWord = true;
+    for (const char letter : id) {
+        if (letter != '_')
+            name += startsWord ? char(std::toupper(letter)) : letter;
+        startsWord = letter == '_';
+    }
+    return name;
+}
+
 Table Buildings()
 {
-    return {
-        {"ResApartment", Emoji("🏘️")}, {"ResDoctor", Emoji("🏥")}, {"ResFitness", Emoji("🏋️")},
-        {"ResFood", Emoji("☕")},      {"ResHostel", Emoji("🛏️")},  {"ResHotel", Emoji("🏨")},
-        {"ResSchool", Emoji("🏫")},    {"ResShop", Emoji("🏪")},   {"BizAsset1", Emoji("🚀")},
-        {"BizAsset2", Emoji("🏤")},    {"BizAsset3", Emoji("📰")}, {"BizAsset4", Emoji("🏦")},
-        {"BizAsset5", Emoji("🏢")},    {"EntAsset1", Emoji("🕹️")}, {"EntAsset2", Emoji("🎳")},
-        {"EntAsset3", Emoji("🎬")},    {"EntAsset4", Emoji("🎭")}, {"EntAsset5", Emoji("🏟️")},
-    };
+    Table table;
+    for (const Model& model : BuildingModels())
+        table.push_back({PascalCase(model.AssetId), IconOf(model)});
+    return table;
 }
 
 Table Structures()
 {
-    return {
-        {"player_home_01", Emoji("🏡")},
-        {"player_home_car_01", Emoji("🚗")},
-        {"player_home_fences_01", Emoji("🌷")},
-        {"player_home_garage_01", Emoji("🧰")},
-        {"player_home_pool_01", Emoji("🏊")},
-        {"private_beach_bananaboat_01", Emoji("🍌")},
-        {"private_beach_chillarea_01", Emoji("⛱️")},
-        {"private_beach_docks_01", Emoji("⚓")},
-        {"private_beach_ferriswheel_01", Emoji("🎡")},
-        {"private_beach_jetski_01", Emoji("🚤")},
-        {"private_beach_sports_01", Emoji("🏐")},
-    };
+    Table table;
+    for (const Model& model : StructureModels())
+        table.push_back({model.AssetId, IconOf(model)});
+    return table;
 }
 
 Table BuffTypes()
@@ -314,11 +321,6 @@ void RegisterSprites()
 
     for (const Entry& entry : Prefixed("text_icon_", Resources()))
         Global<InlineSprites>().Add(Renamed(entry.Name, entry.Picture));
-}
-
-void PutSprite(AtlasEntry atlas, SpritePtr sprite)
-{
-    Require(Assets::Instance().Load<SpriteAtlas>(AddressOf(atlas)), "The sprite atlas").Add(std::move(sprite));
 }
 
 } // namespace Zavrinto::Content

@@ -11,7 +11,4 @@ using AtlasEntry = Engine::AssetReference Game::SpriteSheetCatalogue::*;
 void RegisterSprites();
 void RegisterColors();
 
-/// Adds a sprite to a registered atlas, in place of one with its name: for icons rendered from meshes, say.
-void PutSprite(AtlasEntry atlas, Engine::SpritePtr sprite);
-
 } // namespace Zavrinto::Content
