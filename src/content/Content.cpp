@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/meshes/WorldArt.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/PlaceholderViews.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/views/GenericDialogViews.h"
@@ -11,6 +13,7 @@ namespace Zavrinto::Content {
 
 void RegisterContent()
 {
+    RegisterMainScene();
     RegisterSounds();
     RegisterSprites();
     RegisterColors();
@@ -19,6 +22,8 @@ void RegisterContent()
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
+
+    RegisterPlaceholderViews();
 }
 
 } // namespace Zavrinto::Content

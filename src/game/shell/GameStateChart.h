@@ -37,7 +37,9 @@ public:
 
 private:
     void Describe(Core::IStateChartEditor& editor);
-    void ClearModelFor(const Core::StateChartEvent& event);
+    void ClearModel();
+    void OnSwitchScreenOpened();
+    void OnSwitchEnded();
     void OnQuarterCompleted(const QuarterMessages::QuarterCompletedMessage& message);
 
     Engine::Inject<StateFactory> _stateFactory;
@@ -46,6 +48,7 @@ private:
     Engine::Inject<Core::IMessageHubService> _messageHubService;
     Engine::Inject<IPerformanceTrackingService> _performanceTrackingService;
     Core::StateChartPtr _stateChart;
+    bool _isBehindSwitchScreen = false;
 };
 
 } // namespace Zavrinto::Game

@@ -14,6 +14,7 @@ public:
 
     /// Throws when it is not shown.
     Engine::SceneObject& Find(std::string_view path) const;
+    Engine::SceneObject* TryFind(std::string_view path) const;
     bool IsShown(std::string_view path) const { return TryFind(path) != nullptr; }
     /// Of the first label on or below the object, without tags.
     std::string TextOf(std::string_view path) const;
@@ -36,8 +37,6 @@ public:
     void Snapshot(const std::string& name);
 
 private:
-    Engine::SceneObject* TryFind(std::string_view path) const;
-
     TestEngine& _engine;
 };
 

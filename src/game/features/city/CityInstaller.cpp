@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "game/features/city/CitiesModel.h"
+#include "game/features/city/CityListener.h"
 #include "game/features/city/CityService.h"
 #include "game/features/quarter/QuarterDataProvider.h"
 #include "game/features/quarter/QuarterListener.h"
@@ -14,6 +15,7 @@ void CityInstaller::InstallBindings(Engine::Container& container)
 {
     InstallModel(container);
     container.Bind<CameraService>().As<ICameraService>();
+    container.Bind<CityListener>();
 }
 
 void CityInstaller::InstallModel(Engine::Container& container)

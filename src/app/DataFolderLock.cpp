@@ -1,0 +1,44 @@
+#include "app/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Zavrinto::App {
+
+namespace {
+
+[[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, std::error_code error)
+{
+    throw std::runtime_error(fmt::format("The folder {} can't be written to ({}). Choose another with --data-dir.",
+                                         folder.string(), error.message()));
+}
+
+} // namespace
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        ThrowUnwritable(folder, error);
+
+    if (::access(folder.c_str(), W_OK) == 0)
+        _descriptor = ::open((folder / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_descriptor < 0)
+        ThrowUnwritable(folder, {errno, std::generic_category()});
+
+    if (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(_descriptor);
+        throw std::runtime_error(fmt::format(
+            "The game is already running with the folder {}. Close it first, or choose another folder with --data-dir.",
+            folder.string()));
+    }
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    ::close(_descriptor);
+}
+
+} // namespace Zavrinto::App

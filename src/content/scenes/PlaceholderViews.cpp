@@ -1,0 +1,36 @@
+#include "content/scenes/PlaceholderViews.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui/registry/UiTemplatesCatalogue.h"
+#include "zavcore/ui/UiPresenter.h"
+
+namespace Zavrinto::Content {
+
+using Game::UiTemplatesCatalogue;
+
+void RegisterPlaceholderViews()
+{
+    const UiTemplatesCatalogue addresses;
+    for (const auto entry : {
+             &UiTemplatesCatalogue::TopInterfacePanel,
+             &UiTemplatesCatalogue::BottomInterfacePanel,
+             &UiTemplatesCatalogue::RightSlideInElementsPanel,
+             &UiTemplatesCatalogue::QuestsPanel,
+             &UiTemplatesCatalogue::BlimpNotification,
+             &UiTemplatesCatalogue::LootFeedback,
+             &UiTemplatesCatalogue::ToastNotificationsPanel,
+             &UiTemplatesCatalogue::SelectedQuarter,
+             &UiTemplatesCatalogue::QuarterBuild,
+             &UiTemplatesCatalogue::PropertyButtonOverlay,
+             &UiTemplatesCatalogue::PropertyNotificationOverlay,
+             &UiTemplatesCatalogue::StructuresOverviewPanel,
+             &UiTemplatesCatalogue::QuarterEnteredPopup,
+             &UiTemplatesCatalogue::OptionsPopup,
+         }) {
+        if (!Engine::Assets::Instance().Exists((addresses.*entry).Address))
+            UiTemplatesCatalogue::Register(entry,
+                                           [](Engine::SceneObject& root) { root.AddComponent<Core::UiPresenter>(); });
+    }
+}
+
+} // namespace Zavrinto::Content

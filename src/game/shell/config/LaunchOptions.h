@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Zavrinto::Game {
+
+/// What the command line says about the game itself. The application's context owns it.
+struct LaunchOptions {
+    /// The developer tools are available.
+    bool Dev = false;
+};
+
+} // namespace Zavrinto::Game

@@ -1,0 +1,44 @@
+#include "game/shell/installers/FeaturesInstaller.h"
+
+#include "engine/container/Container.h"
+#include "game/design/GameDesignInstaller.h"
+#include "game/features/buffs/BuffInstaller.h"
+#include "game/features/chest/ChestInstaller.h"
+#include "game/features/city/CityInstaller.h"
+#include "game/features/guild/GuildInstaller.h"
+#include "game/features/input_restriction/InputRestrictionInstaller.h"
+#include "game/features/loot/LootFeedbackInstaller.h"
+#include "game/features/player/PlayerProfileInstaller.h"
+#include "game/features/purchase/PurchaseService.h"
+#include "game/features/quests/QuestlineInstaller.h"
+#include "game/features/resources/ResourceInstaller.h"
+#include "game/features/upgrades/UpgradeInstaller.h"
+#include "game/network/converters/DtoConverterInstaller.h"
+#include "game/shell/installers/Placeholders.h"
+#include "game/world/quality/GraphicSettingsInstaller.h"
+
+namespace Zavrinto::Game {
+
+void FeaturesInstaller::InstallBindings(Engine::Container& container)
+{
+    container.Install<DtoConverterInstaller>();
+    container.Install<ResourceInstaller>();
+    container.Install<ChestInstaller>();
+    container.Install<CityInstaller>();
+    container.Install<GameDesignInstaller>();
+    container.Install<PlayerProfileInstaller>();
+    container.Install<LootFeedbackInstaller>();
+    container.Install<FormulasInstaller>();
+    container.Install<QuestlineInstaller>();
+    container.Install<GuildInstaller>();
+    container.Install<BuffInstaller>();
+    container.Install<UpgradeInstaller>();
+    container.Install<InputRestrictionInstaller>();
+    container.Bind<NoTutorials>().As<ITutorialDataProvider, ITutorialService>();
+    container.Install<GraphicSettingsInstaller>();
+
+    container.Bind<PurchaseService>().As<IPurchaseService>();
+    container.Bind<NoSurvey>().As<ISurveyService>();
+}
+
+} // namespace Zavrinto::Game

@@ -1,0 +1,164 @@
+#include "game/shell/states/BootSteps.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Exceptions.h"
+#include "game/devtools/ServerSelectionResultMessage.h"
+#include "game/features/audio/AudioAssetCatalogue.h"
+#include "game/features/cheats/CheatModel.h"
+#include "game/features/tracking/IEventTrackingService.h"
+#include "game/integration/crash_report/CrashReportHandler.h"
+#include "game/integration/logger/LoggerGame.h"
+#include "game/integration/notifications/INotificationService.h"
+#include "game/network/INetworkGateway.h"
+#include "game/network/NetworkMessages.h"
+#include "game/network/NetworkModel.h"
+#include "game/network/session/NetworkStateChart.h"
+#include "game/shell/config/BuildConfig.h"
+#include "game/shell/config/DotEnvConfig.h"
+#include "game/ui/alerts/AlertPopupUiData.h"
+#include "game/ui/icons/IconFactory.h"
+#include "game/ui/icons/UiConfigurationFactory.h"
+#include "game/ui/loading/InitialLoadingScreenPresenter.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
+#include "game/world/layout/CityGroupViewConfigurationFactory.h"
+#include "modules/audio/IAudioService.h"
+#include "modules/helpers/CoroutineHelper.h"
+#include "modules/helpers/PlayerPrefsHelper.h"
+#include "zavcore/feature_flags/IABCohortModel.h"
+#include "zavcore/logger/CoreLogger.h"
+#include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/modularity/ModularityService.h"
+#include "zavcore/portal/IPortalService.h"
+#include "zavcore/routines/ICoroutineService.h"
+#include "zavcore/ui/IUiService.h"
+
+namespace Zavrinto::Game {
+
+using namespace Core;
+using namespace Engine;
+using namespace Modules;
+
+void InitConstantsState::OnEntry()
+{
+    _abCohortModel->AddActiveAbTests({"test_flag", "boat_flag_3"});
+    _audioService->LoadLocalMuteSettings();
+}
+
+void WaitForModularityReadyState::OnDoActivity()
+{
+    IModularityService& modularity = Require(ModularityService::Instance(), "The modularity service");
+    if (modularity.IsReady())
+        Complete();
+    else
+        modularity.OnReady.Add(this, &WaitForModularityReadyState::Complete);
+}
+
+void InitAssetLoaderState::OnDoActivity()
+{
+    Assets::Instance().LoadFailed.Add(this, &InitAssetLoaderState::OnLoadFailed);
+    Complete();
+}
+
+void InitAssetLoaderState::OnLoadFailed(const std::string& address, const std::exception& exception)
+{
+    _crashReportHandler->LogMessage("Operation " + address);
+    _crashReportHandler->LogException(exception);
+    CoreLogger::ErrorFormat(LoggerGame::Game_Asset, this, "{0} encountered in operation {1}: {2}",
+                            ShortTypeName(typeid(exception)), address, exception.what());
+}
+
+void InitLoadingScreenState::OnDoActivity()
+{
+    _coroutineService->StartCoroutine(OpenLoadingScreen());
+}
+
+Routine InitLoadingScreenState::OpenLoadingScreen()
+{
+    co_yield _uiService->OpenUiAsync(UiViews::GameLoadingScreen, UiLayers::InitialLoading);
+    if (InitialLoadingScreenPresenter* initial = _initialLoadingScreen.TryGet())
+        initial->Destroy();
+    Complete();
+}
+
+void ServerSelectionState::OnDoActivity()
+{
+    if (_dotEnvConfig->MasterServerURL.empty()) {
+        _uiService->OpenUi(
+            UiViews::AlertPopup, UiLayers::PopupsForeground,
+            AlertPopupUiData{.HeadlineText = "Error",
+                             .MessageText =
+                                 "MasterURL not set and debug settings are not active. Please build a new version"});
+        return;
+    }
+    _networkModel->SelectServer(_dotEnvConfig->MasterServerURL);
+    Complete();
+}
+
+void ServerSelectionState::OnServerSelectionResult(const ServerSelectionResultMessage& message)
+{
+    _messageHubService->Unsubscribe(this, &ServerSelectionState::OnServerSelectionResult);
+    _networkModel->SelectServer(message.MasterUrl);
+    _cheatModel->InitialPlayerLevel = message.InitialPlayerLevel;
+    _cheatModel->SkipTutorial = message.SkipTutorial;
+    CheatModel::PlayerPreset() = message.PlayerPreset;
+    Complete();
+}
+
+void PreloadAssetsState::OnDoActivity()
+{
+    _coroutineService->StartCoroutine(PreloadUiViews());
+}
+
+Routine PreloadAssetsState::PreloadUiViews()
+{
+    std::vector<Routine> loads{
+        _iconFactory->Initialize(),
+        _uiConfigurationFactory->Initialize(),
+        _cityGroupViewConfigurationFactory->Initialize(),
+    };
+    co_yield CoroutineHelper::RunInParallel(std::move(loads));
+    Complete();
+}
+
+void AuthenticateAndStartupState::OnDoActivity()
+{
+    _messageHubService->Subscribe<NetworkMessages::StartupRequestSuccessMessage>(
+        this, &AuthenticateAndStartupState::OnStartupRequestSuccess);
+    AddAuthorizationHeader();
+
+    const std::string& masterUrl = _networkModel->SelectedServer().MasterUrl;
+    _portalService->SetMasterServer(masterUrl + NetworkModel::CoreApiPath, masterUrl);
+    _networkStateChart->StartStateMachine();
+}
+
+void AuthenticateAndStartupState::AddAuthorizationHeader()
+{
+    const BuildConfig* build = _buildConfig.TryGet();
+    if (!build || !build->AuthToken)
+        return;
+
+    const std::string value = Format(NetworkModel::AuthorizationTokenFormat, *build->AuthToken);
+    _portalService->AddHeader(NetworkModel::AuthorizationHeaderKey, value);
+    _networkGateway->AddDefaultHeader(NetworkModel::AuthorizationHeaderKey, value);
+}
+
+void AuthenticateAndStartupState::OnStartupRequestSuccess()
+{
+    _messageHubService->UnsubscribeAll(this);
+    Complete();
+}
+
+void InitGameState::OnDoActivity()
+{
+    _audioService->PlayMusic(_audioAssetCatalogue->Music_City);
+    _notificationService->Initialize(/*pushNotificationsEnabled=*/true);
+
+    if (!Preferences::HasKey(FirstAppStartPlayerPrefsKey)) {
+        _eventTrackingService->TrackSettingsChanged();
+        PlayerPrefsHelper::SetBool(FirstAppStartPlayerPrefsKey, true);
+    }
+    Complete();
+}
+
+} // namespace Zavrinto::Game
