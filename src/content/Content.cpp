@@ -5,6 +5,7 @@
 #include "content/scenes/PlaceholderViews.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
+#include "content/views/ChestGraphics.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/LoadingViews.h"
 #include "content/world/RenderStages.h"
@@ -18,6 +19,7 @@ void RegisterContent()
     RegisterSprites();
     RegisterColors();
     RegisterWorldArt();
+    RegisterChestGraphics();
     RegisterGraphicSettings();
 
     RegisterGenericDialogViews();

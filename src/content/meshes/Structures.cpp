@@ -48,6 +48,7 @@ void Villa(Pen pen)
 void FencedGarden(Pen pen)
 {
     constexpr float Half = 7;
+    pen.At(0, Pen::Layer).Floor(2 * Half + 1, 2 * Half + 1, Lawn);
     PicketFence(pen.At(0, 0, Half), 2 * Half);
     for (const float side : {-1.0f, 1.0f}) {
         PicketFence(pen.At(side * Half, 0).Turned(-90), 2 * Half);

@@ -1,14 +1,17 @@
 #include "content/meshes/WorldArt.h"
 
-#include "content/meshes/Models.h"
 #include "content/sprites/Sprites.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/features/building/view/BuildingViewFactory.h"
 #include "game/features/structure/view/StructureViewFactory.h"
+#include "schema/gamedesign-enums.pb.h"
 #include "tests/engine/support/TestEngine.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Zavrinto::Content {
 namespace {
@@ -43,10 +46,18 @@ protected:
 
 TEST_F(WorldArtTest, EveryBuildingAndStructureKeepsToItsBudgetAndPlot)
 {
-    for (const Model& model : BuildingModels())
-        ExpectWithinBudgetAndPlot(Game::BuildingViewFactory::GetTemplatePath(model.AssetId));
-    for (const Model& model : StructureModels())
-        ExpectWithinBudgetAndPlot(Game::StructureViewFactory::GetTemplatePath(model.AssetId));
+    const auto& types = *BuildingType_descriptor();
+    // The first value only stands for "none".
+    for (int type = 1; type < types.value_count(); ++type)
+        ExpectWithinBudgetAndPlot(Game::BuildingViewFactory::GetTemplatePath(types.value(type)->name()));
+
+    const auto properties = nlohmann::json::parse(Resources::LoadText("balance/properties.json").value());
+    ASSERT_FALSE(properties.empty());
+    for (const auto& property : properties) {
+        for (const auto& structure : property.at("structures"))
+            ExpectWithinBudgetAndPlot(
+                Game::StructureViewFactory::GetTemplatePath(structure.at("name").get<std::string>()));
+    }
 }
 
 TEST_F(WorldArtTest, AnIconIsPaintedFromItsMeshWithoutAGraphicsContext)
