@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "game/features/tracking/FeatureTrackingEventId.h"
 #include "game/features/tracking/IEventTrackingService.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 
@@ -83,7 +84,7 @@ void NetworkTrackingListener::SendConnectionEvent(const char* status)
         {"runtime", std::trunc(Engine::Time::RealtimeSinceStartup() - _lastStartupTime)},
         {"memory_used", Engine::HeapBytesInUse() / BytesPerMebibyte},
     };
-    _tracking.SendTrackingEvent(TrackingEventId::AppConnection, payload);
+    _tracking.SendTrackingEvent(FeatureTrackingEventId::AppConnection, payload);
 }
 
 } // namespace Zavrinto::Game

@@ -26,7 +26,6 @@ struct TrackingEventId {
     static const TrackingEventId Settings;
     static const TrackingEventId GameStatePerformance;
     static const TrackingEventId AppStartupTime;
-    static const TrackingEventId AppConnection;
 };
 
 inline constexpr TrackingEventId TrackingEventId::ShopClose{"payment", "shop-close"};
@@ -39,7 +38,6 @@ inline constexpr TrackingEventId TrackingEventId::GameStatePerformance{"technica
                                                                        TrackingScope::System};
 inline constexpr TrackingEventId TrackingEventId::AppStartupTime{"technical", "application-startup-time",
                                                                  TrackingScope::System};
-inline constexpr TrackingEventId TrackingEventId::AppConnection{"technical", "app-connection"};
 
 /// A text, a flag or a number. Every number travels as a double.
 struct TrackingValue {
