@@ -8,6 +8,8 @@ namespace Engine {
 LocalNotifications::LocalNotifications()
 {
     Runtime::Current().On(FramePhase::Messages).Add(this, &LocalNotifications::FireDue);
+    // A paused game has no frames, and what fell due meanwhile was shown before the focus came back.
+    Runtime::Current().PauseChanged.Add(this, &LocalNotifications::FireDue);
 }
 
 LocalNotifications& LocalNotifications::Instance()
@@ -39,7 +41,6 @@ void LocalNotifications::Push(DeviceNotification notification)
 
 bool LocalNotifications::Tap(int id)
 {
-    // The device runs on while the game has no frames.
     FireDue();
     if (!_shown.contains(id))
         return false;

@@ -27,6 +27,9 @@ public:
     SceneObject* CurrentSelected() const { return _selected; }
     void SetSelected(SceneObject* object);
 
+    /// Drops what every pointer is over, presses and drags, and tells no object. Not for use inside a UI event.
+    void ForgetPointers() { _pointers.clear(); }
+
 private:
     struct Pointer {
         PointerEventData Event;

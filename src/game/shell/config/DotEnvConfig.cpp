@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "zavcore/config/DotEnvFieldAttribute.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,22 @@
 namespace Zavrinto::Game {
 
 using namespace Engine;
+
+namespace {
+
+constexpr Core::DotEnvFieldAttribute<DotEnvConfig> Fields[] = {
+    {DotEnvConfig::PROFILE_NAME, &DotEnvConfig::ProfileName},
+    {DotEnvConfig::MASTER_SERVER_URL, &DotEnvConfig::MasterServerURL},
+    {DotEnvConfig::SCRIPTING_DEFINE_SYMBOLS, &DotEnvConfig::ScriptingDefineSymbols},
+    {DotEnvConfig::ATTRIBUTION_ANDROID_APP_TOKEN, &DotEnvConfig::AttributionAndroidAppToken},
+    {DotEnvConfig::ATTRIBUTION_IOS_APP_TOKEN, &DotEnvConfig::AttributionIosAppToken},
+    {DotEnvConfig::ATTRIBUTION_USE_SANDBOX, &DotEnvConfig::AttributionUseSandbox},
+    {DotEnvConfig::ATTRIBUTION_LOG_LEVEL, &DotEnvConfig::AttributionLogLevel},
+    {DotEnvConfig::ADS_ANDROID_APP_KEY, &DotEnvConfig::AdsAndroidAppKey},
+    {DotEnvConfig::ADS_IOS_APP_KEY, &DotEnvConfig::AdsIosAppKey},
+};
+
+} // namespace
 
 DotEnvConfig DotEnvConfig::Load()
 {
@@ -19,17 +36,12 @@ DotEnvConfig DotEnvConfig::Load()
     }
     try {
         const auto json = nlohmann::ordered_json::parse(*text);
-        return {
-            .ProfileName = json.value(PROFILE_NAME, ""),
-            .MasterServerURL = json.value(MASTER_SERVER_URL, ""),
-            .ScriptingDefineSymbols = json.value(SCRIPTING_DEFINE_SYMBOLS, ""),
-            .AttributionAndroidAppToken = json.value(ATTRIBUTION_ANDROID_APP_TOKEN, ""),
-            .AttributionIosAppToken = json.value(ATTRIBUTION_IOS_APP_TOKEN, ""),
-            .AttributionUseSandbox = json.value(ATTRIBUTION_USE_SANDBOX, false),
-            .AttributionLogLevel = json.value(ATTRIBUTION_LOG_LEVEL, ""),
-            .AdsAndroidAppKey = json.value(ADS_ANDROID_APP_KEY, ""),
-            .AdsIosAppKey = json.value(ADS_IOS_APP_KEY, ""),
-        };
+        DotEnvConfig config;
+        for (const auto& setting : Fields) {
+            const auto fill = [&](auto field) { config.*field = json.value(setting.SettingName, config.*field); };
+            std::visit(fill, setting.Field);
+        }
+        return config;
     } catch (const nlohmann::json::exception&) {
         // The parser's message quotes the file, which holds tokens.
         Log::Error(fmt::format("The configuration {} is damaged.", DotEnvConfigConstants::ResourcesPath));

@@ -1,0 +1,50 @@
+#include "game/integration/crm/CrmServiceHandler.h"
+#include "game/integration/crm/CrmInstaller.h"
+#include "game/ui/alerts/AlertMessages.h"
+#include "tests/game/support/FrameworkTest.h"
+
+namespace Testing {
+
+namespace {
+
+using namespace Zavrinto::Game;
+
+class CrmServiceHandlerTest : public FrameworkTest {
+protected:
+    CrmServiceHandlerTest()
+    {
+        Context().Install<CrmInstaller>();
+        StartEconomy();
+    }
+};
+
+TEST_F(CrmServiceHandlerTest, ALanguageSwitchFetchesOnceHoweverManyLoginsAndNotAfterDisposal)
+{
+    AnnounceLogin("first");
+    AnnounceLogin("second");
+    Core::LocalizationService::Instance().Switch(Core::Locale::de_DE);
+
+    ASSERT_EQ(Http().Requests.size(), 3u);
+    EXPECT_EQ(Http().Last().Url,
+              "http://game.example/core/api/crm/contents?locale=de_DE&deviceType=TABLET&platform=android");
+    EXPECT_EQ(Http().Last().Headers.at("X-AUTH-TOKEN"), "second");
+    EXPECT_FALSE(Http().Last().Headers.contains("Authorization"));
+
+    Get<CrmServiceHandler>().Dispose();
+    Core::LocalizationService::Instance().Switch(Core::Locale::en_US);
+    EXPECT_EQ(Http().Requests.size(), 3u);
+}
+
+TEST_F(CrmServiceHandlerTest, RunsAKnownCallToActionAndLogsAnUnknownOne)
+{
+    const auto& alerts = Record<AlertMessages::ShowAlertMessage>();
+    Get<CrmServiceHandler>().ExecuteCallToAction("open_shop");
+    Get<CrmServiceHandler>().ExecuteCallToAction("dance");
+
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(TakeError("dance"));
+}
+
+} // namespace
+
+} // namespace Testing
