@@ -3,12 +3,15 @@
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
+#include "content/scenes/WorldScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/views/ChestGraphics.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/LoadingViews.h"
+#include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
+#include "content/world/WorldViews.h"
 
 namespace Zavrinto::Content {
 
@@ -21,6 +24,9 @@ void RegisterContent()
     RegisterWorldArt();
     RegisterChestGraphics();
     RegisterGraphicSettings();
+    RegisterWorldViews();
+    RegisterLayouts();
+    RegisterWorldScenes();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();

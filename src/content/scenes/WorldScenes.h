@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zavrinto::Content {
+
+/// Registers the city scene and the quarter scene.
+void RegisterWorldScenes();
+
+} // namespace Zavrinto::Content
