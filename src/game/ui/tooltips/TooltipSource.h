@@ -55,7 +55,8 @@ public:
     void OnDrop(Engine::PointerEventData& event) override;
 
 protected:
-    void SetTooltip(const Core::IUiDefinition& view, std::shared_ptr<TooltipUiData> data);
+    template <class Record>
+    void SetTooltip(const Core::IUiDefinition& view, std::shared_ptr<Record> data);
 
     void Update() override;
     void OnDisable() override;
@@ -68,7 +69,9 @@ private:
 
     Engine::Inject<Core::IUiService> _uiService;
     const Core::IUiDefinition* _uiDefinition = nullptr;
-    std::shared_ptr<TooltipUiData> _uiData;
+    /// The same record twice: to fill in its position, and under the type that the presenter takes.
+    std::shared_ptr<TooltipUiData> _placement;
+    Core::UiDataPtr _uiData;
     Engine::Handle<Engine::ScrollView> _parentScrollRect;
     /// Set while a press waits for the delay.
     std::optional<double> _pressedTime;
