@@ -8,6 +8,7 @@
 #include "content/sprites/Sprites.h"
 #include "content/views/ChestGraphics.h"
 #include "content/views/GenericDialogViews.h"
+#include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
@@ -30,6 +31,7 @@ void RegisterContent()
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
+    RegisterHintViews();
 
     RegisterPlaceholderViews();
 }

@@ -6,8 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/features/badges/BadgeNotificationInstaller.h"
 #include "game/integration/localization/LocalizationInstaller.h"
 #include "game/integration/ui/UiServiceInstaller.h"
+#include "game/ui/audio/UiAudioInstaller.h"
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/icons/SpriteSheetCatalogue.h"
 #include "game/ui/icons/UiConfigurationFactory.h"
@@ -35,6 +37,8 @@ ViewTest::ViewTest() : EconomyTest(Screens::BoundByTheTest), ViewDriver(static_c
     context.Bind<SpriteSheetCatalogue>();
     context.Bind<UiConfigurationsCatalogue>();
     context.Install<UiServiceInstaller>();
+    context.Install<UiAudioInstaller>();
+    context.Install<BadgeNotificationInstaller>();
 }
 
 void ViewTest::StartViews()

@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "game/design/GameDesignInstaller.h"
+#include "game/features/badges/BadgeNotificationInstaller.h"
 #include "game/features/buffs/BuffInstaller.h"
 #include "game/features/chest/ChestInstaller.h"
 #include "game/features/city/CityInstaller.h"
@@ -12,6 +13,7 @@
 #include "game/features/purchase/PurchaseService.h"
 #include "game/features/quests/QuestlineInstaller.h"
 #include "game/features/resources/ResourceInstaller.h"
+#include "game/features/toasts/ToastNotificationService.h"
 #include "game/features/upgrades/UpgradeInstaller.h"
 #include "game/network/converters/DtoConverterInstaller.h"
 #include "game/shell/installers/Placeholders.h"
@@ -33,10 +35,12 @@ void FeaturesInstaller::InstallBindings(Engine::Container& container)
     container.Install<GuildInstaller>();
     container.Install<BuffInstaller>();
     container.Install<UpgradeInstaller>();
+    container.Install<BadgeNotificationInstaller>();
     container.Install<InputRestrictionInstaller>();
     container.Bind<NoTutorials>().As<ITutorialDataProvider, ITutorialService>();
     container.Install<GraphicSettingsInstaller>();
 
+    container.Bind<ToastNotificationService>();
     container.Bind<PurchaseService>().As<IPurchaseService>();
     container.Bind<NoSurvey>().As<ISurveyService>();
 }

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "game/features/actions/ActionsInstaller.h"
 #include "game/features/ads/AdsInstaller.h"
-#include "game/features/audio/AmbientAudioService.h"
 #include "game/features/building/BuildingInstaller.h"
 #include "game/features/cheats/CheatModel.h"
 #include "game/features/idle/IdleFactoriesInstaller.h"
@@ -30,6 +29,7 @@
 #include "game/shell/DPL.h"
 #include "game/shell/installers/FeaturesInstaller.h"
 #include "game/shell/installers/GameStateInstaller.h"
+#include "game/ui/audio/UiAudioInstaller.h"
 #include "game/ui/loading/InitialLoadingScreenPresenter.h"
 #include "game/world/FactoriesInstaller.h"
 #include "game/world/previews/AssetPreviewFactory.h"
@@ -77,7 +77,7 @@ void InstallOnlineServices(Container& container)
 void InstallInterface(Container& container)
 {
     container.Install<UiServiceInstaller>();
-    container.Bind<AmbientAudioService>().As<IAmbientAudioService>();
+    container.Install<UiAudioInstaller>();
 }
 
 void InstallGame(Container& container)

@@ -3,6 +3,7 @@
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/design/definitions/ResourceTraits.h"
+#include "schema/gamedesign-enums.pb.h"
 
 namespace Zavrinto::Game {
 
@@ -28,7 +29,8 @@ Modules::AudioContainerPtr AudioFactory::GetResourceSound(const ResourceDefiniti
     if (!resource)
         return _catalogue.Sfx_NotFound;
     if (const auto* trait = resource->GetTrait<ManagerResourceTrait>())
-        return trait->Type == ManagerResourceTraitType::CARD ? _catalogue.Sfx_CollectManagerCard : _catalogue.Sfx_ManagerUnlocked;
+        return trait->Type == ManagerResourceTraitType::CARD ? _catalogue.Sfx_CollectManagerCard
+                                                             : _catalogue.Sfx_ManagerUnlocked;
 
     for (const CurrencySound& currency : CurrencySounds) {
         if (currency.ResourceId == resource->DefinitionId)

@@ -16,6 +16,7 @@
 #include "game/network/wire/WireEnum.h"
 #include "game/shell/DPL.h"
 #include "game/world/camera/CityCameraMessages.h"
+#include "schema/gamedesign-enums.pb.h"
 
 namespace Zavrinto::Game {
 
@@ -24,8 +25,11 @@ using namespace Modules;
 AudioListener::AudioListener(Core::IMessageHubService& messageHubService, IAudioService& audioService,
                              IAmbientAudioService& ambientAudioService, AudioAssetCatalogue& catalogue,
                              AudioFactory& audioFactory)
-    : _messageHubService(messageHubService), _audioService(audioService), _ambientAudioService(ambientAudioService),
-      _catalogue(catalogue), _audioFactory(audioFactory)
+    : _messageHubService(messageHubService),
+      _audioService(audioService),
+      _ambientAudioService(ambientAudioService),
+      _catalogue(catalogue),
+      _audioFactory(audioFactory)
 {}
 
 void AudioListener::Initialize()
@@ -50,7 +54,8 @@ void AudioListener::SubscribeEffects()
     });
     using LevelChanged = BuildingMessages::BuildingLevelChangedMessage;
     _messageHubService.Subscribe<LevelChanged>(this, [this](const LevelChanged& message) {
-        _audioService.PlayAudio(message.BuildingPlaced ? _catalogue.Sfx_BuildingPlaced : _catalogue.Sfx_BuildingUpgraded);
+        _audioService.PlayAudio(message.BuildingPlaced ? _catalogue.Sfx_BuildingPlaced
+                                                       : _catalogue.Sfx_BuildingUpgraded);
     });
     PlayOn<IdleMessages::BuildingMilestoneReachedMessage>(_catalogue.Sfx_MilestoneReached);
     PlayOn<IdleMessages::ProductionAutomatedMessage>(_catalogue.Sfx_ProductionAutomated);
@@ -62,8 +67,10 @@ void AudioListener::SubscribeEffects()
 
 void AudioListener::SubscribeAmbience()
 {
-    _messageHubService.Subscribe<CityStateMessages::CityLoadingComplete>(this, [this] { ChangeAmbience(_catalogue.Sfx_CityAmbient); });
-    _messageHubService.Subscribe<QuarterStateMessages::QuarterLoadingComplete>(this, &AudioListener::AddQuarterAmbience);
+    _messageHubService.Subscribe<CityStateMessages::CityLoadingComplete>(
+        this, [this] { ChangeAmbience(_catalogue.Sfx_CityAmbient); });
+    _messageHubService.Subscribe<QuarterStateMessages::QuarterLoadingComplete>(this,
+                                                                               &AudioListener::AddQuarterAmbience);
     using PropertiesInView = CityCameraMessages::PropertiesInCameraView;
     _messageHubService.Subscribe<PropertiesInView>(this, [this](const PropertiesInView& message) {
         ChangeAmbience(message.IsInView ? _catalogue.Sfx_PropertyAmbient : _catalogue.Sfx_CityAmbient);
