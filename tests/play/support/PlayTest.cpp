@@ -21,6 +21,7 @@
 #include "server/design/SampleGame.h"
 #include "tests/engine/support/NetworkWait.h"
 #include "zavcore/localization/LocalizationService.h"
+#include "zavcore/ui/UiPresenter.h"
 
 namespace Testing {
 
@@ -49,6 +50,13 @@ bool IsCovered(const SceneObject& object, Vector2 position)
             return !hit->IsChildOf(object) && !object.IsChildOf(*hit);
     }
     return object.GetComponent<RectTransform>() != nullptr;
+}
+
+/// A view takes no taps while it opens or closes.
+bool IsInMovingView(const SceneObject& object)
+{
+    const auto* view = object.GetComponentInParent<Core::UiPresenter>();
+    return view && !view->Interactable();
 }
 
 bool IsOnScreen(Vector2 position)
@@ -214,7 +222,7 @@ void PlayTest::TapWhenReady(const std::function<SceneObject*()>& find, std::stri
         SceneObject* object = find();
         const auto before = std::exchange(position, object ? std::optional(ScreenPositionOf(*object)) : std::nullopt);
         return object && before && glm::distance(*before, *position) < RestingSpeed && IsOnScreen(*position) &&
-               !IsCovered(*object, *position);
+               !IsCovered(*object, *position) && !IsInMovingView(*object);
     };
     WaitUntil(isTappable, fmt::format("{} to be on screen, still and uncovered", what));
     Hand().Tap(*position);
