@@ -28,7 +28,7 @@ namespace {
 constexpr float CameraDistance = 320;
 constexpr float GroundSize = 3000;
 // Orthographic sizes.
-constexpr float CityWidestView = 140;
+constexpr float CityWidestView = 130;
 constexpr float CityClosestView = 55;
 constexpr float QuarterClosestView = 42;
 

@@ -132,7 +132,7 @@ void BuildingViewFactory::InstantiateFromTemplateWithBillboards(BuildingView& vi
     view.SetCharacterStatus(BuildingView::CharacterAnimationStatus::Hidden);
     if (auto* manager = SceneManager::Instance().FindObjectOfType<BillboardRenderManager>()) {
         root = &CreateOrRetrieveBillboards(*manager, *root);
-        root->SetParent(nullptr);
+        root->SetParent(nullptr, Keep::WorldPose);
         ShowBillboardOnCityMap(*root);
     }
     view.SetCharacterStatus(status);
