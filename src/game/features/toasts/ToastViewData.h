@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "engine/ui/Sprite.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Zavrinto::Game {
 
@@ -23,7 +27,7 @@ struct ToastViewData {
     ToastType Type = ToastType::Quest;
     std::string Headline;
     std::string Description;
-    Engine::SpritePtr Icon;
+    std::shared_ptr<const Engine::Sprite> Icon;
     /// Optional.
     Engine::Callback<ToastNotificationView&> OnClick;
 };
