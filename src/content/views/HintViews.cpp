@@ -49,7 +49,8 @@ void BuildResourceTooltip(SceneObject& root)
 {
     Bare<ResourceTooltipPresenter>(root, [](auto& view) {
         return Node(TooltipPanel(Column(Row(ResourceIcon(72).Into(view.resourceIconWidget),
-                                            TooltipHeadline().Into(view.resourceHeadline)).Gap(16),
+                                            TooltipHeadline().Into(view.resourceHeadline))
+                                            .Gap(16),
                                         TooltipText().Into(view.resourceDescription)))
                         .Into(view.panel));
     });
@@ -58,15 +59,17 @@ void BuildResourceTooltip(SceneObject& root)
 void BuildInfoTooltip(SceneObject& root)
 {
     Bare<InfoTooltipPresenter>(root, [](auto& view) {
-        return Node(TooltipPanel(Column(TooltipHeadline().Into(view.headlineText), TooltipText().Into(view.descriptionText)))
-                        .Into(view.panel));
+        return Node(
+            TooltipPanel(Column(TooltipHeadline().Into(view.headlineText), TooltipText().Into(view.descriptionText)))
+                .Into(view.panel));
     });
 }
 
 void BuildTextTooltip(SceneObject& root)
 {
     Bare<TextTooltipPresenter>(root, [](auto& view) {
-        return Node(TooltipPanel(Column(TooltipText().Align(Anchor::Center).Into(view.descriptionText))).Into(view.panel));
+        return Node(
+            TooltipPanel(Column(TooltipText().Align(Anchor::Center).Into(view.descriptionText))).Into(view.panel));
     });
 }
 
@@ -79,8 +82,13 @@ void BuildToast(SceneObject& root)
     auto& toast = Bare<ToastNotificationView>(root, [&](auto& view) {
         return Node(Row(Stack(Icon().Into(view.icon)).Background(Theme::Pill(Theme::Gold)).Size(136),
                         Column(Label().Named("Headline").Align(Anchor::Left).Grow().Into(view.headlineText),
-                               Paragraph().Named("Description").FontSize(DescriptionText).TextColor(Theme::SoftInk)
-                                   .Align(Anchor::Left).Into(view.descriptionText)).Gap(0),
+                               Paragraph()
+                                   .Named("Description")
+                                   .FontSize(DescriptionText)
+                                   .TextColor(Theme::SoftInk)
+                                   .Align(Anchor::Left)
+                                   .Into(view.descriptionText))
+                            .Gap(0),
                         Clickable(Piece("Open").Fill().Touchable()).Into(view.quickJumpButton))
                         .Named("Card")
                         .Background(Theme::Plate)
@@ -99,7 +107,7 @@ void BuildToast(SceneObject& root)
 
 void BuildToastPanel(SceneObject& root)
 {
-    constexpr float BelowTopBar = 200;
+    constexpr float BelowTopBar = 240;
     auto& panel = Hud<ToastNotificationPanelPresenter>(root, [](auto& view) {
         return Node(Node().Named("Toasts").Fill(Theme::Gap, BelowTopBar, Theme::Gap, 0).Into(view.layoutGroupRoot));
     });
