@@ -26,6 +26,14 @@ bool IsLoopback(const std::string& host)
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
+bool HasOwnHeader(const HttpRequest& request)
+{
+    return std::ranges::any_of(request.Headers, [](const auto& header) {
+        const auto& [name, value] = header;
+        return name.starts_with("X-") || name.starts_with("x-");
+    });
+}
+
 } // namespace
 
 /// One request with its libcurl handle, and the buffers that the handle points into.
@@ -96,7 +104,8 @@ private:
     {
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        // libcurl would hand our own headers, such as a session's token, to whichever host a redirect names.
+        Set(CURLOPT_FOLLOWLOCATION, HasOwnHeader(_request) ? 0L : 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.Timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);

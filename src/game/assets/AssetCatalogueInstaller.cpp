@@ -12,6 +12,7 @@
 #include "game/ui/icons/SpriteSheetCatalogue.h"
 #include "game/ui/icons/UiConfigurationsCatalogue.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
+#include "game/world/effects/FxCatalogue.h"
 #include "game/world/quality/GraphicSettingCatalogue.h"
 
 namespace Zavrinto::Game {
@@ -41,6 +42,7 @@ void AssetCatalogueInstaller::InstallBindings(Container& container)
     container.Bind<SpriteSheetCatalogue>();
     BindAuthored<AudioAssetCatalogue>(container);
     BindAuthored<InfoAnimationsCatalogue>(container);
+    container.Bind<FxCatalogue>();
     container.Bind<UiConfigurationsCatalogue>();
     BindAuthored<CityGroupViewSettingsCatalogue>(container);
     container.Bind<TweenConfigurationCatalogue>();

@@ -45,6 +45,15 @@ TEST_F(HttpTest, CarriesBytesBothWaysAndAddsNoHeaderOfItsOwn)
     EXPECT_THAT(names, ::testing::ElementsAre("Host", "B", "A", "Content-Length"));
 }
 
+TEST_F(HttpTest, FollowsARedirectUnlessThatCouldPassOnAToken)
+{
+    peer.Route("/old", {.status = 302, .headers = {{"Location", peer.Url("/new")}}});
+    peer.Route("/new", {.body = "moved"});
+
+    EXPECT_EQ(Fetch({"GET", peer.Url("/old")})->Body, "moved");
+    EXPECT_EQ(Fetch({"GET", peer.Url("/old"), {{"X-AUTH-TOKEN", "secret"}}})->StatusCode, 302);
+}
+
 TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
 {
     peer.Route("/drop", {.fault = PeerFault::Drop});

@@ -3,6 +3,7 @@
 #include "game/features/guild/GuildInstaller.h"
 #include "game/features/ranking/RankingInstaller.h"
 #include "game/features/save/SaveSystemInstaller.h"
+#include "game/features/shop/ShopInstaller.h"
 #include "game/features/tracking/EventTrackingInstaller.h"
 #include "game/integration/localization/LocalizationInstaller.h"
 #include "game/integration/state_chart/StateFactory.h"
@@ -84,6 +85,7 @@ NetworkTest::NetworkTest()
     context.Install<RankingInstaller>();
     context.Install<DtoConverterInstaller>();
     context.Install<GuildInstaller>();
+    context.Install<ShopInstaller>();
     context.Install<SaveSystemInstaller>();
     context.Start();
 

@@ -32,6 +32,7 @@
 #include "game/ui/audio/UiAudioInstaller.h"
 #include "game/ui/loading/InitialLoadingScreenPresenter.h"
 #include "game/world/FactoriesInstaller.h"
+#include "game/world/effects/FxPresenter.h"
 #include "game/world/previews/AssetPreviewFactory.h"
 #include "game/world/quality/QualitySettingsCache.h"
 #include "zavcore/device_info/DeviceInfoInstaller.h"
@@ -98,6 +99,7 @@ void InstallWorld(Container& container)
 {
     container.Install<FactoriesInstaller>();
     container.Install<IdleFactoriesInstaller>();
+    container.BindComponent<FxPresenter>().NonLazy();
     container.Bind<BuildingPreviewFactory>();
     container.Bind<StructurePreviewFactory>();
     container.BindInstance(QualitySettingsCache::Instance());
