@@ -129,7 +129,7 @@ void BuildCityScene(Scene& scene)
     CityMap::Build(scene.CreateObject("CityMap"));
 
     CameraController& controller = *AddCameraRig(scene, Zoom(CityWidestView, CityClosestView), 15).cameraController;
-    controller.initialConfig.ZoomFactor = 0.5f;
+    controller.initialConfig.ZoomFactor = 0.3f;
     controller.boundaryConfig.Boundary = &AddCityBoundary(scene);
     // The map's blocks are paved already.
     controller.Camera().cullingMask &= ~MaskOf(LayerEnum::QuarterGround);

@@ -4,8 +4,6 @@
 #include "content/meshes/Scenery.h"
 #include "content/world/Streets.h"
 #include "engine/math/Random.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include <fmt/format.h>

@@ -51,6 +51,25 @@ void BuildBillboardPlane(SceneObject& root)
     root.AddComponent<MeshRenderer>(Mesh::Quad(), nullptr).shadowCastingMode = ShadowCastingMode::Off;
 }
 
+/// A billboard casts no shadow, so its picture includes a soft one on the side away from the sun.
+void BuildContactShadow(SceneObject& root)
+{
+    constexpr std::uint32_t Sides = 12;
+    constexpr float Radius = 12.5f;
+    constexpr Color Shade = Color::Hex(0x27305A, 0.75f);
+    std::vector<MeshVertex> vertices{{.Color = Shade.Packed()}};
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t side = 0; side < Sides; ++side) {
+        const Vector3 rim = Euler(0, 360.0f * float(side) / Sides, 0) * Axis::Forward * Radius;
+        vertices.push_back({.Position = rim, .Color = Shade.WithAlpha(0).Packed()});
+        triangles.insert(triangles.end(), {0, 1 + side, 1 + (side + 1) % Sides});
+    }
+    root.SetLocalPosition({2, 0, 2});
+    auto& renderer =
+        root.AddComponent<MeshRenderer>(Mesh::Create("ContactShadow", vertices, triangles), Material::Create("Unlit"));
+    renderer.shadowCastingMode = ShadowCastingMode::Off;
+}
+
 void BuildQuarterPreviewStage(SceneObject& root)
 {
     auto& camera = root.CreateChild("Camera").AddComponent<Camera>();
@@ -98,6 +117,7 @@ void AddBillboardStage(Scene& scene)
     auto& manager = stage.AddComponent<BillboardRenderManager>();
     manager.renderCamera = &AddStillCamera(stage.CreateChild("Camera"), 9);
     manager.renderCamera->orthographicSize = 22;
+    manager.optionalShadowPlaneTemplate = Template("ContactShadow", BuildContactShadow);
     manager.billboardSettings = {.RenderWidth = 512,
                                  .RenderHeight = 512,
                                  .MipMapBias = -0.5f,
