@@ -23,6 +23,8 @@ constexpr Core::DotEnvFieldAttribute<DotEnvConfig> Fields[] = {
     {DotEnvConfig::ATTRIBUTION_LOG_LEVEL, &DotEnvConfig::AttributionLogLevel},
     {DotEnvConfig::ADS_ANDROID_APP_KEY, &DotEnvConfig::AdsAndroidAppKey},
     {DotEnvConfig::ADS_IOS_APP_KEY, &DotEnvConfig::AdsIosAppKey},
+    {DotEnvConfig::LEGAL_SITE_URL, &DotEnvConfig::LegalSiteUrl},
+    {DotEnvConfig::SURVEY_FORM_URL, &DotEnvConfig::SurveyFormUrl},
 };
 
 } // namespace

@@ -22,6 +22,8 @@ struct DotEnvConfig {
     static constexpr const char* ATTRIBUTION_LOG_LEVEL = "ATTRIBUTION_LOG_LEVEL";
     static constexpr const char* ADS_ANDROID_APP_KEY = "ADS_ANDROID_APP_KEY";
     static constexpr const char* ADS_IOS_APP_KEY = "ADS_IOS_APP_KEY";
+    static constexpr const char* LEGAL_SITE_URL = "LEGAL_SITE_URL";
+    static constexpr const char* SURVEY_FORM_URL = "SURVEY_FORM_URL";
 
     /// A missing or damaged file gives a logged error and an empty configuration, at which the boot stops with an
     /// alert.
@@ -39,6 +41,9 @@ struct DotEnvConfig {
     /// The ad library's keys, which ToString leaves out.
     std::string AdsAndroidAppKey;
     std::string AdsIosAppKey;
+    /// Pages that open in the browser.
+    std::string LegalSiteUrl;
+    std::string SurveyFormUrl;
 };
 
 } // namespace Zavrinto::Game

@@ -13,6 +13,7 @@
 #include "game/features/purchase/PurchaseService.h"
 #include "game/features/quests/QuestlineInstaller.h"
 #include "game/features/resources/ResourceInstaller.h"
+#include "game/features/survey/SurveyService.h"
 #include "game/features/toasts/ToastNotificationService.h"
 #include "game/features/upgrades/UpgradeInstaller.h"
 #include "game/network/converters/DtoConverterInstaller.h"
@@ -42,7 +43,7 @@ void FeaturesInstaller::InstallBindings(Engine::Container& container)
 
     container.Bind<ToastNotificationService>();
     container.Bind<PurchaseService>().As<IPurchaseService>();
-    container.Bind<NoSurvey>().As<ISurveyService>();
+    container.Bind<SurveyService>().As<ISurveyService>();
 }
 
 } // namespace Zavrinto::Game

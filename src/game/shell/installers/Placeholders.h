@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/features/survey/ISurveyService.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
 #include "game/features/tutorial/ITutorialService.h"
 
@@ -30,16 +29,6 @@ public:
 
 private:
     std::vector<Engine::Handle<Engine::SceneObject>> _none;
-};
-
-/// Stands in until the survey exists.
-class NoSurvey final : public ISurveyService {
-public:
-    bool IsSurveyActive(bool) const override { return false; }
-    bool IsSurveyTimePassed() const override { return false; }
-    void TryTriggerSurvey() override {}
-    void MarkSurveyAsSeen() override {}
-    void MarkSurveyAsTaken() override {}
 };
 
 } // namespace Zavrinto::Game
