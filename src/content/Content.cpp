@@ -10,6 +10,7 @@
 #include "content/views/GenericDialogViews.h"
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
+#include "content/views/QuarterViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
 #include "content/world/WorldViews.h"
@@ -31,6 +32,7 @@ void RegisterContent()
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
+    RegisterQuarterViews();
     RegisterHintViews();
 
     RegisterPlaceholderViews();

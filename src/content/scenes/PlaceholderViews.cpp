@@ -18,7 +18,6 @@ void RegisterPlaceholderViews()
              &UiTemplatesCatalogue::QuestsPanel,
              &UiTemplatesCatalogue::BlimpNotification,
              &UiTemplatesCatalogue::LootFeedback,
-             &UiTemplatesCatalogue::SelectedQuarter,
              &UiTemplatesCatalogue::QuarterBuild,
              &UiTemplatesCatalogue::PropertyButtonOverlay,
              &UiTemplatesCatalogue::PropertyNotificationOverlay,
