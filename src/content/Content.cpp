@@ -11,6 +11,10 @@
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
 #include "content/views/QuarterViews.h"
+#include "content/views/LootViews.h"
+#include "content/views/QuestViews.h"
+#include "content/views/BottomBarViews.h"
+#include "content/views/TopBarViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
 #include "content/world/WorldViews.h"
@@ -33,6 +37,10 @@ void RegisterContent()
     RegisterGenericDialogViews();
     RegisterLoadingViews();
     RegisterQuarterViews();
+    RegisterLootViews();
+    RegisterQuestViews();
+    RegisterBottomBarViews();
+    RegisterTopBarViews();
     RegisterHintViews();
 
     RegisterPlaceholderViews();

@@ -12,12 +12,6 @@ void RegisterPlaceholderViews()
 {
     const UiTemplatesCatalogue addresses;
     for (const auto entry : {
-             &UiTemplatesCatalogue::TopInterfacePanel,
-             &UiTemplatesCatalogue::BottomInterfacePanel,
-             &UiTemplatesCatalogue::RightSlideInElementsPanel,
-             &UiTemplatesCatalogue::QuestsPanel,
-             &UiTemplatesCatalogue::BlimpNotification,
-             &UiTemplatesCatalogue::LootFeedback,
              &UiTemplatesCatalogue::QuarterBuild,
              &UiTemplatesCatalogue::PropertyButtonOverlay,
              &UiTemplatesCatalogue::PropertyNotificationOverlay,

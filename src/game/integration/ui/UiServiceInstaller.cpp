@@ -6,6 +6,7 @@
 #include "game/integration/ui/UiOnCloseUnloader.h"
 #include "game/ui/alerts/UiAlertService.h"
 #include "game/ui/alerts/UiConfirmationService.h"
+#include "game/ui/loot/UnseenLootListener.h"
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/icons/SpriteSheetCatalogue.h"
 #include "game/ui/icons/UiConfigurationFactory.h"
@@ -36,6 +37,7 @@ void UiServiceInstaller::InstallBindings(Container& container)
     container.Bind<BackButtonService>().As<IBackButtonService>();
     container.Bind<BackButtonModel>();
     container.Bind<WorldCameraModel>();
+    container.Bind<UnseenLootListener>();
     container.BindComponent<ObjectPreviewRendererRoot>();
     container.Bind<ObjectPreviewRendererService>();
 

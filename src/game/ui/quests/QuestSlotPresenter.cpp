@@ -1,0 +1,74 @@
+#include "game/ui/quests/QuestSlotPresenter.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
+#include "game/features/actions/ActionLocator.h"
+#include "game/features/quests/CompleteQuestTaskAction.h"
+#include "game/features/quests/IQuestlineDataProvider.h"
+#include "game/features/quests/QuestDetailsPopupUiData.h"
+#include "game/shell/DPL.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
+#include "game/ui/widgets/DefaultButton.h"
+#include "game/ui/widgets/DefaultProgressBar.h"
+
+namespace Zavrinto::Game {
+
+void QuestSlotPresenter::SetData(const QuestlineDefinition& questline, TaskProgressionPtr progression,
+                                 QuarterPtr quarter)
+{
+    const QuestTaskDefinition& definition = *progression->TaskDefinition;
+    if (!_progression || *_progression->TaskDefinition != definition)
+        task.ShowIcons(definition, *_iconFactory);
+    _questlineDefinition = &questline;
+    _progression = std::move(progression);
+    _currentQuarter = std::move(quarter);
+
+    const bool isFinished = QuestTaskDisplay::IsFinished(*_progression);
+    if (!isFinished) {
+        UpdateLocalization();
+        task.ShowProgress(*_progression);
+    }
+    questInProgress->SetActive(!isFinished);
+    questCollectable->SetActive(isFinished);
+    task.MarkRenovation(definition, *_currentQuarter);
+}
+
+void QuestSlotPresenter::UpdateLocalization()
+{
+    if (_progression)
+        task.ShowGoal(*_progression, *_currentQuarter);
+}
+
+void QuestSlotPresenter::Start()
+{
+    openDetailsButton->OnClick.Add(this, &QuestSlotPresenter::OnCollectButtonClicked);
+    task.progressBar->SetClickAction({this, &QuestSlotPresenter::OnCollectButtonClicked});
+}
+
+void QuestSlotPresenter::OnCollectButtonClicked()
+{
+    _shouldCollectQuest = false;
+    _uiService->OpenUi(UiViews::QuestDetailsPopup, UiLayers::PortraitPopups,
+                       QuestDetailsPopupUiData{.Progression = _progression,
+                                               .Quarter = _currentQuarter,
+                                               .CollectQuestAction = {this, &QuestSlotPresenter::CollectQuestAction}});
+    _uiService->UiClosed.Add(this, &QuestSlotPresenter::CompleteQuestAfterRewardFlow);
+}
+
+void QuestSlotPresenter::CompleteQuestAfterRewardFlow(const Core::IUiDefinition& view, const Core::UiLayerDefinition&)
+{
+    if (!_shouldCollectQuest)
+        return;
+
+    const QuestTaskDefinition* definition = _progression->TaskDefinition;
+    const bool isPaidAtOnce = DPL::QuestlineDataProvider().IsManagerUnlockOnlyReward(definition->ResourceChanges);
+    if (view != (isPaidAtOnce ? UiViews::QuestDetailsPopup : UiViews::RewardUnboxingPopup))
+        return;
+
+    _shouldCollectQuest = false;
+    _uiService->UiClosed.Remove(this, &QuestSlotPresenter::CompleteQuestAfterRewardFlow);
+    _actionLocator->CompleteQuestTaskAction->Execute({_questlineDefinition, definition});
+}
+
+} // namespace Zavrinto::Game
