@@ -81,7 +81,8 @@ TabLooks PlainLooks(const SpritePtr& icon)
 TabLooks BoostLooks(const SpritePtr& icon)
 {
     const Piece active = Widget<BottomAdItemActiveStateView>([icon](auto& view) {
-        return Node(TabIcon(icon).Add(Badge().Saying("!").Into(view.exclamation), NotificationBadge(BadgeNotificationDataType::AdCampaign, BadgeLook::Mark)),
+        return Node(TabIcon(icon).Add(Badge().Saying("!").Into(view.exclamation),
+                                      NotificationBadge(BadgeNotificationDataType::AdCampaign, BadgeLook::Mark)),
                     BoostTime().Straddle(Anchor::Top, {0, -88}).Hidden().Into(view.textComponent));
     });
     return {active, SelectedLook(icon).With<BottomMenuBaseItemStateView>()};
@@ -122,8 +123,10 @@ Piece TabBadge(BadgeNotificationDataType type)
 
 Piece CardsTarget()
 {
-    return Node().Named("CardsTarget").Straddle(Anchor::Top, {0, -52}).With<LootFeedbackRegistrationComponent>(
-        [](LootFeedbackRegistrationComponent& target) {
+    return Node()
+        .Named("CardsTarget")
+        .Straddle(Anchor::Top, {0, -52})
+        .With<LootFeedbackRegistrationComponent>([](LootFeedbackRegistrationComponent& target) {
             target.lootFeedbackTarget = &target.Object();
             target.wobbleTarget = target.Object().Parent();
         });
@@ -141,7 +144,11 @@ Piece NavigationButton(BottomInterfacePanelPresenter& view)
                                Icon(118).Into(view.mainButtonImage)))
             .Padding(0, 0, 0, 12);
     });
-    return Node(button.Named("NavigationButton").Size(NavigationSize).Pin(Anchor::Bottom, {0, 16}).Opacity(1).Into(view.mainToggleButton),
+    return Node(button.Named("NavigationButton")
+                    .Size(NavigationSize)
+                    .Pin(Anchor::Bottom, {0, 16})
+                    .Opacity(1)
+                    .Into(view.mainToggleButton),
                 Stack(Padlock())
                     .Named("NavigationLock")
                     .Background(Theme::Pill(BarInk.WithAlpha(0.7f)))
@@ -182,27 +189,28 @@ void BuildBottomBar(SceneObject& root)
                             .Touchable();
 
     auto& bar = Hud<BottomInterfacePanelPresenter>(root, [&](auto& view) {
-        return Node(Row(plate,
-                        MenuTab(Texts::Shop, Artwork::Chest(Artwork::ChestKind::Gold))
-                            .Named("ShopTab")
-                            .Add(TabBadge(Badge::ChestToCollect))
-                            .Into(view.shopMenuItemView),
-                        MenuTab(Texts::AdsBoost, Emoji("🚀"), BoostLooks).Named("AdsTab").Into(view.adsMenuItemView),
-                        NavigationButton(view),
-                        MenuTab(Texts::Managers, Artwork::Cards())
-                            .Named("ManagersTab")
-                            .Add(TabBadge(Badge::ManagerToUpgrade), CardsTarget().Into(view.cardsLootFeedbackRegistration))
-                            .Into(view.managersMenuItemView),
-                        SettingsButton(view))
-                        .Named("Menu")
-                        .Padding(HudMetrics::Margin, 0)
-                        .Gap(0)
-                        .DockBottom()
-                        .Do(GroupToggles)
-                        .Into(view.menuToggleGroup));
+        return Node(
+            Row(plate,
+                MenuTab(Texts::Shop, Artwork::Chest(Artwork::ChestKind::Gold))
+                    .Named("ShopTab")
+                    .Add(TabBadge(Badge::ChestToCollect))
+                    .Into(view.shopMenuItemView),
+                MenuTab(Texts::AdsBoost, Emoji("🚀"), BoostLooks).Named("AdsTab").Into(view.adsMenuItemView),
+                NavigationButton(view),
+                MenuTab(Texts::Managers, Artwork::Cards())
+                    .Named("ManagersTab")
+                    .Add(TabBadge(Badge::ManagerToUpgrade), CardsTarget().Into(view.cardsLootFeedbackRegistration))
+                    .Into(view.managersMenuItemView),
+                SettingsButton(view))
+                .Named("Menu")
+                .Padding(HudMetrics::Margin, 0)
+                .Gap(0)
+                .DockBottom()
+                .Do(GroupToggles)
+                .Into(view.menuToggleGroup));
     });
     bar.menuToggleGroup->allowSwitchOff = true;
-    bar.quarterIcon = Emoji("🏗️");
+    bar.quarterIcon = Emoji("🏘️");
     bar.cityIcon = Emoji("🗺️");
     bar.backIcon = BackArrow();
 }

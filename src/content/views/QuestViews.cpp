@@ -58,13 +58,13 @@ Piece QuestCollectable()
 Piece QuestRow()
 {
     return Widget<QuestSlotPresenter>([](QuestSlotPresenter& row) {
-        return Clickable(Node(QuestInProgress(row.task).Into(row.questInProgress),
-                              QuestCollectable().Into(row.questCollectable),
-                              Icon(62).Named("Reward").Pin(Anchor::BottomRight, {-10, 14}).Into(row.task.questRewardIcon))
-                             .Background(Theme::Plate))
+        return Clickable(
+                   Node(QuestInProgress(row.task).Into(row.questInProgress),
+                        QuestCollectable().Into(row.questCollectable),
+                        Icon(62).Named("Reward").Pin(Anchor::BottomRight, {-10, 14}).Into(row.task.questRewardIcon))
+                       .Background(Theme::Plate))
             .Height(QuestRowHeight)
             .EqualWidth()
-            .MaxWidth(460)
             .Opacity(1)
             .Into(row.openDetailsButton);
     });
@@ -79,7 +79,13 @@ Piece QuestRows(QuestsPanelPresenter& view)
                 view.questViews.push_back({QuestSlots[index], &presenter});
             });
     };
-    return Row().Named("Quests").AddEach(std::ssize(QuestSlots), row).Padding(Margin, 0).Gap(14).DockTop(QuestRowTop).Opacity(1);
+    return Row()
+        .Named("Quests")
+        .AddEach(std::ssize(QuestSlots), row)
+        .Padding(Margin, 0)
+        .Gap(14)
+        .DockTop(QuestRowTop)
+        .Opacity(1);
 }
 
 Piece PrestigeStars(QuestsPanelPresenter& view)
@@ -92,8 +98,9 @@ Piece PrestigeStars(QuestsPanelPresenter& view)
 
 void AuthorHighlight(AnimationPlayer& player)
 {
-    player.SetClip(AnimationClip("Highlight")
-                       .Track(Animated::Scale(player.Object()), {{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}}));
+    player.SetClip(
+        AnimationClip("Highlight")
+            .Track(Animated::Scale(player.Object()), {{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}}));
 }
 
 Piece QuarterHeader(QuestsPanelPresenter& view)
@@ -109,7 +116,10 @@ Piece QuarterHeader(QuestsPanelPresenter& view)
                           .Into(view.quarterProgressBar)
                           .Into(view.quarterProgressBarGO))
                    .Gap(2),
-               Node(BuyButton(Texts::CompleteQuarter).Named("CompleteQuarterButton").Fill().Into(view.completeQuarterButton))
+               Node(BuyButton(Texts::CompleteQuarter)
+                        .Named("CompleteQuarterButton")
+                        .Fill()
+                        .Into(view.completeQuarterButton))
                    .Named("QuarterComplete")
                    .Fill(2)
                    .Pulsing(1.03f)
@@ -140,19 +150,20 @@ void BuildQuestDetails(SceneObject& root)
     const auto claimSound = [](Modules::AudioEvent& sound) { sound.onTapSound = Sounds().Sfx_QuestClaimed; };
     Dialog<QuestDetailsPresenter>(root, [&](auto& view) {
         QuestTaskDisplay& task = view.task;
-        return Column(Title(LocaKeys::Base::QuestsDetails::DetailsHeader), CloseButton().Into(view.closeButton),
-                      Card(Row(Icon(180).Into(task.icon).Add(RenovateMark(80).Into(task.renovateIcon)),
-                               Paragraph().Named("Goal").FontSize(Theme::ButtonText).Into(task.questGoalText),
-                               InfoButton().Into(view.showInfoButton)),
-                           ProgressBar(Theme::Green, 64).Into(task.progressBar))
-                          .Gap(Theme::Gap),
-                      Well(Label("Base.QuestsDetails.Reward").TextColor(Theme::SoftInk),
-                           Stack(Sunburst(300, Theme::White), Icon(170).Named("Reward").Into(task.questRewardIcon)).Size(240)),
-                      PrimaryButton("Base.QuestsDetails.ShowMe").Named("GoToObjectiveButton").Into(view.goToObjectiveButton),
-                      BuyButton(LocaKeys::Base::Generic::Claim)
-                          .Named("CollectButton")
-                          .Edit<Modules::AudioEvent>(claimSound)
-                          .Into(view.collectButton));
+        return Column(
+            Title(LocaKeys::Base::QuestsDetails::DetailsHeader), CloseButton().Into(view.closeButton),
+            Card(Row(Icon(180).Into(task.icon).Add(RenovateMark(80).Into(task.renovateIcon)),
+                     Paragraph().Named("Goal").FontSize(Theme::ButtonText).Into(task.questGoalText),
+                     InfoButton().Into(view.showInfoButton)),
+                 ProgressBar(Theme::Green, 64).Into(task.progressBar))
+                .Gap(Theme::Gap),
+            Well(Label("Base.QuestsDetails.Reward").TextColor(Theme::SoftInk),
+                 Stack(Sunburst(300, Theme::White), Icon(170).Named("Reward").Into(task.questRewardIcon)).Size(240)),
+            PrimaryButton("Base.QuestsDetails.ShowMe").Named("GoToObjectiveButton").Into(view.goToObjectiveButton),
+            BuyButton(LocaKeys::Base::Generic::Claim)
+                .Named("CollectButton")
+                .Edit<Modules::AudioEvent>(claimSound)
+                .Into(view.collectButton));
     });
     CloseOnScrimTap(root);
 }

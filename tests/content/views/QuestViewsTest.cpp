@@ -1,5 +1,5 @@
-#include "game/design/definitions/QuestlineDefinition.h"
 #include "game/design/definitions/QuestTaskDefinition.h"
+#include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/chest/RewardUnboxingPresenterUiData.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/features/quests/IQuestlineModel.h"
@@ -83,6 +83,7 @@ TEST_F(QuestViewsTest, EnoughTasksOfferToCompleteTheQuarter)
         EXPECT_FALSE(IsShown("CompleteQuarterButton"));
         CollectOne();
     }
+    EXPECT_TRUE(TakeError("no resources in change set")) << "The sample's last task has no reward";
     Snapshot("quest_complete");
 
     Tap("CompleteQuarterButton");
