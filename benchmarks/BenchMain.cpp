@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <map>
 #include <new>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,7 +24,8 @@ std::map<std::string, void (*)()>& Measurements()
 void Report(const std::string& figure, double measured, const char* bound, double budget, const std::string& unit,
             bool met)
 {
-    fmt::print("{:<6} {:<72} {:>10.3f} {:<7} ({} {:g})\n", met ? "ok" : "MISSED", figure, measured, unit, bound, budget);
+    fmt::print("{:<6} {:<72} {:>10.3f} {:<7} ({} {:g})\n", met ? "ok" : "MISSED", figure, measured, unit, bound,
+               budget);
     std::fflush(stdout);
     missed += met ? 0 : 1;
 }
@@ -88,6 +91,23 @@ std::size_t CountAllocations(const std::function<void()>& body)
     return allocations - before;
 }
 
+void InOwnProcess(const std::function<void()>& body)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        missed = 0;
+        body();
+        std::fflush(stdout);
+        std::_Exit(missed == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        ++missed;
+    if (WIFSIGNALED(status))
+        fmt::print(stderr, "A measurement died of signal {}.\n", WTERMSIG(status));
+}
+
 bool Register(const char* name, void (*measure)())
 {
     return Measurements().emplace(name, measure).second;
@@ -102,7 +122,7 @@ int main(int argc, char** argv)
     for (const auto& [name, measure] : Measurements()) {
         if (name.find(filter) == std::string::npos)
             continue;
-        measure();
+        Bench::InOwnProcess(measure);
         ++ran;
     }
     if (ran == 0)

@@ -16,6 +16,10 @@ double NanosecondsPerCall(const std::function<void()>& body);
 /// How often `body` allocates on this thread.
 std::size_t CountAllocations(const std::function<void()>& body);
 
+/// Runs `body` in a forked process and waits for it, so that it leaves no memory, threads or graphics context behind.
+/// A budget missed there, or a crash, counts here.
+void InOwnProcess(const std::function<void()>& body);
+
 bool Register(const char* name, void (*measure)());
 
 } // namespace Bench

@@ -7,12 +7,11 @@ set(KESTRO_PRECOMPILED_WIRE
     <google/protobuf/any.pb.h> <google/protobuf/duration.pb.h> <google/protobuf/timestamp.pb.h>
     <google/protobuf/generated_enum_reflection.h> <google/protobuf/map_entry.h> <google/protobuf/map_field_inl.h>)
 
-# Sets `result` to the sources below `folder`, or to an empty one where it has none.
+# Sets `result` to the sources below `folder`, without the main functions.
 function(kestro_glob_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
-    set(${result} ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp PARENT_SCOPE)
+    set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 # A static library of everything in src/<name>. The other arguments go to target_link_libraries.
@@ -28,10 +27,8 @@ function(kestro_add_layer name)
 endfunction()
 
 function(kestro_add_program name main)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
-        add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE app)
-    endif()
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE app)
 endfunction()
 
 # The classes generated from schema/*.proto, included as "schema/<file>.pb.h".
@@ -39,7 +36,6 @@ function(kestro_add_schema name)
     set(output ${PROJECT_BINARY_DIR}/generated/schema)
     file(MAKE_DIRECTORY ${output})
     file(GLOB_RECURSE protos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/schema/*.proto)
-    kestro_glob_sources(generated ${PROJECT_SOURCE_DIR}/schema)
     foreach(proto ${protos})
         file(RELATIVE_PATH stem ${PROJECT_SOURCE_DIR}/schema ${proto})
         cmake_path(REMOVE_EXTENSION stem)

@@ -91,7 +91,7 @@ void MainLoop::Run()
 {
     const QuitSignals signals;
     _startTime = AwakeSeconds();
-    RunFrames();
+    RunWhile([] { return true; });
 
     // The picture is of the running game, but failing to save it must not keep the game from saving itself.
     try {
@@ -104,7 +104,7 @@ void MainLoop::Run()
     _runtime.NotifyQuit();
 }
 
-void MainLoop::RunFrames()
+void MainLoop::RunWhile(const std::function<bool()>& goOn)
 {
     double lastFrame = AwakeSeconds();
     double nextFrame = lastFrame;
@@ -129,6 +129,8 @@ void MainLoop::RunFrames()
         _runtime.Step(now - std::exchange(lastFrame, now));
         if (_window)
             _window->Present(RenderPipeline::Instance().ScreenTarget());
+        if (!goOn())
+            return;
 
         // A late frame is not made up for by early ones.
         nextFrame = std::max(nextFrame + 1.0 / Screen::TargetFrameRate(), AwakeSeconds());

@@ -3,6 +3,7 @@
 #include "engine/math/Geometry.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,9 +39,10 @@ public:
 
     /// Returns after Runtime::NotifyQuit. Then throws, if the screenshot could not be saved.
     void Run();
+    /// The frames alone, until `goOn` says no after one of them, or until it is time to quit.
+    void RunWhile(const std::function<bool()>& goOn);
 
 private:
-    void RunFrames();
     bool ShouldQuit() const;
     void WaitWhileMinimized();
 

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Testing {
+
+class PlayTest;
+
+/// What GrowTown leaves of its last quarter.
+enum class LastQuarter {
+    /// Full and automated; the game is in it.
+    UnderConstruction,
+    /// The game is on the city map.
+    Completed
+};
+
+/// Starts the game with cheats, and gives the player every manager, riches, and this many quarters full of automated
+/// buildings. The server knows of all of it, so it outlasts a restart.
+void GrowTown(PlayTest& game, int quarters, LastQuarter last);
+
+/// From the city map, as a tap on it would. Returns before the scene changes, and false when all are complete.
+bool EnterUnfinishedQuarter(PlayTest& game);
+
+} // namespace Testing
