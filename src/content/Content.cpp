@@ -10,11 +10,13 @@
 #include "content/views/GenericDialogViews.h"
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
+#include "content/views/ManagerViews.h"
 #include "content/views/QuarterViews.h"
 #include "content/views/LootViews.h"
 #include "content/views/QuestViews.h"
 #include "content/views/BottomBarViews.h"
 #include "content/views/TopBarViews.h"
+#include "content/views/RewardViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
 #include "content/world/WorldViews.h"
@@ -36,6 +38,8 @@ void RegisterContent()
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
+    RegisterManagerViews();
+    RegisterRewardViews();
     RegisterQuarterViews();
     RegisterLootViews();
     RegisterQuestViews();

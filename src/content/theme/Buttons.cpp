@@ -110,8 +110,12 @@ void FitOutButton(SceneObject& object)
         button.normalFontMaterial = look;
         button.disableableTexts.emplace_back(label);
     }
+    AddTapSound(button);
+}
 
-    auto& sound = object.AddComponent<Modules::AudioEvent>();
+void AddTapSound(Game::DefaultButton& button)
+{
+    auto& sound = button.Object().AddComponent<Modules::AudioEvent>();
     sound.onTapSound = Sounds().Sfx_ButtonTap;
     sound.SetButton(button, button.OnPointerDownAction);
 }

@@ -30,6 +30,9 @@ Piece ButtonBody(Engine::Color color);
 /// Gives the button on the object its sound, and has it grey out its images and its outlined labels.
 void FitOutButton(Engine::SceneObject& object);
 
+/// The sound alone, for a button that is never greyed out.
+void AddTapSound(Game::DefaultButton& button);
+
 /// Makes any piece a button of class T.
 template <std::derived_from<Game::DefaultButton> T = Game::DefaultButton>
 Piece Clickable(const Piece& look)

@@ -79,12 +79,7 @@ void BuildChest(SceneObject& root, ChestKind kind)
     Handle<SceneObject> lid;
     Piece("Chest")
         .Add(Sunburst(Side * 1.7f, Theme::White).Into(view.deactivateWhenOpenEffect).Hidden(),
-             Sunburst(Side * 2.3f).Into(view.openEffect).Hidden(),
-             Piece("Body")
-                 .Pin(Anchor::Center)
-                 .Into(body)
-                 .Add(Treasure(), Icon(Artwork::ChestBase(kind), Side).Pin(Anchor::Center),
-                      Icon(Artwork::ChestLid(kind), Side).Named("Lid").Pin(Anchor::Center).Into(lid)),
+             Sunburst(Side * 2.3f).Into(view.openEffect).Hidden(), ChestBody(kind, lid).Into(body),
              Icon(Emoji("✨"), Side * 0.3f)
                  .Pin(Anchor::Center, Vector2(Side * 0.42f))
                  .Pulsing(1.3f)
@@ -104,6 +99,14 @@ void Register(const std::string& assetId, ChestKind kind)
 }
 
 } // namespace
+
+Piece ChestBody(ChestKind kind, Handle<SceneObject>& lid)
+{
+    return Piece("Body")
+        .Pin(Anchor::Center)
+        .Add(Treasure(), Icon(Artwork::ChestBase(kind), Side).Pin(Anchor::Center),
+             Icon(Artwork::ChestLid(kind), Side).Named("Lid").Pin(Anchor::Center).Into(lid));
+}
 
 void RegisterChestGraphics()
 {

@@ -6,7 +6,7 @@ namespace Zavrinto::Content {
 
 inline constexpr Engine::Vector2 ManagerListItemSize{280, 400};
 
-/// A Game::ManagerProfileView, five quarters as high as it is wide. Wire a label of your own to its name.
+/// A Game::ManagerProfileView, six fifths as high as it is wide. Wire a label of your own to its name.
 Piece ManagerPortrait(float width);
 /// A Game::ManagerProgressBarView, as wide as it may be.
 Piece ManagerLevelBar(float height = Theme::BarHeight);
