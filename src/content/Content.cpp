@@ -17,6 +17,7 @@
 #include "content/views/BottomBarViews.h"
 #include "content/views/TopBarViews.h"
 #include "content/views/RewardViews.h"
+#include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
 #include "content/world/WorldViews.h"
@@ -45,6 +46,7 @@ void RegisterContent()
     RegisterQuestViews();
     RegisterBottomBarViews();
     RegisterTopBarViews();
+    RegisterTutorialViews();
     RegisterHintViews();
 
     RegisterPlaceholderViews();

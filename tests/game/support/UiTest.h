@@ -19,7 +19,7 @@ public:
     bool IsTutorialFinished(Key) const override { return false; }
     bool IsTutorialRunning() const override { return Running != Key::None; }
     bool IsTutorialRunning(Key key) const override { return IsTutorialRunning() && Running == key; }
-    const std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() const override { return Hidden; }
+    std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() override { return Hidden; }
     bool IsTutorialTriggeringAllowed() const override { return true; }
     Zavrinto::Game::TutorialRestorePoint GetCurrentRestorePoint() const override { return {}; }
 

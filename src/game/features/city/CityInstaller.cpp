@@ -7,6 +7,7 @@
 #include "game/features/quarter/QuarterDataProvider.h"
 #include "game/features/quarter/QuarterListener.h"
 #include "game/features/quarter/QuarterService.h"
+#include "game/ui/overlays/ArrowListener.h"
 #include "game/world/camera/CameraService.h"
 
 namespace Zavrinto::Game {
@@ -16,6 +17,7 @@ void CityInstaller::InstallBindings(Engine::Container& container)
     InstallModel(container);
     container.Bind<CameraService>().As<ICameraService>();
     container.Bind<CityListener>();
+    container.Bind<ArrowListener>();
 }
 
 void CityInstaller::InstallModel(Engine::Container& container)

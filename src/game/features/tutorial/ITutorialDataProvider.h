@@ -21,7 +21,7 @@ public:
     virtual bool IsTutorialRunning() const = 0;
     virtual bool IsTutorialRunning(TutorialKeys key) const = 0;
     /// What the running tutorial has hidden; the model's live list.
-    virtual const std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() const = 0;
+    virtual std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() = 0;
     virtual bool IsTutorialTriggeringAllowed() const = 0;
     virtual TutorialRestorePoint GetCurrentRestorePoint() const = 0;
 };

@@ -11,7 +11,7 @@ public:
     bool IsTutorialFinished(TutorialKeys) const override { return true; }
     bool IsTutorialRunning() const override { return false; }
     bool IsTutorialRunning(TutorialKeys) const override { return false; }
-    const std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() const override { return _none; }
+    std::vector<Engine::Handle<Engine::SceneObject>>& GetInvisibleUiElements() override { return _none; }
     bool IsTutorialTriggeringAllowed() const override { return false; }
     TutorialRestorePoint GetCurrentRestorePoint() const override { return {}; }
 
