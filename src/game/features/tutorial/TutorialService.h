@@ -3,7 +3,7 @@
 #include "engine/container/Container.h"
 #include "engine/container/Inject.h"
 #include "game/features/tutorial/ITutorialService.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Engine {
 struct SceneLoad;

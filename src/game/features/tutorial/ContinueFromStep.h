@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/input_restriction/IInputRestrictionService.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Zavrinto::Game {
 

@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/TutorialContinueFromStep.h"
+#include "game/features/tutorial/TutorialContinueFromStep.h"
 
 #include "engine/core/EnumNames.h"
 #include "game/design/DesignIds.h"

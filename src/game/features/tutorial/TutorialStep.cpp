@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 #include "game/assets/TutorialCatalogue.h"
 

@@ -7,7 +7,7 @@
 #include "game/features/player/PlayerProfileMessages.h"
 #include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterStateMessages.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Zavrinto::Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/design/DesignFwd.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Zavrinto::Core {
 class IUiService;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/design/DesignFwd.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Zavrinto::Modules {
 struct CameraZoomConfiguration;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 #include "game/ui/tutorial/TutorialPanelUiData.h"
 
 namespace Zavrinto::Core {

@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/WaitSteps.h"
+#include "game/ui/tutorial/steps/WaitSteps.h"
 
 #include "engine/core/Exceptions.h"
 #include "game/design/definitions/BuildingDefinition.h"

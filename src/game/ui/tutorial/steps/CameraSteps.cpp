@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/CameraSteps.h"
+#include "game/ui/tutorial/steps/CameraSteps.h"
 
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/PropertyDefinition.h"

@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/ConditionSteps.h"
+#include "game/ui/tutorial/steps/ConditionSteps.h"
 
 namespace Zavrinto::Game {
 

@@ -1,4 +1,4 @@
-#include "game/features/tutorial/steps/InterfaceSteps.h"
+#include "game/ui/tutorial/steps/InterfaceSteps.h"
 
 #include "engine/ui/RectTransform.h"
 #include "game/features/input_restriction/IInputRestrictionService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/tutorial/TutorialKeys.h"
-#include "game/features/tutorial/steps/TutorialStep.h"
+#include "game/features/tutorial/TutorialStep.h"
 
 namespace Zavrinto::Core {
 class IUiService;
