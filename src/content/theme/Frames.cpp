@@ -4,6 +4,7 @@
 #include "content/theme/Pictures.h"
 #include "content/theme/PopupAnimation.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/ui/widgets/SafeAreaContainer.h"
 
@@ -55,6 +56,11 @@ void BuildOverlay(SceneObject& root, const Piece& content)
 {
     SceneObject& scrim = Scrim().Colored(Theme::Scrim.WithAlpha(0.86f)).Build(root);
     Animate(root, scrim, AddContent(root, content));
+}
+
+void SetOnStage(SceneObject& root)
+{
+    root.GetComponent<PopupAnimation>()->background->Object().GetComponent<Graphic>()->SetColor(Theme::Stage);
 }
 
 void BuildFullScreen(SceneObject& root, const Piece& content)

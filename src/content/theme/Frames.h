@@ -31,6 +31,9 @@ P& Overlay(Engine::SceneObject& root, auto layout)
     return view;
 }
 
+/// Hides everything behind an Overlay. Call it once that has been built.
+void SetOnStage(Engine::SceneObject& root);
+
 /// An opaque "Backdrop" and "Content", which fills the safe area and fades in.
 template <class P>
 P& FullScreen(Engine::SceneObject& root, auto layout)

@@ -16,6 +16,8 @@ inline constexpr Color Ink = Color::Hex(0x5B3A21);
 inline constexpr Color SoftInk = Color::Hex(0x8E6B48);
 inline constexpr Color Navy = Color::Hex(0x22405F);
 inline constexpr Color Scrim = Color::Hex(0x10233A, 0.66f);
+/// Behind a celebration that needs the whole screen to itself.
+inline constexpr Color Stage = Color::Hex(0x2B2A66);
 
 // Green buys, blue goes on, orange asks for attention, red closes or warns, grey is out of reach.
 inline constexpr Color Green = Color::Hex(0x5FC837);

@@ -62,14 +62,15 @@ void BuildList(SceneObject& root)
 void BuildUnlocked(SceneObject& root)
 {
     Overlay<ManagerUnlockPopupPresenter>(root, [](auto& view) {
-        return Column(Ribbon("Base.UnlockManagerPopup.Headline", Theme::Purple),
-                      Node(Sunburst(1100), ManagerPortrait(400).Pin(Anchor::Center).Bobbing().Into(view.profileView),
-                           Confetti(520))
+        return Column(Node(Sunburst(1100), Confetti(520),
+                           ManagerPortrait(400).Pin(Anchor::Center).Bobbing().Into(view.profileView),
+                           Ribbon("Base.UnlockManagerPopup.Headline", Theme::Purple).Pin(Anchor::Center, {0, 420}))
                           .Size(600),
                       NameOf(view.profileView, OutlinedLabel().Named("Name").FontSize(80).MaxWidth(940)),
                       ManagerBuff(BuffValues::Current).Into(view.buffView), Space(Theme::Gap),
                       BuyButton(Keys::UnlockManagerPopup::Claim).Named("Claim").MinWidth(440).Into(view.claimButton));
     });
+    SetOnStage(root);
 }
 
 Piece UpgradeButton(ManagerUpgradePopupPresenter& view)
@@ -127,7 +128,7 @@ void BuildAutomate(SceneObject& root)
                 .Named("Requirements")
                 .Gap(Theme::SmallGap)
                 .Into(view.requirementViews),
-            Well(Row(Icon(Emoji("📜")), Paragraph(Automate::SolveQuestsText)))
+            Card(Row(Icon(Emoji("📜")), Paragraph(Automate::SolveQuestsText)))
                 .Named("QuestHint")
                 .Into(view.solveQuestsText),
             BuyButton(Automate::AutomateButton).Named("Automate").MinWidth(440).Into(view.automateButton),

@@ -79,6 +79,7 @@ void BuildUnboxing(SceneObject& root)
                         .Into(view.skipToEndButton)
                         .Into(view.skipToEndContainer));
     });
+    SetOnStage(root);
     unboxing.rewardCardTemplate = MakeTemplate("UnboxedCard", RewardCard(1, CardReveal::Rises));
     unboxing.managerCardRewardCardTemplate =
         MakeTemplate("UnboxedManagerCard", ManagerRewardCard(1, CardReveal::Rises));
@@ -148,34 +149,33 @@ void BuildOpenChest(SceneObject& root)
             return OutlinedLabel(key).FontSize(size).MaxWidth(960).Pin(Anchor::Center, {0, y});
         };
         const auto chime = [](Modules::AudioEvent& sound) { sound.enableSound = Sounds().Sfx_RewardUnwrap; };
-        return Node(
-            Node(Backdrop(Theme::Navy, Theme::Deepened(Theme::Purple, 1)).Touchable().Into(view.backgroundImage),
-                 Tint(Theme::Scrim).Named("Scrim").Touchable().Into(view.backgroundImageTransparent),
-                 line({}, 84, 620).Named("Headline").Into(view.headlineText),
-                 line(Keys::RewardChestPresenter::YourRewards, 84, 720)
-                     .Named("YourRewards")
-                     .Hidden()
-                     .With<Modules::AudioEvent>(chime)
-                     .Into(view.yourRewardsText),
-                 line(Keys::RewardChestPresenter::TapToOpen, Theme::HeadingText, -780)
-                     .Named("TapToOpen")
-                     .Pulsing()
-                     .Into(view.tapToOpenText),
-                 line({}, Theme::HeadingText, -780).Named("TapAction").Pulsing().Into(view.tapActionText))
-                .Named("Scenery")
-                .Fill()
-                .Opacity(1)
-                .Into(scenery)
-                .With<AnimationPlayer>()
-                .With<UiAnimationHandler>()
-                .Into(view.rewardChestAnimationHandler),
-            Piece("Chest").Pin(Anchor::Center).With<ChestWidget>().Into(view.chestWidget), RewardTargets(view),
-            Piece("Rewards").Fill().Into(view.rewardChestFlyItemsRoot),
-            ScrollRow(Piece("Unlocks").Into(view.unlockItemsRoot))
-                .Size(1000, 200)
-                .Pin(Anchor::Center, {0, -640})
-                .Hidden()
-                .Into(view.unlockItemsScrollRect));
+        return Node(Node(Tint(Theme::Stage).Named("Stage").Touchable().Into(view.backgroundImage),
+                         Tint(Theme::Scrim).Named("Scrim").Touchable().Into(view.backgroundImageTransparent),
+                         line({}, 84, 620).Named("Headline").Into(view.headlineText),
+                         line(Keys::RewardChestPresenter::YourRewards, 84, 720)
+                             .Named("YourRewards")
+                             .Hidden()
+                             .With<Modules::AudioEvent>(chime)
+                             .Into(view.yourRewardsText),
+                         line(Keys::RewardChestPresenter::TapToOpen, Theme::HeadingText, -780)
+                             .Named("TapToOpen")
+                             .Pulsing()
+                             .Into(view.tapToOpenText),
+                         line({}, Theme::HeadingText, -780).Named("TapAction").Pulsing().Into(view.tapActionText))
+                        .Named("Scenery")
+                        .Fill()
+                        .Opacity(0)
+                        .Into(scenery)
+                        .With<AnimationPlayer>()
+                        .With<UiAnimationHandler>()
+                        .Into(view.rewardChestAnimationHandler),
+                    Piece("Chest").Pin(Anchor::Center).With<ChestWidget>().Into(view.chestWidget), RewardTargets(view),
+                    Piece("Rewards").Fill().Into(view.rewardChestFlyItemsRoot),
+                    ScrollRow(Piece("Unlocks").Into(view.unlockItemsRoot))
+                        .Size(1000, 200)
+                        .Pin(Anchor::Center, {0, -640})
+                        .Hidden()
+                        .Into(view.unlockItemsScrollRect));
     });
     popup.templateRewardChestFlyItemView = MakeTemplate("ChestReward", ChestReward());
     TuneChest(popup);
