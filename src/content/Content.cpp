@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include "content/views/PlayerLevelViews.h"
+#include "content/views/PropertyDialogViews.h"
+#include "content/views/QuarterDialogViews.h"
+#include "content/views/CityOverlayViews.h"
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
@@ -48,6 +52,10 @@ void RegisterContent()
     RegisterTopBarViews();
     RegisterTutorialViews();
     RegisterHintViews();
+    RegisterPlayerLevelViews();
+    RegisterPropertyDialogViews();
+    RegisterQuarterDialogViews();
+    RegisterCityOverlayViews();
 
     RegisterPlaceholderViews();
 }

@@ -12,11 +12,6 @@ void RegisterPlaceholderViews()
 {
     const UiTemplatesCatalogue addresses;
     for (const auto entry : {
-             &UiTemplatesCatalogue::QuarterBuild,
-             &UiTemplatesCatalogue::PropertyButtonOverlay,
-             &UiTemplatesCatalogue::PropertyNotificationOverlay,
-             &UiTemplatesCatalogue::StructuresOverviewPanel,
-             &UiTemplatesCatalogue::QuarterEnteredPopup,
              &UiTemplatesCatalogue::OptionsPopup,
          }) {
         if (!Engine::Assets::Instance().Exists((addresses.*entry).Address))

@@ -58,6 +58,14 @@ const std::vector<Quarter>& Quarters()
     return quarters;
 }
 
+Rect PropertiesArea()
+{
+    constexpr float Margin = 30;
+    const Vector2 min = Beach().Origin - Margin;
+    const Vector2 size = BlockArea(HomeBlock).Max() + Margin - min;
+    return {min.x, min.y, size.x, size.y};
+}
+
 const Property& Home()
 {
     // The villa, its garden, the garage, the car and the pool.

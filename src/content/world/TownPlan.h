@@ -52,6 +52,8 @@ inline constexpr Engine::Vector2Int PropertyCells{3, 2};
 Engine::Vector2Int CellsOf(Game::QuarterSize size);
 /// Also for blocks beyond the town.
 Engine::Rect BlockArea(Engine::Vector2Int block);
+/// The home, the beach and their surroundings.
+Engine::Rect PropertiesArea();
 /// The corner of a block's cells.
 Engine::Vector2 BlockOrigin(Engine::Vector2Int block);
 /// From the group's corner. Cells are counted along x, beginning with the row nearest to the sea.

@@ -1,6 +1,6 @@
 #include "game/features/city/view/QuarterCompletionSequences.h"
 
-#include "engine/core/CurrentCulture.h"
+#include "game/integration/localization/LocaMultiplier.h"
 #include "engine/core/Exceptions.h"
 #include "game/features/building/view/BuildingView.h"
 #include "game/features/city/view/CityQuarterPresenter.h"
@@ -46,8 +46,7 @@ Routine ReplaceConstructionSiteWithBuildingSequence::PlaySequence(QuarterPtr qua
 
 std::string RenovatedQuarterUIEffectSequence::MultiplierText(double multiplier)
 {
-    constexpr double Hundredths = 100;
-    return "x" + FormatValue(std::nearbyint(multiplier * Hundredths) / Hundredths, {}, CurrentCulture());
+    return "x" + FormatMultiplier(multiplier);
 }
 
 Routine RenovatedQuarterUIEffectSequence::PlaySequence(QuarterPtr quarter)

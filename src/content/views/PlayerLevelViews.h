@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zavrinto::Content {
+
+void RegisterPlayerLevelViews();
+
+} // namespace Zavrinto::Content

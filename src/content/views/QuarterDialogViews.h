@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/theme/Piece.h"
+
+namespace Zavrinto::Content {
+
+/// The dialogs of a quarter's life, from building it to renovating it.
+void RegisterQuarterDialogViews();
+
+// These two have no entry in the catalogue of views.
+inline constexpr char PrestigeQuarterDetailsAddress[] = "Ui/PrestigeQuarterDetailsPopup";
+inline constexpr char ActiveQuarterInfoAddress[] = "Ui/ActiveQuarterInfoPopup";
+
+/// A Game::QuarterCategoryView.
+Piece QuarterCategoryTile();
+
+} // namespace Zavrinto::Content
