@@ -1,29 +1,21 @@
-#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/controls/Slider.h"
-#include "game/design/IGameDefinitionDataProvider.h"
-#include "game/design/definitions/BuffDefinition.h"
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
-#include "game/features/actions/ActionLocator.h"
+#include "game/design/definitions/ResourceDefinition.h"
 #include "game/features/building/BuildingVO.h"
-#include "game/features/building/PlaceBuildingAction.h"
+#include "game/features/city/CitiesModel.h"
 #include "game/features/city/CityVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/idle/IdleMessages.h"
+#include "game/features/managers/IManagerDataProvider.h"
 #include "game/features/managers/IManagerService.h"
 #include "game/features/managers/ManagerMessages.h"
-#include "game/features/production/AutomateProductionAction.h"
-#include "game/features/quarter/BuildQuarterAction.h"
-#include "game/features/quarter/IQuarterService.h"
-#include "game/features/quarter/QuarterStateMessages.h"
+#include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterVO.h"
-#include "game/ui/registry/UiLayers.h"
-#include "game/ui/registry/UiViews.h"
-#include "game/ui/widgets/DefaultButton.h"
+#include "game/ui/services/BackButtonModel.h"
+#include "schema/gamedesign-enums.pb.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/message_hub/IMessageHubService.h"
-#include "zavcore/ui/IUiService.h"
 
 namespace Testing {
 
@@ -42,6 +34,10 @@ protected:
     }
     BuildingVO& Cafe() { return *Quarter()->Buildings.at(0); }
     const ManagerDefinition* CafeManager() { return Slot(1)->AutomationRequirementDefinition->ManagerDefinition; }
+    std::string CafeManagerResource(ManagerResourceTraitType type)
+    {
+        return Get<IManagerDataProvider>().GetManagerResource(*CafeManager(), type)->DefinitionId;
+    }
     Core::IMessageHubService& Hub() { return Get<Core::IMessageHubService>(); }
     float AlphaOf(std::string_view path) { return WaitFor(path).GetComponent<CanvasGroup>()->Alpha(); }
 
@@ -124,6 +120,122 @@ TEST_F(SlotPanelsTest, MilestonesAreCelebratedOneAfterAnother)
     EXPECT_EQ(TextOf("Slot1/Factor"), "x3");
     RunFor(2);
     EXPECT_FALSE(IsShown("Slot1/Factor"));
+}
+
+TEST_F(SlotPanelsTest, AManagersUpgradeTakesTheQuarterAndGivesItBack)
+{
+    StartWithCafe();
+    // The second must not take the blocker again, which would then never be lifted.
+    for (const int level : {2, 3})
+        Hub().Publish(ManagerMessages::ManagerUpgradedMessage{.Definition = CafeManager(), .NewLevel = level});
+    WaitFor("Slot1/BuffValue");
+    RunFor(1.5);
+    EXPECT_EQ(AlphaOf("Slot2"), 0);
+    Screenshot("slots-manager-upgrade");
+
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_EQ(AlphaOf("Slot2"), 1);
+    Tap("Slot1/Collect");
+    EXPECT_GT(Quarter()->IdleResource.Amount, Modules::IdleNumber::Zero);
+    EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0);
+}
+
+TEST_F(SlotPanelsTest, AnUpgradeInTheManagerListLeadsToTheBuildingAndRevealsItsNewIncome)
+{
+    Options.Dev = true;
+    StartWithCafe();
+    Cheat("resource", {{"definition-id", CafeManagerResource(ManagerResourceTraitType::UNLOCK)}, {"amount", "1"}});
+    Cheat("resource", {{"definition-id", CafeManagerResource(ManagerResourceTraitType::CARD)}, {"amount", "100"}});
+    Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "10000"}});
+    Restart();
+    const std::string before = TextOf("Slot1/Income");
+
+    Tap("ManagersTab");
+    Tap("ManagerCard_" + CafeManager()->DefinitionId);
+    Tap("ManagerUpgradePopup/Upgrade");
+    EXPECT_EQ(TextOf("Slot1/Income"), before);
+    WaitFor("Slot1/BuffValue");
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_NE(TextOf("Slot1/Income"), before);
+    EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0);
+    Tap("Slot1/Collect");
+}
+
+TEST_F(SlotPanelsTest, ANewManagerAppearsOnceTheirDialogHasClosed)
+{
+    StartWithCafe();
+    Get<IManagerService>().UnlockManager(CafeManager());
+    RunFor(2);
+    EXPECT_FALSE(IsShown("Slot1/BuffValue"));
+
+    Tap("ManagerUnlockedPopup/Claim");
+    WaitFor("Slot1/BuffValue");
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0);
+}
+
+TEST_F(SlotPanelsTest, ThePanelsFollowAQuarterThatTheServerReplaced)
+{
+    StartWithCafe();
+    const auto corrected = std::make_shared<QuarterVO>(*Quarter());
+    corrected->IdleResource.Amount = Modules::IdleNumber(1000);
+    const CityPtr city = Get<ICitiesDataProvider>().SelectedCity();
+    city->Quarters.insert_or_assign(corrected->DefinitionId(), corrected);
+    Get<CitiesModel>().RefreshSelectedQuarter();
+    Hub().Publish(QuarterMessages::QuarterUpdatedMessage{.QuarterVO = corrected});
+
+    Tap("Slot1/BtnUpgrade/Button");
+    EXPECT_EQ(Quarter(), corrected);
+    EXPECT_LT(corrected->IdleResource.Amount, Modules::IdleNumber(1000));
+}
+
+TEST_F(SlotPanelsTest, TheInfoSheetFocusesItsBuildingUntilATapBesideIt)
+{
+    StartWithCafe();
+    Tap("Slot1/BtnInfo");
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("Sheet/Amount"), Cafe().Production.ProductionPerCycle.ToString());
+    EXPECT_EQ(AlphaOf("Slot1"), 0);
+    EXPECT_FALSE(IsShown("MaxUpgradeToggle"));
+    Screenshot("slots-info");
+
+    Hand().Tap(Vector2(Options.Size) * Vector2(0.05f, 0.7f));
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_FALSE(IsShown("Sheet"));
+    EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
+TEST_F(SlotPanelsTest, ABuildingThatIsAutomatedFromItsInfoSheetCollectsByItself)
+{
+    Options.Dev = true;
+    StartWithCafe();
+    Cheat("resource", {{"definition-id", CafeManagerResource(ManagerResourceTraitType::UNLOCK)}, {"amount", "1"}});
+    Restart();
+    SetCash(1000);
+    RunFor(1);
+    Screenshot("slots-manager-ready");
+
+    Tap("Slot1/BtnInfo");
+    Tap("Sheet/AutomateButton");
+    WaitFor("ManagerAutomatePopup/Automate");
+    RunFor(1);
+    // An impatient player's taps must not stop the camera, whose arrival the blocker waits for.
+    const Vector2 automate = ScreenPositionOf(WaitFor("ManagerAutomatePopup/Automate"));
+    for (int taps = 0; taps < 10; ++taps)
+        Hand().Tap(automate);
+    WaitFor("Slot1/Automated");
+    RunFor(1);
+    Screenshot("slots-automated");
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0);
+
+    const Modules::IdleNumber before = Quarter()->IdleResource.Amount;
+    RunFor(5);
+    EXPECT_GT(Quarter()->IdleResource.Amount, before);
+    EXPECT_FALSE(IsShown("Slot1/Collect"));
+    EXPECT_FALSE(IsShown("Slot1/BuildingAutomation/Button"));
+    Tap("Slot1/BtnUpgrade/Button");
+    EXPECT_EQ(Cafe().Level, 2);
 }
 
 } // namespace

@@ -95,6 +95,7 @@ CityCameraPresenter& AddCameraRig(Scene& scene, const CameraZoomConfiguration& z
 
     auto& presenter = rig.AddComponent<CityCameraPresenter>();
     presenter.cameraController = &controller;
+    presenter.referenceAspectRatio = WidestFramedAspectRatio;
     return presenter;
 }
 

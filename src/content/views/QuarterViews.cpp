@@ -1,5 +1,6 @@
 #include "content/views/QuarterViews.h"
 
+#include "content/scenes/WorldScenes.h"
 #include "content/sprites/Artwork.h"
 #include "content/theme/Pieces.h"
 #include "content/theme/PopupAnimation.h"
@@ -29,7 +30,8 @@ using namespace Game;
 
 namespace {
 
-constexpr float AboveBottomBar = 236;
+constexpr float AboveBottomBar = 222;
+constexpr Vector2 InfoSheetSize{980, 600};
 
 void BuildSlot(SelectedQuarterPresenter& screen, int index)
 {
@@ -86,6 +88,7 @@ void BuildSelectedQuarter(SceneObject& root)
     screen.fovUiMinScalingFactor = 0.85f;
     screen.fovUiMaxScalingFactor = 1.7f;
     screen.referenceViewSize = 93;
+    screen.referenceAspectRatio = WidestFramedAspectRatio;
     for (int index = 0; index < SelectedQuarterPresenter::MaxBuildingSlots; ++index)
         BuildSlot(screen, index);
 }
@@ -93,10 +96,15 @@ void BuildSelectedQuarter(SceneObject& root)
 void BuildNewBusiness(SceneObject& root)
 {
     Dialog<NewBusinessRewardPopupPresenter>(root, [](NewBusinessRewardPopupPresenter& view) {
-        const Piece picture = Piece("Building").With<RawImage>().Size(620).Into(view.buildingRewardImage);
+        const Piece picture = Piece("Building")
+                                  .With<RawImage>()
+                                  .Size(800)
+                                  .Pin(Anchor::Center)
+                                  .PassThrough()
+                                  .Into(view.buildingRewardImage);
         return Column(
             Title(LocaKeys::Base::RewardNewBuilding::NewBusiness), CloseButton().Into(view.closeButton),
-            Stack(Sunburst(620, Theme::White), picture).Background(Theme::Flat(Theme::Haze)).Grow(),
+            Stack(Sunburst(620, Theme::White), picture).Background(Theme::Flat(Theme::Haze)).Height(620).Grow(),
             Row(Icon(110).Into(view.buildingIcon), Heading().Named("BuildingName").Into(view.buildingName)),
             BuyButton(LocaKeys::Base::Generic::Build).Named("InvestButton").MinWidth(440).Into(view.investButton));
     });
@@ -126,8 +134,7 @@ Piece BuildingInfoSheet(BuildingInfoPopupPresenter& view)
         .Background(Theme::Panel)
         .Padding(40, 24, 40, 50)
         .Gap(Theme::SmallGap)
-        .Width(980)
-        .Into(view.contentRectTransform)
+        .Size(InfoSheetSize.x, InfoSheetSize.y)
         .With<CloseUiOnTapOutside>()
         .Into(view.closeUiOnTapOutside)
         .With<DesaturateShaderGroupMaterialSourceAndSettings>()
@@ -137,7 +144,11 @@ Piece BuildingInfoSheet(BuildingInfoPopupPresenter& view)
 void BuildBuildingInfo(SceneObject& root)
 {
     auto& popup = Hud<BuildingInfoPopupPresenter>(root, [](BuildingInfoPopupPresenter& view) {
-        return Node(BuildingInfoSheet(view).Pin(Anchor::Bottom, {0, AboveBottomBar}));
+        // It reaches down to the screen's edge, since the camera puts the building that far up.
+        return Node(Node(BuildingInfoSheet(view).Pin(Anchor::Top))
+                        .Size(InfoSheetSize.x, InfoSheetSize.y + AboveBottomBar)
+                        .Pin(Anchor::Bottom)
+                        .Into(view.contentRectTransform));
     });
     auto& animation = root.AddComponent<PopupAnimation>();
     animation.background = &root.Child(0).GetOrAddComponent<CanvasGroup>();
@@ -158,7 +169,7 @@ void BuildQuestDetailsInfo(SceneObject& root)
 void RegisterQuarterViews()
 {
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::SelectedQuarter, BuildSelectedQuarter);
-    (void)&BuildBuildingInfo;
+    UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::BuildingInfoPopup, BuildBuildingInfo);
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::NewBusinessRewardPopup, BuildNewBusiness);
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::QuestDetailsInfoPopup, BuildQuestDetailsInfo);
 }

@@ -31,9 +31,9 @@ constexpr Vector2 CostPlateSize{220, 55};
 constexpr Vector2 ProductionPlateSize{348, 152};
 
 // From the plot's left corner.
-constexpr Vector2 ProductionPlatePosition{174, -104};
-constexpr Vector2 CollectButtonPosition{160, 130};
-constexpr Vector2 ManagerButtonPosition{304, 24};
+constexpr Vector2 ProductionPlatePosition{188, -122};
+constexpr Vector2 CollectButtonPosition{100, 138};
+constexpr Vector2 ManagerButtonPosition{318, 6};
 
 /// Has no size: its children are placed around it.
 Piece Point(std::string name, Vector2 position = {0, 0})
@@ -91,7 +91,7 @@ Piece BuildPlate(BuildingConstructPresenter& panel)
                OutlinedLabel().Named("Name").FontSize(38).Into(panel.buildText), cost)
             .With<Image>()
             .Into(panel.plateBackground)
-            .Padding(16, 24, 16, 24)
+            .Padding(22, 24, 22, 24)
             .Gap(6)
             .Size(BuildPlateSize.x, BuildPlateSize.y);
     return Clickable(plate)
@@ -190,7 +190,7 @@ Piece MilestoneBar(BuildingProductionPresenter& panel)
                             .Background({.Fill = Theme::Orange, .Radius = Theme::FullRadius, .Gloss = true})
                             .PassThrough();
     return Node(reachable.Hidden().Into(panel.milestoneReachableAnimation), Shape(Theme::Track).Fill(),
-                BarFill(Theme::Haze).Named("Preview").Into(panel.buildingLevelPreviewProgressBar),
+                BarFill(Theme::Green).Named("Preview").Into(panel.buildingLevelPreviewProgressBar),
                 BarFill(Theme::Blue).Named("Milestone").Into(panel.buildingLevelMilestoneProgressBar),
                 BarLabel().Named("Level").Fill(6, 0, 6, 2).Into(panel.buildingLevelText),
                 maxed.Fill().Hidden().Into(panel.maxLevelReachedProgressBar))
