@@ -74,6 +74,7 @@ struct RenderStages : Testing::CoreTest {
 
 TEST_F(RenderStages, ABillboardCoversWhatItsGraphicDid)
 {
+    SceneManager::Instance().FindObjectOfType<BillboardRenderManager>()->optionalShadowPlaneTemplate = {};
     const BillboardRecord record = MakeBillboard("Tower");
     const Rect flat = Silhouette();
     record.NewRoot->GetComponent<BillboardSwitcher>()->SetDisplayedAsBillboard(false);
