@@ -78,7 +78,9 @@ RawSocket::~RawSocket() = default;
 
 void RawSocket::Send(const std::string& text)
 {
-    _connection->Stream.write(asio::buffer(text));
+    // A server that closes while a long text is still going out cuts the write short; Receive then tells.
+    ErrorCode ignored;
+    _connection->Stream.write(asio::buffer(text), ignored);
 }
 
 std::optional<std::string> RawSocket::Receive()

@@ -27,6 +27,7 @@ public:
     explicit RawSocket(std::uint16_t port);
     ~RawSocket();
 
+    /// Sends what the server still takes.
     void Send(const std::string& text);
     /// Nothing once the server has closed.
     std::optional<std::string> Receive();
