@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr int FramesToSettle = 90;
 constexpr int MeasuredFrames = 300;
+/// Long enough frames for an hour of play to draw in a minute or so.
+constexpr double HourFrameSeconds = 6;
 constexpr int UnlimitedFrameRate = 10'000;
 constexpr auto MinimizedTime = std::chrono::seconds(3);
 
@@ -133,6 +135,11 @@ void MeasureWithRasteriser(const std::string& place, const fs::path& save)
     game.RunFrames(1);
     player.join();
     Bench::AtMost(place + ": minimised", 100 * load, 2, "% core");
+
+    // Measured while really drawing: Mesa's driver that draws nothing never frees the storage of streamed buffers.
+    const double before = ResidentMegabytes();
+    game.RunFor(TimeSpan::FromHours(1).TotalSeconds(), HourFrameSeconds);
+    Bench::AtMost(place + ": memory growth in an hour", 100 * (ResidentMegabytes() / before - 1), 5, "%");
 }
 
 /// Mesa then accepts every call and draws nothing.
@@ -155,10 +162,6 @@ void MeasureWithoutRasteriser(const std::string& place, const fs::path& save)
     std::ranges::sort(milliseconds);
     Bench::AtMost(place + ": own code a frame, median", milliseconds[MeasuredFrames / 2], 1, "ms");
     Bench::AtMost(place + ": own code a frame, 99th percentile", milliseconds[MeasuredFrames * 99 / 100], 3, "ms");
-
-    const double before = ResidentMegabytes();
-    game.LetPass(TimeSpan::FromHours(1));
-    Bench::AtMost(place + ": memory growth in an hour", 100 * (ResidentMegabytes() / before - 1), 5, "%");
 }
 
 void Measure(const std::string& place, int quarters, LastQuarter last)
