@@ -1,4 +1,6 @@
 #include "engine/core/EnumNames.h"
+#include "game/features/resources/IResourceDataProvider.h"
+#include "game/shell/DPL.h"
 #include "game/ui/dialogs/options/LanguageListItemView.h"
 #include "game/ui/widgets/ToggleButton.h"
 #include "game/world/quality/IGraphicSettingsService.h"
@@ -71,6 +73,28 @@ TEST_F(OptionsTest, LanguageSoundAndQualityAreKeptAfterARestart)
     EXPECT_FALSE(IsToggled("Effects/Switch"));
     EXPECT_TRUE(IsToggled(fromMid ? "QualityHigh" : "QualityMid"));
     EXPECT_TRUE(Shows("Einstellungen"));
+}
+
+TEST_F(OptionsTest, AfterADayAndAHalfTheTownAsksForASurveyAndPaysForTakingIt)
+{
+    Start();
+    EXPECT_FALSE(IsShown("SurveyButton"));
+    Restart(TimeSpan::FromHours(37));
+    WaitFor("SurveyPopup");
+    Screenshot("survey-offer");
+    PressBack();
+    EXPECT_FALSE(IsShown("SurveyPopup"));
+    Screenshot("survey-button");
+
+    const std::int64_t gems = DPL::ResourceDataProvider().GetResourceAmount("resource.Premium");
+    Tap("SurveyButton");
+    Tap("OpenSurvey");
+    EXPECT_FALSE(IsShown("SurveyPopup"));
+    EXPECT_FALSE(IsShown("SurveyButton"));
+    EXPECT_GT(DPL::ResourceDataProvider().GetResourceAmount("resource.Premium"), gems);
+
+    Restart();
+    EXPECT_FALSE(IsShown("SurveyPopup") || IsShown("SurveyButton")) << "a taken survey is not offered again";
 }
 
 } // namespace

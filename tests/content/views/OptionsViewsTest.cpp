@@ -87,7 +87,22 @@ struct Campaign final : Core::ICrmCampaign {
 
     std::string Name = "spring";
     std::string Action = "open_shop";
-    Core::CrmInterstitial Picture{.Image = Texture::Create(64, 96)};
+    Core::CrmInterstitial Picture{.Image = Poster()};
+
+    /// Sky above a meadow, with a sun.
+    static TexturePtr Poster()
+    {
+        auto texture = Texture::Create(64, 96);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool sun = (x - 44) * (x - 44) + (y - 74) * (y - 74) < 100;
+                texture->SetPixel(x, y,
+                                  sun      ? Color::Hex(0xFFD23C)
+                                  : y < 30 ? Color::Hex(0x5FC837)
+                                           : Color::Hex(0x45B4F5));
+            }
+        return texture;
+    }
     bool AcceptOnView = false;
 };
 
@@ -248,6 +263,7 @@ TEST_F(OptionsViewsTest, ShowsTheAccountAndLinksOrUnlinksTheSocialOne)
     EXPECT_FALSE(IsShown("Connect"));
     Find("OptionsPopup").GetComponentInChildren<ScrollView>()->SetNormalizedPosition({0, 0});
     Settle();
+    Snapshot("options-account-de");
     Tap("Disconnect");
     EXPECT_EQ(signOn.SignOuts, 1);
 }
