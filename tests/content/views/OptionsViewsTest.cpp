@@ -26,6 +26,7 @@
 #include "zavcore/feature_flags/ABCohortModel.h"
 #include "zavcore/feature_flags/FeatureFlagsModel.h"
 #include "zavcore/localization/ILocalizationService.h"
+#include "zavcore/localization/LocalizationSettings.h"
 
 namespace Testing {
 
@@ -358,6 +359,29 @@ TEST_F(OptionsViewsTest, TheLanguageListSwitchesOnATapAndMovesItsMark)
 
     PressBack();
     EXPECT_FALSE(IsShown("LanguagePopup"));
+}
+
+TEST_F(OptionsViewsTest, WhileTheDevelopmentTextsShowNoLanguageIsMarkedAndAnyCanBeChosen)
+{
+    auto& debug = Core::LocalizationSettings::Instance()->DebugSettings;
+    debug.ShowLocaFromDevJsont = true;
+    const std::shared_ptr<void> restore(nullptr, [&debug](void*) { debug.ShowLocaFromDevJsont = false; });
+    int switches = 0;
+    Get<Core::ILocalizationService>().OnLanguageChanged.Add(this, [&](Core::Locale) { ++switches; });
+    Open(UiViews::LanguagePopup, UiLayers::Popups);
+
+    SceneObject* english = nullptr;
+    for (SceneObject* row : Find("Languages").Children()) {
+        const auto* view = row->GetComponent<LanguageListItemView>();
+        EXPECT_FALSE(view->IsCurrentLanguage());
+        EXPECT_FALSE(view->SelectedImage->Object().IsActiveSelf());
+        if (view->GetLocale() == Core::Locale::en_US)
+            english = row;
+    }
+    ASSERT_NE(english, nullptr);
+    Hand().Tap(*english);
+    Settle();
+    EXPECT_EQ(switches, 1) << "the current language is switched to again";
 }
 
 TEST_F(OptionsViewsTest, ACampaignIsAcceptedByATapAndDeclinedOtherwise)
