@@ -4,6 +4,8 @@
 #include "content/views/PropertyDialogViews.h"
 #include "content/views/QuarterDialogViews.h"
 #include "content/views/CityOverlayViews.h"
+#include "content/views/OptionsViews.h"
+#include "content/views/SurveyViews.h"
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
@@ -56,6 +58,8 @@ void RegisterContent()
     RegisterPropertyDialogViews();
     RegisterQuarterDialogViews();
     RegisterCityOverlayViews();
+    RegisterOptionsViews();
+    RegisterSurveyViews();
 
     RegisterPlaceholderViews();
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/features/survey/view/SurveyOfferMediator.h"
 #include "game/ui/hud/InfluenceLevelPresenter.h"
 #include "game/ui/hud/PlayerLevelHudTopPanelAnimationView.h"
 #include "game/ui/hud/TopInterfacePanelPresenter.h"
@@ -135,6 +136,15 @@ Piece SideColumn(Vector2 corner)
     return Column().Pin(corner, {inset, -TopHeight - Theme::Gap}).Opacity(1);
 }
 
+/// Shown by its mediator while the player is invited to a survey.
+Piece SurveyOffer()
+{
+    return Widget<SurveyOfferMediator>([](SurveyOfferMediator& mediator) {
+        return Column(IconButton(Emoji("📝"), Theme::Orange).Named("SurveyButton").Into(mediator.button))
+            .Named("SurveyOfferButton");
+    });
+}
+
 void BuildTopBar(SceneObject& root)
 {
     Hud<TopInterfacePanelPresenter>(root, [](auto& view) {
@@ -149,7 +159,8 @@ void BuildTopBar(SceneObject& root)
                         .Named("QuarterMode")
                         .Pin(Anchor::TopRight, {-Margin, -QuarterRowTop})
                         .Into(view.quarterModeToggle),
-                    SideColumn(Anchor::TopRight).Named("AdOffers"), SideColumn(Anchor::TopLeft).Named("SurveyOffer"));
+                    SideColumn(Anchor::TopRight).Named("AdOffers"),
+                    SideColumn(Anchor::TopLeft).Named("SurveyOffer").Add(SurveyOffer()));
     });
 }
 

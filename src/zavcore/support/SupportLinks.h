@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 namespace Zavrinto::Core {
 
 enum class SupportLinks { support_link = 0, data_privacy_management_link = 1 };
+BOOST_DESCRIBE_ENUM(SupportLinks, support_link, data_privacy_management_link)
 
 /// Asks the game server for the player's support pages.
 struct SupportUrlRequestModel {
