@@ -28,16 +28,17 @@ void BuildAlert(SceneObject& root)
     Dialog<AlertPopupPresenter>(root, [](auto& view) {
         return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
                       Row(TextButton(Theme::Red, "Base.AlertPopup.Reset").Named("Reset").Into(view.resetButton),
-                          PrimaryButton().Named("Ok").Into(view.okButton).Into(view.okButtonText)));
+                          PrimaryButton().Named("Ok").Wrapped().Into(view.okButton).Into(view.okButtonText)));
     });
 }
 
 void BuildConfirmation(SceneObject& root)
 {
     Dialog<ConfirmationPopupPresenter>(root, [](auto& view) {
-        return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
-                      Row(SecondaryButton().Named("No").EqualWidth().Into(view.noButton).Into(view.noButtonText),
-                          PrimaryButton().Named("Yes").EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
+        return Column(
+            Title().Into(view.headlineText), Message().Into(view.descriptionText),
+            Row(SecondaryButton().Named("No").Wrapped().EqualWidth().Into(view.noButton).Into(view.noButtonText),
+                PrimaryButton().Named("Yes").Wrapped().EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
     });
 }
 
