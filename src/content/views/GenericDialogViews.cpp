@@ -4,6 +4,7 @@
 #include "content/theme/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/TextEffect.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/ui/dialogs/generic/AlertPopupPresenter.h"
 #include "game/ui/dialogs/generic/AnimatedMessagePopupPresenter.h"
 #include "game/ui/dialogs/generic/ConfirmationPopupPresenter.h"
@@ -23,21 +24,28 @@ Piece Message()
     return Paragraph().Named("Message").MinHeight(170).MaxHeight(1000);
 }
 
+/// Two answers of different lengths still look like a pair.
+Piece Answers(const Piece& no, const Piece& yes)
+{
+    return Row(no, yes).Edit<LinearLayoutGroup>([](LinearLayoutGroup& row) { row.childForceExpandHeight = true; });
+}
+
 void BuildAlert(SceneObject& root)
 {
     Dialog<AlertPopupPresenter>(root, [](auto& view) {
         return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
                       Row(TextButton(Theme::Red, "Base.AlertPopup.Reset").Named("Reset").Into(view.resetButton),
-                          PrimaryButton().Named("Ok").Into(view.okButton).Into(view.okButtonText)));
+                          PrimaryButton().Named("Ok").Wrapped().Into(view.okButton).Into(view.okButtonText)));
     });
 }
 
 void BuildConfirmation(SceneObject& root)
 {
     Dialog<ConfirmationPopupPresenter>(root, [](auto& view) {
-        return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
-                      Row(SecondaryButton().Named("No").EqualWidth().Into(view.noButton).Into(view.noButtonText),
-                          PrimaryButton().Named("Yes").EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
+        return Column(
+            Title().Into(view.headlineText), Message().Into(view.descriptionText),
+            Answers(SecondaryButton().Named("No").Wrapped().EqualWidth().Into(view.noButton).Into(view.noButtonText),
+                    PrimaryButton().Named("Yes").Wrapped().EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
     });
 }
 

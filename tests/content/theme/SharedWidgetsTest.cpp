@@ -1,5 +1,6 @@
 #include "content/theme/Pieces.h"
 #include "content/theme/Widgets.h"
+#include "engine/animation/Animated.h"
 #include "engine/input/Finger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,12 +17,15 @@
 #include "game/ui/widgets/CloseUiOnTapOutside.h"
 #include "game/ui/widgets/DesaturateShaderGroupMaterialSourceAndSettings.h"
 #include "game/ui/widgets/DesaturateShaderGroupWithSharedMaterial.h"
+#include "game/ui/widgets/FadeInBackground.h"
+#include "game/ui/widgets/GenericContextMenuPresenters.h"
 #include "game/ui/widgets/RequirementView.h"
 #include "game/ui/widgets/ResourceIconWidget.h"
 #include "game/ui/widgets/ResourceItemView.h"
 #include "game/ui/widgets/ScrollRectCulledElement.h"
 #include "game/ui/widgets/ScrollRectGradientHandler.h"
 #include "game/ui/widgets/UIContentScaler.h"
+#include "game/ui/widgets/UiAnimationHandler.h"
 #include "game/ui/widgets/UiMaterialHandler.h"
 #include "tests/content/support/ViewTest.h"
 #include "zavcore/ui/UiPresenter.h"
@@ -222,6 +226,63 @@ TEST_F(SharedWidgetsTest, ARevealRisesAfterItsDelayAndStopsWhenDisabled)
     object.SetActive(true);
     RunFor(2);
     EXPECT_NEAR(material->GetFloat("_Solve"), 2, 0.05);
+}
+
+TEST_F(SharedWidgetsTest, AMenuAnimatesOnlyWhenItsVisibilityChangesAndKeepsOneAction)
+{
+    const auto popInAndOut = [](UiAnimationHandler& animation) {
+        animation.inClip = AnimationClip("In").To(Animated::Scale(animation.Object()), 1, 0.3f);
+        animation.outClip = AnimationClip("Out").To(Animated::Scale(animation.Object()), 0, 0.3f);
+    };
+    SceneObject& object =
+        Show(Widget<GenericContextMenuSingleActionPresenter>([=](GenericContextMenuSingleActionPresenter& menu) {
+            return Node(PrimaryButton().Named("Action").Into(menu.button))
+                .With<UiAnimationHandler>(popInAndOut)
+                .Into(menu.animationHandler);
+        }));
+    auto& menu = *object.GetComponent<GenericContextMenuSingleActionPresenter>();
+    int first = 0;
+    int second = 0;
+    menu.Init({this, [&] { ++first; }});
+    EXPECT_FALSE(object.IsActiveSelf());
+
+    object.SetLocalScale(Vector3(0));
+    menu.Show();
+    RunFor(0.4);
+    EXPECT_EQ(object.LocalScale().x, 1);
+    object.SetLocalScale(Vector3(0.5f));
+    menu.Show();
+    RunFor(0.4);
+    EXPECT_EQ(object.LocalScale().x, 0.5f) << "an open menu does not pop in again";
+
+    menu.Init({this, [&] { ++second; }});
+    menu.Show();
+    Tap("Action");
+    EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
+
+    menu.Hide(true);
+    EXPECT_TRUE(object.IsActiveSelf());
+    RunFor(0.4);
+    EXPECT_FALSE(object.IsActiveSelf());
+    menu.Hide(true);
+    menu.Hide(false);
+    EXPECT_FALSE(object.IsActiveSelf());
+}
+
+TEST_F(SharedWidgetsTest, ABackgroundFadesInAfreshEachTimeItIsShown)
+{
+    SceneObject& object = Show(Icon().With<FadeInBackground>());
+    const auto alpha = [&] { return object.GetComponent<Image>()->Alpha(); };
+    EXPECT_EQ(object.GetComponent<Image>()->GetColor().WithAlpha(1), Color::Hex(0x085246));
+    RunFor(0.3);
+    EXPECT_NEAR(alpha(), 0.6, 1e-4);
+
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(alpha(), 0);
+    RunFor(0.1);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 0.6);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/integration/localization/Loca.h"
 #include "game/ui/alerts/AlertMessages.h"
 #include "game/ui/alerts/AlertPopupUiData.h"
 #include "game/ui/alerts/ConfirmationMessages.h"
@@ -50,6 +51,21 @@ TEST_F(GenericDialogViewsTest, AlertsShowOneAfterAnotherAndIgnoreTheBackKey)
     EXPECT_EQ(Calls, 1);
     EXPECT_EQ(TextOf("Message"), "Second");
     EXPECT_EQ(TextOf("Ok"), "Lovely");
+    Tap("Ok");
+    EXPECT_FALSE(IsShown("AlertPopup"));
+}
+
+TEST_F(GenericDialogViewsTest, ClosingAnAlertOfAnotherSenderLetsTheNextQueuedOneIn)
+{
+    Hub().Publish(AlertMessages::ShowInfoMessage{.MessageText = "Queued first"});
+    Hub().Publish(AlertMessages::ShowInfoMessage{.MessageText = "Queued second"});
+    Open(UiViews::AlertPopup, UiLayers::PopupsForeground, AlertPopupUiData{.MessageText = "Direct"});
+    EXPECT_EQ(TextOf("Message"), "Direct");
+
+    Tap("Ok");
+    EXPECT_EQ(TextOf("Message"), "Queued second");
+    Tap("Ok");
+    EXPECT_EQ(TextOf("Message"), "Queued first");
     Tap("Ok");
     EXPECT_FALSE(IsShown("AlertPopup"));
 }
@@ -158,5 +174,77 @@ TEST_F(GenericDialogViewsTest, AnAnimatedMessageClosesItselfAndThenCallsBack)
         EXPECT_FALSE(IsShown("AnimatedMessagePopup"));
     }
 }
+
+namespace {
+
+struct Display {
+    std::string Name;
+    Vector2Int Size;
+    Core::Locale Language;
+};
+
+class GenericDialogLookTest : public ViewTest, public ::testing::WithParamInterface<Display> {
+protected:
+    GenericDialogLookTest()
+    {
+        Context().BindShared(Assets::Instance().Load<InfoAnimationsCatalogue>(InfoAnimationsCatalogue::Address));
+        UseScreen(GetParam().Size.x, GetParam().Size.y);
+        StartViews();
+        UseLanguage(GetParam().Language);
+    }
+
+    void Shoot(const std::string& what) { Snapshot(what + "-" + GetParam().Name); }
+};
+
+TEST_P(GenericDialogLookTest, EveryDialogFitsWithItsOwnTexts)
+{
+    using namespace LocaKeys::Base;
+    Hub().Publish(AlertMessages::ShowAlertMessage{.HeadlineText = Loca::GetText(ErrorMessage::ConnectionLostHeader),
+                                                  .MessageText = Loca::GetText(ErrorMessage::ConnectionLostBody),
+                                                  .ButtonText = Loca::GetText(Generic::Reload)});
+    Hub().Publish(AlertMessages::ShowErrorMessage{
+        .MessageText = "Network error: ErrorCode: 500 errorString:HTTP/1.1 500 Internal Server Error ErrorResponse: "
+                       "{\"error\":\"upstream_timeout\",\"retry_after_seconds\":30}"});
+    Settle();
+    Shoot("alert");
+    Tap("Ok");
+    EXPECT_TRUE(IsShown("Reset"));
+    Shoot("alert-error");
+    Tap("Ok");
+
+    Hub().Publish(ConfirmationMessages::ShowConfirmationMessage{.HeadlineText = Loca::GetText(Generic::Warning),
+                                                                .MessageText = Loca::GetText(Generic::Warning)});
+    Settle();
+    Shoot("confirmation");
+    Tap("No");
+    Hub().Publish(ConfirmationMessages::ShowConfirmationMessage{
+        .HeadlineText = "Account warning",
+        .MessageText = "Are you sure you want to load the other account? This will delete your local account.",
+        .ConfirmButtonText = "Yes I want to load the other account. (Delete local account)",
+        .CancelButtonText = "No i want to keep playing my local account."});
+    Settle();
+    Shoot("confirmation-long");
+    Tap("Yes");
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
+
+    Open(UiViews::InfoPopup, UiLayers::Popups, InfoPopupUiData{});
+    RunFor(3);
+    Shoot("info");
+    Tap("Continue");
+    EXPECT_FALSE(IsShown("InfoPopup"));
+
+    Open(UiViews::AnimatedMessagePopup, UiLayers::Popups,
+         AnimatedMessagePopupUiData{.AnimatedMessage = "Brimvale grows!", .IsBlockingBackground = true});
+    RunFor(0.6);
+    Shoot("animated-message");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, GenericDialogLookTest,
+                         ::testing::Values(Display{"phone", {540, 960}, Core::Locale::en_US},
+                                           Display{"tall", {1080, 2400}, Core::Locale::de_DE},
+                                           Display{"tablet", {768, 1024}, Core::Locale::de_DE}),
+                         [](const auto& info) { return info.param.Name; });
+
+} // namespace
 
 } // namespace Testing

@@ -101,6 +101,42 @@ TEST_F(SimpleUiAnimationTest, StartEffectsFireInEveryPlayAndLoopAlsoForASlaveTha
     EXPECT_EQ(Ends, 0);
 }
 
+TEST_F(SimpleUiAnimationTest, AnInstantNodeStartsAndEndsInTheFrameAfterItsDelay)
+{
+    Probe& node = Node(0.3f, 0);
+    node.onAnimationFinished = CountEnd();
+    node.Play();
+    EXPECT_EQ(node.Pose, 0);
+    node.Pose = -1;
+
+    RunFor(0.2);
+    EXPECT_EQ(node.Starts, 0);
+    RunFor(0.2);
+    EXPECT_EQ(node.Starts, 1);
+    EXPECT_EQ(Ends, 1);
+    EXPECT_EQ(node.Pose, -1) << "no pose after the start pose";
+    EXPECT_FALSE(node.Playing());
+}
+
+TEST_F(SimpleUiAnimationTest, HidingDeactivatesTheTargetBetweenTheTwoFinishCallbacks)
+{
+    Probe& node = Node(0, 0.5f);
+    std::vector<bool> activeAtCallback;
+    const auto record = [&] { activeAtCallback.push_back(node.Object().IsActiveSelf()); };
+    node.onAnimationFinished = {this, record};
+    node.onAnimationFinishedOnce = {this, record};
+
+    node.Hide();
+    RunFor(0.6);
+    EXPECT_EQ(activeAtCallback, (std::vector{true, false}));
+    EXPECT_EQ(node.Pose, 0);
+
+    node.Show();
+    RunFor(0.6);
+    EXPECT_TRUE(node.Object().IsActiveSelf());
+    EXPECT_EQ(activeAtCallback.size(), 3u) << "the once-callback was used up";
+}
+
 TEST_F(SimpleUiAnimationTest, AViewNeverWaitsForAnAnimationThatDoesNothing)
 {
     auto& idle = Node<SimpleUiAnimation>(0, 0.1f);
