@@ -1,26 +1,27 @@
 #include "content/Content.h"
 
-#include "content/views/PlayerLevelViews.h"
-#include "content/views/PropertyDialogViews.h"
-#include "content/views/QuarterDialogViews.h"
-#include "content/views/CityOverlayViews.h"
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
 #include "content/scenes/WorldScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
+#include "content/views/BottomBarViews.h"
 #include "content/views/ChestGraphics.h"
+#include "content/views/CityOverlayViews.h"
 #include "content/views/GenericDialogViews.h"
+#include "content/views/GuildViews.h"
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
-#include "content/views/ManagerViews.h"
-#include "content/views/QuarterViews.h"
 #include "content/views/LootViews.h"
+#include "content/views/ManagerViews.h"
+#include "content/views/PlayerLevelViews.h"
+#include "content/views/PropertyDialogViews.h"
+#include "content/views/QuarterDialogViews.h"
+#include "content/views/QuarterViews.h"
 #include "content/views/QuestViews.h"
-#include "content/views/BottomBarViews.h"
-#include "content/views/TopBarViews.h"
 #include "content/views/RewardViews.h"
+#include "content/views/TopBarViews.h"
 #include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
@@ -56,6 +57,8 @@ void RegisterContent()
     RegisterPropertyDialogViews();
     RegisterQuarterDialogViews();
     RegisterCityOverlayViews();
+    RegisterGuildViews();
+    RegisterRankingViews();
 
     RegisterPlaceholderViews();
 }
