@@ -51,13 +51,12 @@ Piece StickerRow()
 {
     return Widget<GuildStickerListEntry>([](GuildStickerListEntry& row) {
         return Clickable(Row(Checkbox().Size(64).Into(row.stickerToggle),
-                             Node(Label().Named("Active").FontSize(Theme::SmallText).Fill().Into(row.activeStickerText),
-                                  Label()
-                                      .Named("Inactive")
-                                      .FontSize(Theme::SmallText)
-                                      .TextColor(Theme::SoftInk)
-                                      .Fill()
-                                      .Into(row.inactiveStickerText))
+                             Stack(Label().Named("Active").FontSize(Theme::SmallText).Into(row.activeStickerText),
+                                   Label()
+                                       .Named("Inactive")
+                                       .FontSize(Theme::SmallText)
+                                       .TextColor(Theme::SoftInk)
+                                       .Into(row.inactiveStickerText))
                                  .Grow())
                              .Background(Theme::Pill(Theme::Sand))
                              .Padding(10, 0)
@@ -99,7 +98,7 @@ void BuildGuildPanel(SceneObject& root)
                 Stack(IconButton(Emoji("↔️"), Theme::Orange, 104).Named("SlideButton").Into(view.slideOutButton),
                       Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)))
                 .Gap(Theme::SmallGap);
-        return Node(Column(header, Caption().Named("Header").Wrapped().Align(Anchor::Left).Into(view.headerText),
+        return Node(Column(header, Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Into(view.headerText),
                            ScrollList(Column(Paragraph()
                                                  .Named("Lines")
                                                  .FontSize(Theme::SmallText)
@@ -167,8 +166,8 @@ void BuildGuildDetails(SceneObject& root)
                    TextField(Texts::NamePlaceholder).Named("NameInput").Into(view.nameInput),
                    Paragraph().Named("Description").Verbatim().Align(Anchor::Left).Into(view.descriptionText),
                    TextField(Texts::DescriptionPlaceholder).Named("DescriptionInput").Into(view.descriptionInput),
-                   Row(Icon(Emoji("👥"), 56),
-                       Label().Named("MembersCount").Align(Anchor::Left).Grow().Into(view.membersText))
+                   Row(Label().Named("MembersCount").Align(Anchor::Left).Grow().Into(view.membersText),
+                       PrimaryButton(Texts::Members).Named("MembersButton").MinWidth(260).Into(view.membersButton))
                        .Gap(Theme::SmallGap),
                    ChoiceField().Named("Locale").Into(view.localeDropdown),
                    Row(Checkbox().Named("ApplicationOnly").Into(view.applicationOnlyToggle),
@@ -179,8 +178,7 @@ void BuildGuildDetails(SceneObject& root)
                 .Padding(Theme::Gap)
                 .Gap(Theme::SmallGap);
         const Piece viewActions =
-            Column(Row(ActionButton(Theme::Blue, Texts::Members).Named("MembersButton").Into(view.membersButton),
-                       ActionButton(Theme::Blue, Texts::Applications)
+            Column(Row(ActionButton(Theme::Blue, Texts::Applications)
                            .Named("ApplicationsButton")
                            .Into(view.applicationsButton),
                        ActionButton(Theme::Blue, Texts::Messages).Named("MessagesButton").Into(view.messagesButton))

@@ -107,7 +107,7 @@ void GuildPanelPresenter::Redraw()
 
 void GuildPanelPresenter::OnTextChanged(const std::string& text)
 {
-    sendButton->SetInteractable(!text.empty());
+    sendButton->SetInteractable(!text.empty(), true);
 }
 
 void GuildPanelPresenter::OnSendClicked()

@@ -75,7 +75,7 @@ void GuildSearchPopupPresenter::OnClosed()
 void GuildSearchPopupPresenter::Search()
 {
     const GuildPtr own = DPL::GuildDataProvider().GuildVO();
-    createButton->SetInteractable(own && own->Type == SYSTEM);
+    createButton->SetInteractable(own && own->Type == SYSTEM, true);
 
     const std::string text = TrimmedOfWhiteSpace(searchInput->GetText());
     if (text.starts_with("#")) {

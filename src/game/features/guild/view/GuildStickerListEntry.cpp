@@ -11,11 +11,13 @@ void GuildStickerListEntry::Init(const std::string& stickerName, Engine::Callbac
 {
     activeStickerText->SetText(stickerName);
     inactiveStickerText->SetText(stickerName);
+    _editMode = editMode;
     stickerButton->SetInteractable(editMode);
     stickerToggle->Object().SetActive(editMode);
     // The old callback must not hear the new state.
     _changed = {};
     stickerToggle->SetIsOn(on);
+    ShowState(on);
     _changed = std::move(changed);
 }
 
@@ -36,8 +38,15 @@ void GuildStickerListEntry::OnStickerButtonClicked()
     stickerToggle->SetIsOn(!stickerToggle->IsOn());
 }
 
+void GuildStickerListEntry::ShowState(bool on)
+{
+    activeStickerText->Object().SetActive(on || !_editMode);
+    inactiveStickerText->Object().SetActive(!on && _editMode);
+}
+
 void GuildStickerListEntry::OnToggleChanged(bool on)
 {
+    ShowState(on);
     const Engine::Callback<bool> changed = _changed;
     changed(on);
 }

@@ -29,8 +29,11 @@ private:
     void OnDisable() override;
     void OnStickerButtonClicked();
     void OnToggleChanged(bool on);
+    /// A sticker that cannot be changed is shown as chosen.
+    void ShowState(bool on);
 
     Engine::Callback<bool> _changed;
+    bool _editMode = false;
 };
 
 } // namespace Zavrinto::Game
