@@ -78,8 +78,8 @@ Piece SearchRow()
                                   Caption()
                                       .Named("Description")
                                       .Verbatim()
+                                      .Wrapped()
                                       .Align(Anchor::Left)
-                                      .MaxHeight(80)
                                       .Into(row.descriptionText))
                                .Gap(0)
                                .Grow(),
@@ -161,7 +161,7 @@ void BuildGuildDetails(SceneObject& root)
         const Piece info =
             Column(Row(Icon(72).Named("Flag").Into(view.localeImg),
                        Heading().Named("Name").Verbatim().Align(Anchor::Left).Grow().Into(view.nameText),
-                       Pill(Label().Named("Tag").Verbatim().Into(view.tagText)).Named("TagPill"))
+                       Label().Named("Tag").Verbatim().TextColor(Theme::SoftInk).Into(view.tagText))
                        .Gap(Theme::SmallGap),
                    TextField(Texts::NamePlaceholder).Named("NameInput").Into(view.nameInput),
                    Paragraph().Named("Description").Verbatim().Align(Anchor::Left).Into(view.descriptionText),
