@@ -98,9 +98,11 @@ void BuildGuildPanel(SceneObject& root)
                 Stack(IconButton(Emoji("↔️"), Theme::Orange, 104).Named("SlideButton").Into(view.slideOutButton),
                       Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)))
                 .Gap(Theme::SmallGap);
-        return Node(Column(header, Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Into(view.headerText),
+        return Node(Column(header,
+                           Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(952).Into(view.headerText),
                            ScrollList(Column(Paragraph()
                                                  .Named("Lines")
+                                                 .Width(920)
                                                  .FontSize(Theme::SmallText)
                                                  .Align(Anchor::TopLeft)
                                                  .Into(view.messageText)))

@@ -197,6 +197,12 @@ TEST_F(GuildViewsTest, TheSearchListsTheOwnGuildFirstAndSearchesATagWithItsSpace
     }
     EXPECT_THAT(rows, ElementsAre("Guild 7", "Guild 9", "Guild 8"));
     Snapshot("guild_search");
+    Tap("MoreFilters");
+    Tap("GuildSearchSticker");
+    Snapshot("guild_search_filters");
+    Tap("SearchButton");
+    EXPECT_FALSE(IsShown("Filters"));
+    EXPECT_THAT(Sent<SearchGuildRequest>().back().stickers(), ElementsAre(SUPPORTIVE));
 }
 
 TEST_F(GuildViewsTest, MemberRowsOfferPromotionToJustBelowTheOwnRole)
@@ -242,6 +248,7 @@ TEST_F(GuildViewsTest, AFullGuildCanOnlyDeclineApplications)
     Settle();
     EXPECT_EQ(TextOf("GuildMembersPopup/Title"), "Guild Applications");
     EXPECT_FALSE(IsShown("AcceptButton"));
+    Snapshot("guild_applications");
     Tap("RejectButton");
     EXPECT_EQ(Sent<GuildRejectApplicationRequest>().at(0).target_player_id(), 4);
 }

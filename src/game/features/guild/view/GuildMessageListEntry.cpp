@@ -13,7 +13,7 @@ void GuildMessageListEntry::Init(const GuildMessageVO& message, bool canBeDelete
 {
     messageText->SetRichText(false);
     messageText->SetText(message.Message);
-    sentDateText->SetText(Loca::GetText(Core::LocaKeys::Base::Guild::DateTime, message.CreationDate));
+    sentDateText->SetText(message.CreationDate.ToString(Loca::GetText(Core::LocaKeys::Base::Guild::DateFormat)));
     removeMessageButton->Object().SetActive(canBeDeleted);
 }
 

@@ -95,7 +95,7 @@ void GuildPanelPresenter::Redraw()
         const std::string name =
             author ? author->Name() : Loca::GetText(Texts::UnknownAuthor, std::to_string(message->UserId()));
         const Engine::DateTime sent = Engine::DateTime::FromUnixMilliseconds(message->CreatedAt()).ToLocalTime();
-        lines += "[" + Loca::GetText(Texts::DateTime, sent) + "] " + name + ": " + message->Text() + "\n";
+        lines += "[" + sent.ToString(Loca::GetText(Texts::DateFormat)) + "] " + name + ": " + message->Text() + "\n";
     }
     messageText->SetText(lines);
 
