@@ -7,6 +7,7 @@
 #include "game/features/guild/GuildUiData.h"
 #include "game/features/guild/IGuildService.h"
 #include "game/features/guild/view/GuildDetailsPopupPresenter.h"
+#include "game/features/guild/view/GuildSearchButtonListEntry.h"
 #include "game/features/ranking/IRankingService.h"
 #include "game/features/ranking/RankingInstaller.h"
 #include "game/features/ranking/RankingUiData.h"
@@ -291,24 +292,47 @@ TEST_F(GuildViewsTest, EveryViewFitsInGerman)
     UseLanguage(Core::Locale::de_DE);
     const GuildPtr own = MakeGuild(7, PLAYER, 5, true);
     Belong(own, "leader");
-    const auto shoot = [this](const Core::IUiDefinition& view, Core::UiDataPtr data, const std::string& name) {
+    const auto shoot = [this](const Core::IUiDefinition& view, Core::UiDataPtr data, const std::string& name,
+                              const std::function<void()>& fill = {}) {
         Open(view, UiLayers::Popups, std::move(data));
+        if (fill) {
+            fill();
+            Settle();
+        }
         Snapshot(name + "_de");
         Ui().CloseUi(view, UiLayers::Popups);
         Settle();
     };
     shoot(UiViews::GuildPanel, {}, "guild_panel");
-    shoot(UiViews::GuildSearchPopup, {}, "guild_search");
+    shoot(UiViews::GuildSearchPopup, {}, "guild_search",
+          [this] { Service().UpdateSearch({{9, MakeGuild(9, PLAYER)}}); });
     shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{}, "guild_details_new");
     shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{.GuildVO = own}, "guild_details_own");
     shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{.GuildVO = MakeGuild(9, PLAYER)}, "guild_details_other");
-    Service().UpdateGuildMembers(7, {{.PlayerId = PlayerId(), .RoleDefinitionId = "role.leader", .Name = "Ich"},
-                                     {.PlayerId = 3, .RoleDefinitionId = "role.member", .Name = "Mitglied"}});
-    Service().UpdateGuildApplications(7, {{.PlayerId = 4, .Name = "Neuling"}});
-    shoot(UiViews::GuildMembersPopup, GuildMembersUiData{.GuildVO = own}, "guild_members");
-    shoot(UiViews::GuildMembersPopup, GuildMembersUiData{.GuildVO = own, .Applications = true}, "guild_applications");
-    shoot(UiViews::GuildMessagesPopup, GuildMessagesUiData{.GuildVO = own}, "guild_wall");
-    shoot(UiViews::RankingPopup, RankingUiData{.RankingName = "player-level"}, "ranking");
+    shoot(UiViews::GuildMembersPopup, GuildMembersUiData{.GuildVO = own}, "guild_members", [this] {
+        Service().UpdateGuildMembers(7, {{.PlayerId = PlayerId(), .RoleDefinitionId = "role.leader", .Name = "Ich"},
+                                         {.PlayerId = 3, .RoleDefinitionId = "role.member", .Name = "Mitglied"}});
+    });
+    shoot(UiViews::GuildMembersPopup, GuildMembersUiData{.GuildVO = own, .Applications = true}, "guild_applications",
+          [this] { Service().UpdateGuildApplications(7, {{.PlayerId = 4, .Name = "Neuling"}}); });
+    shoot(UiViews::GuildMessagesPopup, GuildMessagesUiData{.GuildVO = own}, "guild_wall", [this] {
+        Service().UpdateGuildMessages(
+            {{1, "Treffen am Hafen", DateTime::FromCalendar({.Year = 2030, .Month = 5, .Day = 2, .Hour = 18})}});
+    });
+    shoot(UiViews::RankingPopup, RankingUiData{.RankingName = "player-level"}, "ranking", [this] {
+        Get<IRankingService>().UpdateRanking({.RankingName = "player-level",
+                                              .Entries = {{.EntityId = "1", .Name = "Ada", .Score = 12, .Rank = 1},
+                                                          {.EntityId = "2", .Name = "Bo", .Score = 1234.5, .Rank = 2}},
+                                              .RequestedEntityId = "2"});
+    });
+}
+
+TEST(GuildLevelMarker, MarksPlayersWithinTheRangeOfTheWholeAverage)
+{
+    for (const auto& [level, close] :
+         std::vector<std::pair<int, bool>>{{7, false}, {8, true}, {10, true}, {12, true}, {13, false}}) {
+        EXPECT_EQ(GuildSearchButtonListEntry::IsCloseInLevel(10.9f, level, 2), close) << level;
+    }
 }
 
 TEST(RankingBlocks, SplitIntoTheTopAndTheRunThatEndsWithTheLastPlace)
