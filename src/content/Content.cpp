@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/views/GuildViews.h"
 #include "content/views/PlayerLevelViews.h"
 #include "content/views/PropertyDialogViews.h"
 #include "content/views/QuarterDialogViews.h"
@@ -60,6 +61,8 @@ void RegisterContent()
     RegisterCityOverlayViews();
     RegisterOptionsViews();
     RegisterSurveyViews();
+    RegisterGuildViews();
+    RegisterRankingViews();
 
     RegisterPlaceholderViews();
 }

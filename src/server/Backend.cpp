@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "game/design/definitions/GuildDefinitions.h"
 #include "server/accounts/CoreApi.h"
 #include "server/calls/Calls.h"
 #include "server/chat/Chat.h"
@@ -21,6 +22,8 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Storage(Options.DataFolder / DatabaseFile),
       Accounts(Storage),
       Ledgers(Storage),
+      Guilds(Storage),
+      Rules(Catalogue, Guilds),
       Sockets(*this),
       Api(*this)
 {
@@ -30,7 +33,12 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
     InstallPlayerCalls(Api);
     InstallRewardCalls(Api);
     InstallCheatCalls(Api);
+    InstallGuildCalls(Api);
+    InstallRankingCalls(Api);
     InstallChat(Sockets);
+    Transaction seeding(Storage);
+    Guilds.Seed(Rules.Highest().DefinitionId, Rules.Lowest().DefinitionId);
+    seeding.Commit();
 }
 
 HttpAnswer Backend::Answer(const HttpRequest& request)

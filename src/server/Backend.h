@@ -3,6 +3,8 @@
 #include "server/LocalServer.h"
 #include "server/accounts/AccountStore.h"
 #include "server/api/GameApi.h"
+#include "server/guild/GuildRules.h"
+#include "server/guild/GuildStore.h"
 #include "server/ledger/GameCatalogue.h"
 #include "server/ledger/LedgerStore.h"
 #include "server/net/Listener.h"
@@ -26,6 +28,8 @@ struct Backend final : IService {
     Database Storage;
     AccountStore Accounts;
     LedgerStore Ledgers;
+    GuildStore Guilds;
+    const GuildRules Rules;
     SocketServer Sockets;
     GameApi Api;
 };

@@ -14,6 +14,10 @@ void InstallCityCalls(GameApi& api);
 void InstallPlayerCalls(GameApi& api);
 /// Quests, chests, ads, the survey and the shop.
 void InstallRewardCalls(GameApi& api);
+/// Founding, finding, joining and running guilds, and their message walls.
+void InstallGuildCalls(GameApi& api);
+/// The players ranked by level.
+void InstallRankingCalls(GameApi& api);
 /// The developer cheats, which only a server in developer mode accepts.
 void InstallCheatCalls(GameApi& api);
 

@@ -1,8 +1,13 @@
 #include "server/socket/SocketServer.h"
 
+#include "game/network/wire/WireMessage.h"
+#include "schema/communication.pb.h"
 #include "server/Backend.h"
 #include "server/Refusal.h"
+#include "zavcore/json/Json.h"
 #include "zavcore/network/StompConstants.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Zavrinto::Server {
 
@@ -13,6 +18,23 @@ using namespace Core::CoreStompSocketConstants;
 namespace {
 
 constexpr char HeartBeat[] = "\n";
+constexpr char EventsPlugin[] = "events";
+
+/// The client reads each character from U+0000 to U+00FF as one byte.
+std::string BytesAsLatin1(const std::string& bytes)
+{
+    std::string text;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | value >> 6);
+            text += static_cast<char>(0x80 | (value & 0x3F));
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -130,6 +152,17 @@ StompMessage SocketServer::Message(std::string plugin, std::string method, std::
                         {{HEADER_SUBSCRIPTION, STOMP_SUBSCRIBE_CHANNEL},
                          {HEADER_PLUGIN, std::move(plugin)},
                          {HEADER_PLUGIN_METHOD, std::move(method)}});
+}
+
+StompMessage SocketServer::Events(const std::vector<const google::protobuf::Message*>& entries)
+{
+    WrappedResponse envelope;
+    for (const google::protobuf::Message* entry : entries)
+        *envelope.add_content() = Game::Wire::Pack(*entry);
+    Core::Json::Node body;
+    body["type"] = "SocketPush";
+    body["serialized"] = BytesAsLatin1(envelope.SerializeAsString());
+    return Message(EventsPlugin, "push", Core::Json::ToText(body));
 }
 
 void SocketServer::AddPlugin(std::string name, Handler handler)

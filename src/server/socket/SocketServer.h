@@ -7,6 +7,10 @@
 #include <map>
 #include <vector>
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace Zavrinto::Server {
 
 struct Backend;
@@ -37,6 +41,8 @@ public:
 
     /// A MESSAGE that the client routes to `plugin`.
     static Core::StompMessage Message(std::string plugin, std::string method, std::string body);
+    /// A MESSAGE that the client hands to the same handlers as the entries of an answer.
+    static Core::StompMessage Events(const std::vector<const google::protobuf::Message*>& entries);
 
     void AddPlugin(std::string name, Handler handler);
     /// Runs when a player subscribes to their queue.

@@ -194,6 +194,53 @@ inline constexpr char Warning[] = "Base.Generic.Warning";
 inline constexpr char Yes[] = "Base.Generic.Yes";
 } // namespace Generic
 
+namespace Guild {
+inline constexpr char Accept[] = "Base.Guild.Accept";
+inline constexpr char ApplicationOnly[] = "Base.Guild.ApplicationOnly";
+inline constexpr char Applications[] = "Base.Guild.Applications";
+inline constexpr char ApplicationsTitle[] = "Base.Guild.ApplicationsTitle";
+inline constexpr char Apply[] = "Base.Guild.Apply";
+inline constexpr char CanJoin[] = "Base.Guild.CanJoin";
+inline constexpr char Cancel[] = "Base.Guild.Cancel";
+inline constexpr char ChatHeader[] = "Base.Guild.ChatHeader";
+inline constexpr char ChatPlaceholder[] = "Base.Guild.ChatPlaceholder";
+inline constexpr char CloseInLevel[] = "Base.Guild.CloseInLevel";
+inline constexpr char Create[] = "Base.Guild.Create";
+inline constexpr char DateFormat[] = "Base.Guild.DateFormat";
+inline constexpr char Demote[] = "Base.Guild.Demote";
+inline constexpr char DescriptionPlaceholder[] = "Base.Guild.DescriptionPlaceholder";
+inline constexpr char DetailsHeadline[] = "Base.Guild.DetailsHeadline";
+inline constexpr char Disconnected[] = "Base.Guild.Disconnected";
+inline constexpr char Edit[] = "Base.Guild.Edit";
+inline constexpr char Filters[] = "Base.Guild.Filters";
+inline constexpr char Guilds[] = "Base.Guild.Guilds";
+inline constexpr char Home[] = "Base.Guild.Home";
+inline constexpr char Join[] = "Base.Guild.Join";
+inline constexpr char Kick[] = "Base.Guild.Kick";
+inline constexpr char Leave[] = "Base.Guild.Leave";
+inline constexpr char Members[] = "Base.Guild.Members";
+inline constexpr char MembersTitle[] = "Base.Guild.MembersTitle";
+inline constexpr char Messages[] = "Base.Guild.Messages";
+inline constexpr char NamePlaceholder[] = "Base.Guild.NamePlaceholder";
+inline constexpr char NewHeadline[] = "Base.Guild.NewHeadline";
+inline constexpr char NoLocale[] = "Base.Guild.NoLocale";
+inline constexpr char NotInGuild[] = "Base.Guild.NotInGuild";
+inline constexpr char PanelTitle[] = "Base.Guild.PanelTitle";
+inline constexpr char Post[] = "Base.Guild.Post";
+inline constexpr char Promote[] = "Base.Guild.Promote";
+inline constexpr char Reject[] = "Base.Guild.Reject";
+inline constexpr char Remove[] = "Base.Guild.Remove";
+inline constexpr char Save[] = "Base.Guild.Save";
+inline constexpr char Search[] = "Base.Guild.Search";
+inline constexpr char SearchHeadline[] = "Base.Guild.SearchHeadline";
+inline constexpr char SearchPlaceholder[] = "Base.Guild.SearchPlaceholder";
+inline constexpr char Send[] = "Base.Guild.Send";
+inline constexpr char Stickers[] = "Base.Guild.Stickers";
+inline constexpr char UnknownAuthor[] = "Base.Guild.UnknownAuthor";
+inline constexpr char WallHeadline[] = "Base.Guild.WallHeadline";
+inline constexpr char WallPlaceholder[] = "Base.Guild.WallPlaceholder";
+} // namespace Guild
+
 namespace InitialLoadingScreen {
 inline constexpr char Loading[] = "Base.InitialLoadingScreen.Loading";
 } // namespace InitialLoadingScreen
@@ -483,6 +530,12 @@ inline constexpr char UpgradeManagersTaskRelative[] = "Base.QuestTaskShortDescri
 inline constexpr char UpgradeManagerTaskAbsolute[] = "Base.QuestTaskShortDescriptions.UpgradeManagerTaskAbsolute";
 inline constexpr char UpgradeManagerTaskRelative[] = "Base.QuestTaskShortDescriptions.UpgradeManagerTaskRelative";
 } // namespace QuestTaskShortDescriptions
+
+namespace Ranking {
+inline constexpr char Headline[] = "Base.Ranking.Headline";
+inline constexpr char Nearby[] = "Base.Ranking.Nearby";
+inline constexpr char Top[] = "Base.Ranking.Top";
+} // namespace Ranking
 
 namespace Rarity {
 inline constexpr char Common[] = "Base.Rarity.Common";

@@ -38,6 +38,8 @@ public:
     /// The server runs from the beginning. Its data outlasts a stop.
     void StopServer();
     void StartServer();
+    /// For a second player, who speaks to the server on the wire.
+    std::uint16_t ServerPort() const { return _serverPort; }
 
     /// Plays on for this long, in long frames.
     void LetPass(Engine::TimeSpan span);

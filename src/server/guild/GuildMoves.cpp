@@ -1,0 +1,84 @@
+#include "server/guild/GuildMoves.h"
+
+#include "server/Backend.h"
+#include "zavcore/chat/ChatConstants.h"
+#include "zavcore/json/Json.h"
+#include "zavcore/network/StompConstants.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Zavrinto::Server {
+
+using namespace Core;
+using namespace Core::CoreStompSocketConstants;
+
+namespace {
+
+StompMessage ChannelFrame(const char* method, std::int64_t guildId, const Json::Node& body)
+{
+    StompMessage frame = SocketServer::Message(ChatConstants::PLUGIN_CHAT, method, Json::ToText(body));
+    frame.SetHeader(HEADER_TOPIC, GuildMoves::ChannelOf(guildId));
+    return frame;
+}
+
+void ToEveryone(std::vector<SocketPush>& pushes, const std::vector<int>& players, int except, const StompMessage& frame)
+{
+    for (const int player : players) {
+        if (player != except)
+            pushes.push_back({player, frame});
+    }
+}
+
+} // namespace
+
+std::string GuildMoves::ChannelOf(std::int64_t guildId)
+{
+    return "guild-" + std::to_string(guildId);
+}
+
+std::vector<int> GuildMoves::PlayersOf(Backend& server, std::int64_t guildId)
+{
+    std::vector<int> players;
+    for (const StoredMember& member : server.Guilds.Members(guildId)) {
+        if (member.AccountId < GuildStore::SampleIdsFrom)
+            players.push_back(member.AccountId);
+    }
+    return players;
+}
+
+void GuildMoves::Moved(Backend& server, std::vector<SocketPush>& pushes, int accountId, std::int64_t fromGuild,
+                       std::int64_t toGuild, bool toldByAnswer)
+{
+    if (!toldByAnswer) {
+        const GuildPush guild = server.Rules.PushOf(toGuild);
+        const GuildAccountPush role = server.Rules.AccountPushOf(accountId);
+        pushes.push_back({accountId, SocketServer::Events({&guild, &role})});
+    }
+
+    Json::Node left;
+    left["userIds"] = Json::Node::array({accountId});
+    const StompMessage leftFrame = ChannelFrame(ChatConstants::METHOD_USER_LEFT, fromGuild, left);
+    // The player's own id in "user-left" takes the channel off their list.
+    pushes.push_back({accountId, leftFrame});
+    ToEveryone(pushes, PlayersOf(server, fromGuild), accountId, leftFrame);
+
+    Json::Node joined;
+    joined["channelMetadata"] = Json::Node::object();
+    pushes.push_back({accountId, ChannelFrame(ChatConstants::METHOD_JOINED_CHANNEL, toGuild, joined)});
+
+    Json::Node user;
+    user["id"] = accountId;
+    user["metadata"]["public_name"] = server.Guilds.NameOf(accountId);
+    Json::Node arrived;
+    arrived["users"] = Json::Node::array({user});
+    ToEveryone(pushes, PlayersOf(server, toGuild), accountId,
+               ChannelFrame(ChatConstants::METHOD_USER_JOINED, toGuild, arrived));
+}
+
+void GuildMoves::Refresh(Backend& server, std::vector<SocketPush>& pushes, std::int64_t guildId, int except)
+{
+    const GuildPush guild = server.Rules.PushOf(guildId);
+    ToEveryone(pushes, PlayersOf(server, guildId), except, SocketServer::Events({&guild}));
+}
+
+} // namespace Zavrinto::Server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/socket/SocketServer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zavrinto::Server {
+
+struct Backend;
+
+/// The socket frames that tell players of changes in a guild. Each is delivered once the call has been committed.
+namespace GuildMoves {
+
+std::string ChannelOf(std::int64_t guildId);
+
+/// A player has changed guilds: they leave the old channel for the new one, and the members of both hear of it.
+/// `toldByAnswer` is the player who made the call, whose answer carries the new guild already.
+void Moved(Backend& server, std::vector<SocketPush>& pushes, int accountId, std::int64_t fromGuild,
+           std::int64_t toGuild, bool toldByAnswer);
+/// The guild as it is now, for every member but `except`, so that their lists follow.
+void Refresh(Backend& server, std::vector<SocketPush>& pushes, std::int64_t guildId, int except);
+/// The real players of a guild, sample players left out.
+std::vector<int> PlayersOf(Backend& server, std::int64_t guildId);
+
+} // namespace GuildMoves
+
+} // namespace Zavrinto::Server
