@@ -23,6 +23,7 @@
 #include "game/ui/blimps/BlimpNotificationMessage.h"
 #include "game/ui/hud/RightSlideInElementsPanelPresenter.h"
 #include "game/ui/loot/LootFeedbackFlyItemView.h"
+#include "game/ui/loot/LootFeedbackRegistrationComponent.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 #include "game/ui/registry/UiViews.h"
@@ -278,7 +279,14 @@ TEST_F(HudTest, TheStorageSlidesInForAWhileAndOpensOutOfView)
     RunFor(2.5);
     EXPECT_FALSE(isInView());
 
+    // Loot setting out for the storage keeps it in, even when it was about to leave.
     panel.StartSlideIn();
+    RunFor(1);
+    panel.lootFeedbackRegistration->OnLootFeedbackStarts(
+        std::make_shared<LootFeedbackRegularResourceAdapter>(Some(ResourceConstants::Special, 1)));
+    RunFor(4);
+    EXPECT_TRUE(isInView());
+
     Ui().CloseUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     Ui().OpenUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     RunFor(1);

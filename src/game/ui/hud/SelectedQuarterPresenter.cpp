@@ -130,7 +130,9 @@ void SelectedQuarterPresenter::UpdatePositions()
     const Camera& camera = *_cameraController->gameCamera;
     const float widestViewSize = WidestViewSize();
     const float minScale =
-        std::min(fovUiMinScalingFactor * std::sqrt(referenceViewSize / widestViewSize), fovUiMaxScalingFactor);
+        referenceViewSize > 0
+            ? std::min(fovUiMinScalingFactor * std::sqrt(referenceViewSize / widestViewSize), fovUiMaxScalingFactor)
+            : fovUiMinScalingFactor;
     for (int index = 0; index < MaxBuildingSlots; ++index) {
         const BuildingSlotEnum slot = BuildingSlotEnumExtensions::FromInt(index);
         if (!IsLaidOut(slot))
