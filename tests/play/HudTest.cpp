@@ -130,6 +130,17 @@ TEST_F(HudTest, AReopenedBarShowsWhatChangedMeanwhileButNotWhatStillFlies)
     EXPECT_EQ(TextOf("Gems/Amount"), Owned(ResourceConstants::Premium));
 }
 
+TEST_F(HudTest, CashStillInFlightIsHeldBackButNeverBelowZero)
+{
+    Start();
+    Get<ILootFeedbackService>().ShowLootFeedback(IdleResourceVO{Quarter()->IdleResource.Definition, IdleNumber(1e9)});
+    GainCash(1);
+    EXPECT_EQ(TextOf("Cash/Amount"), IdleNumber::Zero.ToString());
+
+    RunFor(Flight);
+    EXPECT_EQ(TextOf("Cash/Amount"), Quarter()->IdleResource.Amount.ToString());
+}
+
 TEST_F(HudTest, LootThatCannotBeShownStillArrives)
 {
     Start();
