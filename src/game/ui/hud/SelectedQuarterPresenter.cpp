@@ -76,7 +76,11 @@ void SelectedQuarterPresenter::SelectQuarter(QuarterPtr quarter, bool animated)
 {
     _selectedQuarter = std::move(quarter);
     if (!_selectedQuarter) {
-        selectedQuarterView->Hide(animated, {this, &SelectedQuarterPresenter::HidePresenters});
+        // A quarter selected again before the panels have faded keeps them.
+        selectedQuarterView->Hide(animated, {this, [this] {
+                                                 if (!_selectedQuarter)
+                                                     HidePresenters();
+                                             }});
         return;
     }
 
