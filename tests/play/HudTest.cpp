@@ -23,6 +23,7 @@
 #include "game/ui/blimps/BlimpNotificationMessage.h"
 #include "game/ui/hud/RightSlideInElementsPanelPresenter.h"
 #include "game/ui/loot/LootFeedbackFlyItemView.h"
+#include "game/ui/loot/LootFeedbackRegistrationComponent.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 #include "game/ui/registry/UiViews.h"
@@ -127,6 +128,17 @@ TEST_F(HudTest, AReopenedBarShowsWhatChangedMeanwhileButNotWhatStillFlies)
     EXPECT_EQ(TextOf("Gems/Amount"), Owned(ResourceConstants::Premium, 7));
     RunFor(Flight);
     EXPECT_EQ(TextOf("Gems/Amount"), Owned(ResourceConstants::Premium));
+}
+
+TEST_F(HudTest, CashStillInFlightIsHeldBackButNeverBelowZero)
+{
+    Start();
+    Get<ILootFeedbackService>().ShowLootFeedback(IdleResourceVO{Quarter()->IdleResource.Definition, IdleNumber(1e9)});
+    GainCash(1);
+    EXPECT_EQ(TextOf("Cash/Amount"), IdleNumber::Zero.ToString());
+
+    RunFor(Flight);
+    EXPECT_EQ(TextOf("Cash/Amount"), Quarter()->IdleResource.Amount.ToString());
 }
 
 TEST_F(HudTest, LootThatCannotBeShownStillArrives)
@@ -278,7 +290,14 @@ TEST_F(HudTest, TheStorageSlidesInForAWhileAndOpensOutOfView)
     RunFor(2.5);
     EXPECT_FALSE(isInView());
 
+    // Loot setting out for the storage keeps it in, even when it was about to leave.
     panel.StartSlideIn();
+    RunFor(1);
+    panel.lootFeedbackRegistration->OnLootFeedbackStarts(
+        std::make_shared<LootFeedbackRegularResourceAdapter>(Some(ResourceConstants::Special, 1)));
+    RunFor(4);
+    EXPECT_TRUE(isInView());
+
     Ui().CloseUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     Ui().OpenUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     RunFor(1);

@@ -189,6 +189,22 @@ TEST_F(SlotPanelsTest, ThePanelsFollowAQuarterThatTheServerReplaced)
     EXPECT_LT(corrected->IdleResource.Amount, Modules::IdleNumber(1000));
 }
 
+TEST_F(SlotPanelsTest, AQuarterSelectedAgainWhileItsPanelsFadeKeepsThem)
+{
+    StartWithCafe();
+    const QuarterPtr quarter = Quarter();
+    Hub().Publish(QuarterMessages::QuarterSelectedMessage{});
+    RunFor(0.1);
+    Hub().Publish(QuarterMessages::QuarterSelectedMessage{.QuarterVO = quarter});
+    RunFor(1);
+    EXPECT_TRUE(IsShown("Slot1/BtnUpgrade/Button") && IsShown("Slot2/BuildPlate"));
+    EXPECT_EQ(AlphaOf("Slot1"), 1);
+
+    Hub().Publish(QuarterMessages::QuarterSelectedMessage{});
+    RunFor(1);
+    EXPECT_FALSE(IsShown("Slot1/BtnUpgrade/Button") || IsShown("Slot2/BuildPlate"));
+}
+
 TEST_F(SlotPanelsTest, TheInfoSheetFocusesItsBuildingUntilATapBesideIt)
 {
     StartWithCafe();

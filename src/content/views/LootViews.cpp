@@ -117,8 +117,16 @@ void BuildLootFeedback(SceneObject& root)
 void BuildBlimps(SceneObject& root)
 {
     const Piece blimp = Widget<BlimpNotificationView>([](auto& view) {
+        // It floats over anything, so its letters need a heavier edge than a label on a panel.
+        const auto heavyEdge = [](Text& text) {
+            FontMaterial material = Theme::Outline();
+            material.OutlineWidth = 0.13f;
+            material.ShadowSoftness = 0.4f;
+            text.SetFontMaterial(material);
+        };
         return OutlinedLabel()
             .FontSize(Theme::HeadingText)
+            .Edit<Text>(heavyEdge)
             .Wrapped()
             .Size(640, 140)
             .Pin(Anchor::Center)

@@ -154,6 +154,19 @@ TEST_F(RenderStages, OnlyTenIdleStagesAreKeptAndTheOldestIsReused)
     EXPECT_EQ(stages[1]->renderObject.Get(), graphic.Get());
 }
 
+TEST_F(RenderStages, StagesStandFarApartInRowsOf81)
+{
+    Context().BindComponent<ObjectPreviewRendererRoot>();
+    const auto service = Context().Create<ObjectPreviewRendererService>();
+    const Template stage = QuarterPreviewStage();
+    std::vector<Vector3> places;
+    for (int i = 0; i < 82; ++i)
+        places.push_back(service->AcquireObjectPreviewRenderer(stage, nullptr, {64, 64}).Object().Position());
+    EXPECT_EQ(places[0], Vector3(4000, 0, -4000));
+    EXPECT_EQ(places[80], Vector3(12000, 0, -4000));
+    EXPECT_EQ(places[81], Vector3(4000, 0, -3900));
+}
+
 TEST_F(RenderStages, AFadeInThatOutlastsItsFramesEndsOpaque)
 {
     const Template slowFade("Fade", [](SceneObject& root) {

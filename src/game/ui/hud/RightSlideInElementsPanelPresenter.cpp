@@ -22,15 +22,19 @@ constexpr float SlideSeconds = 0.5f;
 std::vector<std::string> StoredResourceIds()
 {
     const auto* storage = DPL::GameDefinitionDataProvider().Get<DefinitionSet>(DefinitionSetConstants::MainStorage);
-    if (!storage)
+    if (!storage) {
+        Core::CoreLogger::Error(LoggerGame::Game_Error, std::string("The storage panel found no definition set ") +
+                                                            DefinitionSetConstants::MainStorage);
         return {};
+    }
 
     std::vector<std::string> ids;
     for (const auto& [key, definition] : storage->Definitions) {
         if (dynamic_cast<const ResourceDefinition*>(definition))
             ids.push_back(definition->DefinitionId);
         else
-            Core::CoreLogger::Error(LoggerGame::Game_Error, "There was a gameDefinition in the " + storage->DefinitionId +
+            Core::CoreLogger::Error(LoggerGame::Game_Error, "There was a gameDefinition in the " +
+                                                                storage->DefinitionId +
                                                                 " set which should not happen.");
     }
     return ids;

@@ -76,7 +76,11 @@ void SelectedQuarterPresenter::SelectQuarter(QuarterPtr quarter, bool animated)
 {
     _selectedQuarter = std::move(quarter);
     if (!_selectedQuarter) {
-        selectedQuarterView->Hide(animated, {this, &SelectedQuarterPresenter::HidePresenters});
+        // A quarter selected again before the panels have faded keeps them.
+        selectedQuarterView->Hide(animated, {this, [this] {
+                                                 if (!_selectedQuarter)
+                                                     HidePresenters();
+                                             }});
         return;
     }
 
@@ -130,7 +134,9 @@ void SelectedQuarterPresenter::UpdatePositions()
     const Camera& camera = *_cameraController->gameCamera;
     const float widestViewSize = WidestViewSize();
     const float minScale =
-        std::min(fovUiMinScalingFactor * std::sqrt(referenceViewSize / widestViewSize), fovUiMaxScalingFactor);
+        referenceViewSize > 0
+            ? std::min(fovUiMinScalingFactor * std::sqrt(referenceViewSize / widestViewSize), fovUiMaxScalingFactor)
+            : fovUiMinScalingFactor;
     for (int index = 0; index < MaxBuildingSlots; ++index) {
         const BuildingSlotEnum slot = BuildingSlotEnumExtensions::FromInt(index);
         if (!IsLaidOut(slot))
