@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/views/AdViews.h"
 #include "content/views/PlayerLevelViews.h"
 #include "content/views/PropertyDialogViews.h"
 #include "content/views/QuarterDialogViews.h"
@@ -21,6 +22,7 @@
 #include "content/views/BottomBarViews.h"
 #include "content/views/TopBarViews.h"
 #include "content/views/RewardViews.h"
+#include "content/views/ShopViews.h"
 #include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
@@ -56,6 +58,8 @@ void RegisterContent()
     RegisterPropertyDialogViews();
     RegisterQuarterDialogViews();
     RegisterCityOverlayViews();
+    RegisterShopViews();
+    RegisterAdViews();
 
     RegisterPlaceholderViews();
 }
