@@ -121,8 +121,7 @@ void BuildCampaign(SceneObject& root)
                 .Named("AddTime")
                 .MinWidth(500)
                 .Into(view.watchToAddTimeButton);
-        return Column(Title(Texts::HeadlineNone, Theme::Purple).Into(view.headerText),
-                      CloseButton().Into(view.closeButton),
+        return Column(Title({}, Theme::Purple).Into(view.headerText), CloseButton().Into(view.closeButton),
                       Node(Sunburst(420), Icon(Emoji("🚀"), 220).Pin(Anchor::Center).Bobbing(16, 1.6f)).Size(420, 280),
                       Paragraph().Named("Claim").Into(view.claimText), explanation, progress, watch, addTime,
                       PrimaryButton(Texts::ButtonLimitReached).Named("Okay").MinWidth(500).Into(view.okayButton));

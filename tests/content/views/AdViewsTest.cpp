@@ -82,12 +82,14 @@ TEST_F(AdViewsTest, TheBoostTabExtendsTheBoostUpToItsLimitAndFallsBackWhenItEnds
     RunFor(5);
     EXPECT_EQ(TextOf("Remaining"), "25m 00s") << "a full bar, not counting down";
     Snapshot("boost-limit");
+    Tap("Okay");
+    EXPECT_FALSE(IsShown("AdCampaignPopup"));
 
     UseLanguage(Core::Locale::de_DE);
     Open(UiViews::AdCampaignPopup, UiLayers::TabBarViews);
+    EXPECT_EQ(TextOf("AdCampaignPopup/Title"), "Volle Kraft voraus!");
     Snapshot("boost-limit-de");
     Tap("Okay");
-    EXPECT_FALSE(IsShown("AdCampaignPopup"));
 
     RunFor(60);
     Open(UiViews::AdCampaignPopup, UiLayers::TabBarViews);
@@ -102,7 +104,7 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
 {
     Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)});
     Quarter->LastIdleProductionAmount = Modules::IdleNumber(7);
-    Show(AdHudOffers(Column().Named("AdOffers")));
+    SceneObject& hud = Show(AdHudOffers(Column().Named("AdOffers")));
     EXPECT_FALSE(IsShown("FreeCash")) << "both cool down from the start";
     EXPECT_FALSE(IsShown("FreeCoins"));
     MakeReady(AdConstants::AdsSoftCurrency);
@@ -118,7 +120,6 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     const auto& rejections = Record<AdsMessages::AdRejectedMessage>();
     Tap("FreeCoins");
     EXPECT_EQ(TextOf("AdFreeSpecialCurrencyPopup/Amount"), "15");
-    Snapshot("free-coins");
     Tap("AdFreeSpecialCurrencyPopup/CloseButton");
     ASSERT_EQ(rejections.size(), 1u);
     EXPECT_EQ(rejections[0].AdDefinition, &Ad(AdConstants::AdsSpecialCurrency));
@@ -126,7 +127,6 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     EXPECT_TRUE(IsShown("FreeCash"));
 
     Tap("FreeCash");
-    Snapshot("free-cash");
     const std::int64_t cash = IdleCurrency();
     Tap("AdFreeSoftCurrencyPopup/Watch");
     EXPECT_FALSE(IsShown("AdFreeSoftCurrencyPopup"));
@@ -135,14 +135,19 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     EXPECT_GT(IdleCurrency(), cash);
     EXPECT_FALSE(IsShown("FreeCash")) << "it cools down again";
 
-    UseLanguage(Core::Locale::de_DE);
-    Open(UiViews::AdFreeSoftCurrencyPopup, UiLayers::PortraitPopups,
-         AdGetCurrencyPopupUiData(&Ad(AdConstants::AdsSoftCurrency)));
-    Snapshot("free-cash-de");
-    Tap("AdFreeSoftCurrencyPopup/CloseButton");
-    Open(UiViews::AdFreeSpecialCurrencyPopup, UiLayers::PortraitPopups,
-         AdGetCurrencyPopupUiData(&Ad(AdConstants::AdsSpecialCurrency)));
-    Snapshot("free-coins-de");
+    hud.SetActive(false);
+    for (const auto language : {Core::Locale::en_US, Core::Locale::de_DE}) {
+        UseLanguage(language);
+        const std::string suffix = language == Core::Locale::de_DE ? "-de" : "";
+        Open(UiViews::AdFreeSoftCurrencyPopup, UiLayers::PortraitPopups,
+             AdGetCurrencyPopupUiData(&Ad(AdConstants::AdsSoftCurrency)));
+        Snapshot("free-cash" + suffix);
+        Tap("AdFreeSoftCurrencyPopup/CloseButton");
+        Open(UiViews::AdFreeSpecialCurrencyPopup, UiLayers::PortraitPopups,
+             AdGetCurrencyPopupUiData(&Ad(AdConstants::AdsSpecialCurrency)));
+        Snapshot("free-coins" + suffix);
+        Tap("AdFreeSpecialCurrencyPopup/CloseButton");
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/theme/Widgets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/features/chest/ChestMessages.h"
@@ -114,6 +115,13 @@ protected:
         return prices;
     }
 
+    /// Scrolls the tab until the store's offers are in view.
+    void ScrollDown()
+    {
+        Find("LootboxShopPopup").GetComponentInChildren<ScrollView>()->SetNormalizedPosition({0, 0});
+        Settle();
+    }
+
     void TapFirst(std::string_view container) { Tap(Require(Part(*Rows(container).front(), "Buy"), "Buy")); }
     void Tap(SceneObject& object)
     {
@@ -188,6 +196,8 @@ TEST_F(ShopViewsTest, AGemPackOnlySaysThanksWhileAStoreOfferIsPaidInGems)
     Tap("AlertPopup/Ok");
 
     Grant(ResourceConstants::Premium, 9 - gems);
+    ScrollDown();
+    Snapshot("shop-tab-offers");
     TapFirst("Offers");
     EXPECT_EQ(TextOf("AlertPopup/Message"), "Not enough resources.");
     Tap("AlertPopup/Ok");

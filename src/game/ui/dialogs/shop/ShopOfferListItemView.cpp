@@ -10,6 +10,7 @@
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/widgets/DefaultButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zavrinto::Game {
@@ -32,7 +33,10 @@ void OfferListItemViewBase::Awake()
 
 void OfferListItemViewBase::ShowOffer(const ShopOffer& offer)
 {
-    const ResourceVO& reward = offer.RewardResourceVOs.front();
+    // A store offer may list its price first.
+    const auto positive =
+        std::ranges::find_if(offer.RewardResourceVOs, [](const ResourceVO& entry) { return entry.Amount > 0; });
+    const ResourceVO& reward = positive == offer.RewardResourceVOs.end() ? offer.RewardResourceVOs.front() : *positive;
     if (reward.ResourceDefinition)
         rewardCardView->SetData(*reward.ResourceDefinition, LocaNumber::GetFormattedNumber(reward.Amount));
     if (_iconFactory)
