@@ -10,6 +10,7 @@
 #include "game/features/building/PlaceBuildingAction.h"
 #include "game/features/quarter/QuarterStateMessages.h"
 #include "game/shell/config/DotEnvConfig.h"
+#include "game/ui/services/UiMessages.h"
 #include "tests/content/support/ViewTest.h"
 
 namespace Testing {
@@ -115,6 +116,10 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     Hub().Publish(QuarterStateMessages::EnterFocusStateMessage{});
     EXPECT_FALSE(IsShown("FreeCash"));
     Hub().Publish(QuarterStateMessages::EnterDefaultStateMessage{});
+    EXPECT_TRUE(IsShown("FreeCash"));
+    Hub().Publish(UiMessages::FullScreenPopupOpened{});
+    EXPECT_FALSE(IsShown("FreeCash")) << "a full-screen tab covers the town";
+    Hub().Publish(UiMessages::FullScreenPopupClosed{});
     EXPECT_TRUE(IsShown("FreeCash"));
 
     const auto& rejections = Record<AdsMessages::AdRejectedMessage>();

@@ -1,5 +1,6 @@
 #include "game/features/ads/view/AdHudOfferMediator.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/AdDefinition.h"
@@ -14,6 +15,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "game/ui/services/UiMessages.h"
 #include "zavcore/ui/IUiService.h"
 
 namespace Zavrinto::Game {
@@ -46,6 +48,9 @@ void AdHudOfferMediator::Awake()
     hub.Subscribe<AdsMessages::AdRejectedMessage>(
         this, [this](const AdsMessages::AdRejectedMessage& message) { HideViewsOf(message.AdDefinition); });
     hub.Subscribe<QuarterStateMessages::EnterFocusStateMessage>(this, [this] { SetAllAdOfferVisibility(false); });
+    // The offers float over the town, not over the screens that hide it.
+    hub.Subscribe<UiMessages::FullScreenPopupOpened>(this, [this] { Object().SetActive(false); });
+    hub.Subscribe<UiMessages::FullScreenPopupClosed>(this, [this] { Object().SetActive(true); });
 
     for (const Handle<AdHudOfferView>& view : offerViews) {
         const AdDefinition* ad = FindAd(*view);
