@@ -249,6 +249,7 @@ TEST_F(ShopViewsTest, MissingResourcesAreSoldForTheirGemPriceOnlyWhenEveryOneHas
 
     // Gems alone are bought in the shop, not reported as bought for nothing.
     OpenBuyMissing({Of(ResourceConstants::Premium, 50)});
+    EXPECT_EQ(Trimmed(TextOf("BuyMissing")), "50");
     Tap("BuyMissing");
     EXPECT_FALSE(_paid);
     EXPECT_EQ(shopOpenings.size(), 2u);

@@ -59,7 +59,7 @@ void BuyMissingResourcesPopupPresenter::OnSetInitialData()
     const bool buyable = CanBeBought(UiData().MissingResources);
     BuyMissingResourcesButton->SetInteractable(buyable, true);
     if (buyable) {
-        BuyMissingResourcesButton->SetCost(_neededResourcesCost);
+        BuyMissingResourcesButton->SetCost(PriceToCheck());
     } else {
         LoggerTagExtension::Warning(LoggerGame::Game_Ui, "Some of the missing resources cannot be bought instantly.");
         if (BuyMissingResourcesButton->costText)
@@ -73,10 +73,15 @@ std::vector<ResourceVO> BuyMissingResourcesPopupPresenter::PriceToCheck() const
     // them to the shop instead of reporting a purchase that covers nothing.
     std::vector<ResourceVO> price = _neededResourcesCost;
     for (const ResourceVO& entry : UiData().MissingResources) {
-        if (IsShopCurrency(entry) && !HasInstantBuyPrice(entry) && entry.Amount > 0)
-            price.push_back(ResourceVO{.DefinitionId = entry.DefinitionId,
-                                       .ResourceDefinition = entry.ResourceDefinition,
-                                       .Amount = -entry.Amount});
+        if (!IsShopCurrency(entry) || HasInstantBuyPrice(entry) || entry.Amount <= 0)
+            continue;
+        const auto same = std::ranges::find(price, entry.DefinitionId, &ResourceVO::DefinitionId);
+        if (same == price.end())
+            price.push_back({.DefinitionId = entry.DefinitionId,
+                             .ResourceDefinition = entry.ResourceDefinition,
+                             .Amount = -entry.Amount});
+        else
+            same->Amount -= entry.Amount;
     }
     return price;
 }
