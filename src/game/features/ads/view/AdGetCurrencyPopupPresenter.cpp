@@ -23,7 +23,7 @@ void AdGetCurrencyPopupPresenter::OnOpening()
 void AdGetCurrencyPopupPresenter::OnSetInitialData()
 {
     UiPresenterKestro::OnSetInitialData();
-    adButton->OnClick.Clear();
+    adButton->OnClick.RemoveAll(this);
     adButton->OnClick.Add(this, &AdGetCurrencyPopupPresenter::Watch);
     const AdDefinition* ad = UiData().AdDefinition;
     amountText->SetText(ad ? DPL::AdsDataProvider().GetAdsRewardAmount(*ad).ToString() : std::string());
