@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/views/AdViews.h"
 #include "content/views/GuildViews.h"
 #include "content/views/PlayerLevelViews.h"
 #include "content/views/PropertyDialogViews.h"
@@ -24,6 +25,7 @@
 #include "content/views/BottomBarViews.h"
 #include "content/views/TopBarViews.h"
 #include "content/views/RewardViews.h"
+#include "content/views/ShopViews.h"
 #include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
@@ -63,6 +65,8 @@ void RegisterContent()
     RegisterSurveyViews();
     RegisterGuildViews();
     RegisterRankingViews();
+    RegisterShopViews();
+    RegisterAdViews();
 
     RegisterPlaceholderViews();
 }

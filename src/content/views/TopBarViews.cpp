@@ -3,6 +3,7 @@
 #include "content/sprites/Artwork.h"
 #include "content/theme/Pieces.h"
 #include "content/theme/Widgets.h"
+#include "content/views/AdViews.h"
 #include "content/views/HudMetrics.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
@@ -159,7 +160,7 @@ void BuildTopBar(SceneObject& root)
                         .Named("QuarterMode")
                         .Pin(Anchor::TopRight, {-Margin, -QuarterRowTop})
                         .Into(view.quarterModeToggle),
-                    SideColumn(Anchor::TopRight).Named("AdOffers"),
+                    AdHudOffers(SideColumn(Anchor::TopRight).Named("AdOffers")),
                     SideColumn(Anchor::TopLeft).Named("SurveyOffer").Add(SurveyOffer()));
     });
 }

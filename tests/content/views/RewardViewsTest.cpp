@@ -214,6 +214,14 @@ TEST_F(RewardViewsTest, AChestSpillsWhatItsTargetsHoldAndReportsOnce)
         EXPECT_EQ(completions.size(), completedBefore + 1);
         EXPECT_FALSE(IsShown("OpenChestPopup"));
     }
+
+    UseLanguage(Core::Locale::de_DE);
+    ResourceChangesVO content = Rewards({{"Premium", 5}, {"Special", 40}, {"City", 3}});
+    OpenChest({.ChestVO = ChestWith(content), .ShowBackground = true});
+    Snapshot("chest-closed-de");
+    TapScreen();
+    RunFor(2);
+    Snapshot("chest-open-de");
 }
 
 TEST_F(RewardViewsTest, ADelayedChestClearsThePopupsFirstAndAMissingOneIsLogged)
