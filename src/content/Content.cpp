@@ -24,6 +24,7 @@
 #include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
+#include "content/world/Traffic.h"
 #include "content/world/WorldViews.h"
 
 namespace Zavrinto::Content {
@@ -40,6 +41,7 @@ void RegisterContent()
     RegisterWorldViews();
     RegisterLayouts();
     RegisterWorldScenes();
+    RegisterTraffic();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
