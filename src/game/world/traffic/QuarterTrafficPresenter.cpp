@@ -82,15 +82,15 @@ void QuarterTrafficPresenter::InitTrafficSpawner()
 void QuarterTrafficPresenter::ScheduleSpawn()
 {
     const float seconds = _trafficSimulationFactory->TrafficConfiguration()->CarSpawnTimerInSeconds;
-    _delayedCall = _clock->DelaySingleCall({this, &QuarterTrafficPresenter::OnDelayedCall}, TimeSpan::FromSeconds(seconds));
+    _delayedCall =
+        _clock->DelaySingleCall({this, &QuarterTrafficPresenter::OnDelayedCall}, TimeSpan::FromSeconds(seconds));
 }
 
 void QuarterTrafficPresenter::TrySpawnCar(SpawnPlace place)
 {
     // Loads under way are not counted, so the first ones may all start even beyond the cap.
-    if (!_trafficSimulationController ||
-        _trafficSimulationController->ActiveVehiclesAmount() >=
-            _trafficSimulationFactory->TrafficConfiguration()->MaxCarsAmount)
+    if (!_trafficSimulationController || _trafficSimulationController->ActiveVehiclesAmount() >=
+                                             _trafficSimulationFactory->TrafficConfiguration()->MaxCarsAmount)
         return;
     StartCoroutine(_trafficSimulationFactory->CreateRandomVehicle(
         &Object(), {this, [this, place](VehicleView& view) { SpawnCar(view, place); }}));

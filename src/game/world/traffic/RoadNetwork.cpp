@@ -64,7 +64,8 @@ void SegmentData::FindVehicleInFrontInSegment(float vehicleHeadPosition, bool& h
 {
     hasVehicleInFront = false;
     for (const VehicleSegmentData& back : vehiclesBacksInSegment) {
-        if (back.SegPosition >= vehicleHeadPosition && (!hasVehicleInFront || back.SegPosition < nextVehicleBackPosition)) {
+        if (back.SegPosition >= vehicleHeadPosition &&
+            (!hasVehicleInFront || back.SegPosition < nextVehicleBackPosition)) {
             nextVehicleBackPosition = back.SegPosition;
             hasVehicleInFront = true;
         }

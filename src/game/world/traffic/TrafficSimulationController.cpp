@@ -43,14 +43,13 @@ VehicleData* TrafficSimulationController::SpawnVehicleInSpawnSegment(float lengt
 }
 
 SegmentData* TrafficSimulationController::GetRandomSegmentWithFreeSpace(const std::vector<SegmentData*>& roadSegments,
-                                                                       float position, float size)
+                                                                        float position, float size)
 {
     constexpr int Draws = 10;
     if (roadSegments.empty())
         return nullptr;
     for (int draw = 0; draw < Draws; ++draw) {
-        SegmentData* segment =
-            roadSegments[Engine::Random::Shared().Range(0, static_cast<int>(roadSegments.size()))];
+        SegmentData* segment = roadSegments[Engine::Random::Shared().Range(0, static_cast<int>(roadSegments.size()))];
         if (segment->IsSpaceAvailable(position, size))
             return segment;
     }
@@ -73,7 +72,8 @@ VehicleData* TrafficSimulationController::SpawnCar(const std::vector<SegmentData
     info.HeadSegment = segment;
     info.SegmentLength = segment->SegmentConfigComponent.Length;
     info.NextNode = segment->SegmentConfigComponent.EndNode;
-    vehicle->VehicleSegmentChangeIntention.NextSegment = info.NextNode ? info.NextNode->GetRandomNextSegment() : nullptr;
+    vehicle->VehicleSegmentChangeIntention.NextSegment =
+        info.NextNode ? info.NextNode->GetRandomNextSegment() : nullptr;
 
     // Seen by a further spawn before the next frame sorts the vehicles in.
     segment->vehiclesFrontsInSegment.push_back({length, length});

@@ -77,7 +77,8 @@ void VehicleMoveIntentionSystem::Update(const VehicleList& vehicleDatas) const
     }
 }
 
-float VehicleMoveIntentionSystem::CalculateVelocityBasedOnDistance(float currentVelocity, float maxSpeed, float distance)
+float VehicleMoveIntentionSystem::CalculateVelocityBasedOnDistance(float currentVelocity, float maxSpeed,
+                                                                   float distance)
 {
     float velocity = 0;
     if (distance > MAX_DISTANCE)

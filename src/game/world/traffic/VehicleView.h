@@ -7,8 +7,8 @@ namespace Zavrinto::Game {
 struct VehicleData;
 
 /// Shows one simulated vehicle on the road. It sits on every vehicle template, whose front must face the object's
-/// backward axis: the view turns its forward axis towards where the vehicle came from. The host owns the bound vehicle's
-/// controller and clears the binding before that vehicle dies.
+/// backward axis: the view turns its forward axis towards where the vehicle came from. The host owns the bound
+/// vehicle's controller and clears the binding before that vehicle dies.
 class VehicleView final : public Engine::Component {
 public:
     /// Set on the template.
