@@ -8,6 +8,12 @@ namespace Zavrinto::Game {
 
 using namespace Engine;
 
+namespace {
+
+constexpr float ShortestVehicle = 3;
+
+} // namespace
+
 RoadNetwork RoadNetworkGenerator::GenerateNetwork(std::vector<const RoadPiece*> pieces)
 {
     _roadPieces = std::move(pieces);
@@ -77,6 +83,10 @@ void RoadNetworkGenerator::CreateSegments(RoadNetwork& network)
             segment.SegmentConfigComponent.Length = segment.SplineComponent.TotalLength();
             segment.SegmentConfigComponent.IsSpawnSegment = authored->IsSpawnSegment;
             segment.AvailableLength = segment.SegmentConfigComponent.Length;
+            // Room for a queue of short vehicles, so that sorting them in each frame does not allocate.
+            const auto queue = static_cast<std::size_t>(segment.SegmentConfigComponent.Length / ShortestVehicle) + 2;
+            segment.vehiclesBacksInSegment.reserve(queue);
+            segment.vehiclesFrontsInSegment.reserve(queue);
             start->second->ConnectedSegments.push_back(&segment);
             _segmentRecords[authored] = &segment;
         }
