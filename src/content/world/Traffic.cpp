@@ -178,7 +178,7 @@ void RegisterTraffic()
     }
     assets.Register<TrafficConfiguration>(catalogue.TrafficConfiguration.Address, [] {
         return TrafficConfiguration{
-            .IsEnabled = true, .MaxCarsAmount = 14, .StartCarsAmount = 8, .CarSpawnTimerInSeconds = 2.5f};
+            .IsEnabled = true, .MaxCarsAmount = 18, .StartCarsAmount = 10, .CarSpawnTimerInSeconds = 2};
     });
     assets.Register<TrafficSimulationCatalogue>(TrafficSimulationCatalogue::Address, [catalogue] { return catalogue; });
 }
