@@ -65,9 +65,8 @@ struct QuarterTraffic : Testing::EconomyTest {
         Context().Install<GraphicSettingsInstaller>();
         Context().BindInstance(flags);
         Context().BindInstance(*positions);
-        Context().BindShared(std::make_shared<TrafficSimulationCatalogue>(
-            TrafficSimulationCatalogue{.TrafficConfiguration = {withConfiguration ? "Test/Traffic" : "Test/Missing"},
-                                       .Vehicles = {{"Test/Car"}}}));
+        Context().BindShared(std::make_shared<TrafficSimulationCatalogue>(TrafficSimulationCatalogue{
+            .TrafficConfiguration = {withConfiguration ? "Test/Traffic" : "Test/Missing"}, .Vehicles = {{vehicle}}}));
         Context().Bind<TrafficSimulationFactory>();
         Context().Bind<TrafficSimulationService>().As<ITrafficSimulationService>();
         Context().BindComponent<QuarterTrafficPresenter>().NonLazy();
@@ -83,6 +82,7 @@ struct QuarterTraffic : Testing::EconomyTest {
     std::vector<VehicleView*> Views() const { return SceneManager::Instance().FindObjectsOfType<VehicleView>(); }
 
     CityGroupScenePositions* positions = nullptr;
+    std::string vehicle = "Test/Car";
     TrafficConfiguration configuration{.MaxCarsAmount = 2, .StartCarsAmount = 3, .CarSpawnTimerInSeconds = 1};
     GraphicSettingCatalogue levels{{{.TrafficSimulationSettingValues = {false}},
                                     {.TrafficSimulationSettingValues = {true}},
@@ -168,6 +168,19 @@ TEST_F(QuarterTraffic, StaysOffWithoutItsConfiguration)
     Start(false);
     Hub().Publish(QuarterMessages::QuarterBackgroundLoadedMessage{});
     EXPECT_EQ(Host().Controller(), nullptr);
+}
+
+TEST_F(QuarterTraffic, AVehicleThatCannotBeLoadedIsReportedAndLeavesNoView)
+{
+    AddLane(60);
+    vehicle = "Test/NoSuchCar";
+    Start();
+    Hub().Publish(QuarterMessages::QuarterBackgroundLoadedMessage{});
+    Step(3);
+    EXPECT_TRUE(TakeError("Could not find Fetchable traffic vehicle asset for reference: Test/NoSuchCar"));
+    EXPECT_TRUE(TakeError("could not be loaded")) << "the asset loader's own report";
+    EXPECT_TRUE(Views().empty());
+    EXPECT_EQ(Host().Controller()->ActiveVehiclesAmount(), 0);
 }
 
 TEST_F(QuarterTraffic, WithoutRoadsEveryVehicleIsDestroyedAgain)
