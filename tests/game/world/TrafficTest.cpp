@@ -177,6 +177,34 @@ TEST(TrafficSpeed, FollowsTheFreeDistanceFramebyFrame)
             << speed << " at " << gap;
 }
 
+TEST_F(Roads, EachFrameSortsHeadsAndBacksIntoTheSegmentsThatHoldThem)
+{
+    SegmentList segments;
+    for (const float length : {10.0f, 30.0f})
+        segments.emplace_back(std::make_unique<SegmentData>())->SegmentConfigComponent.Length = length;
+    SegmentData& behind = *segments[0];
+    SegmentData& ahead = *segments[1];
+    // Left from the frame before.
+    ahead.vehiclesBacksInSegment.push_back({1, 1});
+
+    VehicleList vehicles;
+    vehicles.push_back(VehicleOn(ahead, 2, 4));
+    VehicleSegmentInfoComponent& crossing = vehicles[0]->VehicleSegmentInfoComponent;
+    crossing.IsBackInPreviousSegment = true;
+    crossing.PreviousSegment = &behind;
+    vehicles[0]->VehiclePositionComponent.BackSegPos = 8;
+    vehicles.push_back(VehicleOn(ahead, 20, 4));
+
+    CalculateCarsInSegmentsSystem().Update(segments, vehicles);
+    ASSERT_EQ(behind.vehiclesBacksInSegment.size(), 1u);
+    EXPECT_EQ(behind.vehiclesBacksInSegment[0].SegPosition, 8);
+    EXPECT_TRUE(behind.vehiclesFrontsInSegment.empty());
+    EXPECT_EQ(ahead.vehiclesFrontsInSegment.size(), 2u);
+    ASSERT_EQ(ahead.vehiclesBacksInSegment.size(), 1u);
+    EXPECT_EQ(ahead.AvailableLength, 16);
+    EXPECT_EQ(behind.AvailableLength, 8);
+}
+
 TEST_F(Roads, AVehicleLooksIntoAnOpenNextSegmentOnlyNearItsEnd)
 {
     RoadNetwork network;
@@ -206,7 +234,7 @@ TEST_F(Roads, AVehicleLooksIntoAnOpenNextSegmentOnlyNearItsEnd)
 
 TEST_F(Roads, AVehicleCarriesItsOvershootIntoTheNextSegmentAndItsBackFollows)
 {
-    RoadSegment& first = Lane(10);
+    Lane(10);
     Lane(20, 10);
     TrafficSimulationController traffic(Pieces());
     SegmentData& in = *traffic.Network().Segments[0];
@@ -239,7 +267,6 @@ TEST_F(Roads, AVehicleCarriesItsOvershootIntoTheNextSegmentAndItsBackFollows)
 
     move.Update(vehicles, 1);
     EXPECT_EQ(vehicle.VehiclePositionComponent.HeadSegPos, out.SegmentConfigComponent.Length) << "stops at a dead end";
-    (void)first;
 }
 
 TEST_F(Roads, CrossingGroupsTakeTurnsAndWaitForTheirVehiclesToLeave)
