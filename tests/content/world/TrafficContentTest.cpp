@@ -74,6 +74,8 @@ TEST_F(TrafficContent, VehiclesFaceMinusZAndAreFastEnoughToReachADeadEnd)
         const MeshRenderer* renderer = vehicle.GetComponentInChildren<MeshRenderer>();
         ASSERT_NE(renderer, nullptr) << reference.Address;
         const Mesh& mesh = *renderer->SharedMesh();
+        // A full quarter's traffic stays a small part of what the software rasteriser draws in a frame.
+        EXPECT_LE(mesh.TriangleCount(), 200) << reference.Address;
         EXPECT_GE(view->Length, mesh.LocalBounds().Size.z) << reference.Address;
         float headlamps = 0;
         for (const MeshVertex& vertex : mesh.Vertices()) {
