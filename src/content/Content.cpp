@@ -29,6 +29,7 @@
 #include "content/views/TutorialViews.h"
 #include "content/world/Layouts.h"
 #include "content/world/RenderStages.h"
+#include "content/world/Traffic.h"
 #include "content/world/WorldViews.h"
 
 namespace Zavrinto::Content {
@@ -45,6 +46,7 @@ void RegisterContent()
     RegisterWorldViews();
     RegisterLayouts();
     RegisterWorldScenes();
+    RegisterTraffic();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();

@@ -5,6 +5,7 @@
 #include "content/meshes/WorldArt.h"
 #include "content/world/Countryside.h"
 #include "content/world/QuarterStage.h"
+#include "content/world/Traffic.h"
 #include "engine/render/MeshRenderer.h"
 #include "schema/gamedesign-enums.pb.h"
 #include <fmt/format.h>
@@ -98,6 +99,7 @@ void AddTown(SceneObject& root, const std::string& name, const QuarterStage& sta
     addBlocks(stage.ParkBlocks, DrawParkBlock);
     addBlocks(stage.NeighbourBlocks, DrawNeighbourBlock);
     AddFlatMesh(root, name + "_streets", [&](Pen pen) { Streets::Draw(pen, stage.StreetNetwork()); });
+    Traffic::AddRoadPieces(root, stage.StreetNetwork());
 }
 
 void AddCountryside(SceneObject& root, const QuarterStage& stage)

@@ -14,6 +14,7 @@
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 #include "game/world/effects/FxCatalogue.h"
 #include "game/world/quality/GraphicSettingCatalogue.h"
+#include "game/world/traffic/TrafficConfiguration.h"
 
 namespace Zavrinto::Game {
 
@@ -48,6 +49,7 @@ void AssetCatalogueInstaller::InstallBindings(Container& container)
     container.Bind<TweenConfigurationCatalogue>();
     BindAuthored<MaterialCatalogue>(container);
     BindAuthored<GraphicSettingCatalogue>(container);
+    BindAuthored<TrafficSimulationCatalogue>(container);
 }
 
 } // namespace Zavrinto::Game

@@ -8,6 +8,7 @@
 #include "game/features/structure/view/StructureViewFactory.h"
 #include "game/world/DecorationViewFactory.h"
 #include "game/world/layout/CityGroupViewConfigurationFactory.h"
+#include "game/world/traffic/TrafficSimulationFactory.h"
 
 namespace Zavrinto::Game {
 
@@ -20,6 +21,7 @@ void FactoriesInstaller::InstallBindings(Engine::Container& container)
     container.Bind<CityGroupBackgroundFactory>();
     container.Bind<DecorationViewFactory>();
     container.Bind<CityGroupViewConfigurationFactory>();
+    container.Bind<TrafficSimulationFactory>();
 }
 
 } // namespace Zavrinto::Game

@@ -19,6 +19,7 @@
 #include "game/network/converters/DtoConverterInstaller.h"
 #include "game/shell/installers/Placeholders.h"
 #include "game/world/quality/GraphicSettingsInstaller.h"
+#include "game/world/traffic/TrafficSimulationService.h"
 
 namespace Zavrinto::Game {
 
@@ -40,6 +41,7 @@ void FeaturesInstaller::InstallBindings(Engine::Container& container)
     container.Install<InputRestrictionInstaller>();
     container.Bind<NoTutorials>().As<ITutorialDataProvider, ITutorialService>();
     container.Install<GraphicSettingsInstaller>();
+    container.Bind<TrafficSimulationService>().As<ITrafficSimulationService>();
 
     container.Bind<ToastNotificationService>();
     container.Bind<PurchaseService>().As<IPurchaseService>();

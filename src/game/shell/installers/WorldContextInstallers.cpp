@@ -14,6 +14,7 @@
 #include "game/world/camera/CityQuickJumpService.h"
 #include "game/world/layout/CityGroupPositionsRegistry.h"
 #include "game/world/layout/CityGroupScenePositions.h"
+#include "game/world/traffic/QuarterTrafficPresenter.h"
 #include "modules/camera/CameraController.h"
 #include "modules/touch/WorldTouchHandler.h"
 
@@ -54,6 +55,7 @@ void QuarterContextInstaller::InstallBindings(Container& container)
     BindCameraAndTouch(container);
     container.BindComponent<CityGroupBackgroundPresenter>().NonLazy();
     container.BindComponent<FocusQuarterPresenter>().As<IQuarterViewDataProvider>().NonLazy();
+    container.BindComponent<QuarterTrafficPresenter>().NonLazy();
 }
 
 } // namespace Zavrinto::Game

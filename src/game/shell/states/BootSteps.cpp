@@ -22,6 +22,7 @@
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/world/layout/CityGroupViewConfigurationFactory.h"
+#include "game/world/traffic/TrafficSimulationFactory.h"
 #include "modules/audio/IAudioService.h"
 #include "modules/helpers/CoroutineHelper.h"
 #include "modules/helpers/PlayerPrefsHelper.h"
@@ -116,6 +117,7 @@ Routine PreloadAssetsState::PreloadUiViews()
         _iconFactory->Initialize(),
         _uiConfigurationFactory->Initialize(),
         _cityGroupViewConfigurationFactory->Initialize(),
+        _trafficSimulationFactory->Initialize(),
     };
     co_yield CoroutineHelper::RunInParallel(std::move(loads));
     Complete();

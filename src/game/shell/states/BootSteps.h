@@ -27,6 +27,7 @@ class INotificationService;
 class InitialLoadingScreenPresenter;
 class NetworkModel;
 class NetworkStateChart;
+class TrafficSimulationFactory;
 class UiConfigurationFactory;
 struct AudioAssetCatalogue;
 struct BuildConfig;
@@ -91,6 +92,7 @@ class PreloadAssetsState final : public AActivityStateChartState {
     Engine::Inject<IconFactory> _iconFactory;
     Engine::Inject<UiConfigurationFactory> _uiConfigurationFactory;
     Engine::Inject<CityGroupViewConfigurationFactory> _cityGroupViewConfigurationFactory;
+    Engine::Inject<TrafficSimulationFactory> _trafficSimulationFactory;
 };
 
 /// Starts the session, and waits for the player's state. Failures are the session chart's to handle.
