@@ -3,6 +3,7 @@
 #include "content/kit/MeshObjects.h"
 #include "content/meshes/Scenery.h"
 #include "content/meshes/WorldArt.h"
+#include "content/world/Birds.h"
 #include "content/world/Countryside.h"
 #include "content/world/QuarterStage.h"
 #include "content/world/Vegetation.h"
@@ -130,6 +131,7 @@ std::vector<CityEntityBackgroundTemplateReference> RegisterQuarterBackgrounds()
                 AddTown(root.CreateChild("Town"), name, stage, category);
                 AddCountryside(root.CreateChild("Countryside"), stage);
                 Vegetation::AddTo(root, stage, category);
+                Birds::AddTo(root, stage);
             };
             // Every prestige level falls back on the first one's.
             backgrounds.push_back({.Size = size, .Category = category, .Template = {"World/Backgrounds/" + name}});
