@@ -159,6 +159,22 @@ TEST_F(Vegetation, TheSplatValueChoosesThePreset)
     }
 }
 
+TEST_F(Vegetation, SettingsThatCannotWorkGrowNothingAndSaySo)
+{
+    for (const float spacing : {0.0f, -1.0f, 1e-5f, NAN}) {
+        MicroVegetationRenderer& renderer = Renderer({32, 32}, PaintedMap(8, 8, 1), OnePlant());
+        renderer.vegetationDistance = spacing;
+        renderer.UpdateAllPatchesNow();
+        EXPECT_EQ(renderer.MeshInstanceCount(), 0) << spacing;
+    }
+    MicroVegetationRenderer& renderer = Renderer({32, 32}, PaintedMap(8, 8, 1), OnePlant());
+    renderer.patchSize = 0;
+    renderer.UpdateAllPatchesNow();
+    EXPECT_EQ(renderer.PatchCount(), 0);
+    EXPECT_TRUE(TakeError("grows nothing with a point spacing"));
+    EXPECT_TRUE(TakeError("can't cut its ground into patches"));
+}
+
 TEST(VegetationSpace, CellsOnOrBeyondTheBorderCountAsBare)
 {
     MicroVegetationSplatMap map;

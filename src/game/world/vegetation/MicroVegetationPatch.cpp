@@ -60,6 +60,8 @@ struct TemplateMeshes {
         if (const auto found = std::ranges::find(Known, plant, &Entry::Plant); found != Known.end())
             return *found;
         Entry& entry = Known.emplace_back(Entry{.Plant = plant});
+        if (!plant)
+            return entry;
         SceneObject& sample = plant.InstantiateInactive(nullptr);
         if (const MeshRenderer* renderer = sample.GetComponentInChildren<MeshRenderer>(Inactive::Include)) {
             entry.Mesh = renderer->SharedMesh();
@@ -129,7 +131,7 @@ bool MicroVegetationPatch::EmptySpaceInVicinity(const MicroVegetationSplatMap& s
 {
     if (x < 1 || y < 1 || x >= static_cast<float>(splatMap.Width - 1) || y >= static_cast<float>(splatMap.Height - 1))
         return true;
-    const auto cell = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto cell = [](float value) { return FloorToInt(value); };
     // Get reads cells beyond the map as bare, so a wide margin near the border keeps plants off it.
     return splatMap.Get(cell(x - margin), cell(y)) == 0 || splatMap.Get(cell(x + margin), cell(y)) == 0 ||
            splatMap.Get(cell(x), cell(y - margin)) == 0 || splatMap.Get(cell(x), cell(y + margin)) == 0;
@@ -153,9 +155,14 @@ void MicroVegetationPatch::UpdatePatch(Collider* collider, const MicroVegetation
     if (!vegetationSet || vegetationSet->Presets.empty() || !collider)
         return;
     const float d = vegetationDistance;
-    if (!(d > 0) || !std::isfinite(d)) {
-        CORE_DEBUG_LOG(Warning(LoggerGame::Game_Generic,
-                               "Micro vegetation needs a point spacing above 0, and grows nothing with this one."));
+    // A spacing far too small for the patch would take the frame hostage.
+    constexpr double MaxPointsPerPatch = 4'000'000;
+    if (!(d > 0) || !std::isfinite(d) ||
+        static_cast<double>(Rect.Width) * Rect.Height / (static_cast<double>(d) * d) > MaxPointsPerPatch) {
+        Core::CoreLogger::Error(LoggerGame::Game_Generic, "Micro vegetation grows nothing with a point spacing of " +
+                                                              std::to_string(d) + " on a patch of " +
+                                                              std::to_string(Rect.Width) + " by " +
+                                                              std::to_string(Rect.Height) + ".");
         return;
     }
 
@@ -178,17 +185,19 @@ void MicroVegetationPatch::UpdatePatch(Collider* collider, const MicroVegetation
             const float cellY = std::trunc(height / size.z * lz);
             if (!(cellX >= 0 && cellY >= 0 && cellX < width && cellY < height))
                 continue;
-            const int value = splatMap->Get(static_cast<int>(cellX), static_cast<int>(cellY));
+            const int value = splatMap->Get(SaturatingCast<int>(cellX), SaturatingCast<int>(cellY));
             if (value == 0 || value > static_cast<int>(vegetationSet->Presets.size()))
                 continue;
             const MicroVegetationPreset& preset = vegetationSet->Presets[value - 1];
             if (preset.Entries.empty())
                 continue;
 
-            random.InitState(static_cast<std::uint64_t>(static_cast<std::int64_t>(lz * 8888 + lx * 9999)));
+            random.InitState(static_cast<std::uint64_t>(SaturatingCast<std::int64_t>(lz * 8888 + lx * 9999)));
             if (random.Value() > preset.SpawnProbability)
                 continue;
             const MicroVegetationEntry& entry = MicroVegetationUtils::PickRandomEntry(preset.Entries);
+            if (!entry.Template)
+                continue;
             lx += entry.RandomOffset * random.Range(-d, d);
             lz += entry.RandomOffset * random.Range(-d, d);
             const Vector2 uv(lx / size.x, lz / size.z);

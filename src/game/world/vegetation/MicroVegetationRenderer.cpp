@@ -6,11 +6,13 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/integration/logger/LoggerGame.h"
 #include "game/ui/services/WorldCameraModel.h"
 #include "game/world/vegetation/MicroVegetationSplatMap.h"
 #include "modules/helpers/ListExtensions.h"
 #include "modules/helpers/MathHelper.h"
 #include "modules/helpers/TextureUtils.h"
+#include "zavcore/logger/CoreLogger.h"
 
 #include <cmath>
 
@@ -19,11 +21,6 @@ namespace Zavrinto::Game {
 using namespace Engine;
 
 namespace {
-
-int FloorToInt(float value)
-{
-    return static_cast<int>(std::floor(value));
-}
 
 bool MeetsPlanes(const std::array<Plane, 6>& planes, const Bounds& bounds)
 {
@@ -64,11 +61,19 @@ void MicroVegetationRenderer::ResetGrid(int columns, int rows)
 
 void MicroVegetationRenderer::UpdateAllPatches(bool delayed)
 {
-    if (!HasSplatMapAndCollider() || !HasValidSplatMapSize() || patchSize <= 0)
+    if (!HasSplatMapAndCollider() || !HasValidSplatMapSize())
         return ResetGrid(0, 0);
     const Rect area = BoundsRect();
-    const int columns = static_cast<int>(std::ceil(area.Width / static_cast<float>(patchSize)));
-    const int rows = static_cast<int>(std::ceil(area.Height / static_cast<float>(patchSize)));
+    const int columns = patchSize > 0 ? CeilToInt(area.Width / static_cast<float>(patchSize)) : 0;
+    const int rows = patchSize > 0 ? CeilToInt(area.Height / static_cast<float>(patchSize)) : 0;
+    constexpr std::int64_t MaxPatches = 1 << 16;
+    if (patchSize <= 0 || std::int64_t{columns} * rows > MaxPatches) {
+        Core::CoreLogger::Error(LoggerGame::Game_Generic, "Micro vegetation can't cut its ground into patches of " +
+                                                              std::to_string(patchSize) + " units.");
+        return ResetGrid(0, 0);
+    }
+    if (columns <= 0 || rows <= 0)
+        return ResetGrid(0, 0);
     if (static_cast<std::size_t>(columns) * rows != _patchMap.size())
         ResetGrid(columns, rows);
     UpdatePatchesInArea(area, delayed);
