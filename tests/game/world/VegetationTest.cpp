@@ -159,6 +159,31 @@ TEST_F(Vegetation, TheSplatValueChoosesThePreset)
     }
 }
 
+TEST_F(Vegetation, WaterPlantsFloatWhereWaterCoversTheGroundAndLandPlantsIgnoreIt)
+{
+    constexpr int WaterLayer = 4;
+    // (water surface, floats, height of the plants or none)
+    const std::tuple<float, bool, std::optional<float>> cases[] = {
+        {0.75f, true, 0.75f}, {-0.5f, true, std::nullopt}, {0.75f, false, 0.0f}};
+    for (const auto& [surface, floats, grown] : cases) {
+        SceneObject& water = SceneObject::Create("Water");
+        water.SetLayer(WaterLayer);
+        water.AddComponent<BoxCollider>(Vector3(16, surface - 0.5f, 16), Vector3(32, 1, 32));
+        MicroVegetationRenderer& renderer =
+            Renderer({32, 32}, PaintedMap(8, 8, 1), OnePlant({.PlaceOnWaterSurface = floats}));
+        renderer.waterLayerMask = Layers::Mask(WaterLayer);
+        renderer.UpdateAllPatchesNow();
+
+        const std::vector<Vector3> plants = Positions(*renderer.PatchAt(0, 0));
+        EXPECT_EQ(plants.empty(), !grown) << surface << floats;
+        for (const Vector3& plant : plants)
+            ASSERT_EQ(plant.y, grown.value_or(NAN)) << surface << floats;
+        water.Destroy();
+        renderer.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Vegetation, SettingsThatCannotWorkGrowNothingAndSaySo)
 {
     for (const float spacing : {0.0f, -1.0f, 1e-5f, NAN}) {
