@@ -247,6 +247,11 @@ void MicroVegetationPatch::UpdatePatch(Collider* collider, const MicroVegetation
     UpdateCache();
 }
 
+void MicroVegetationPatch::PrepareTemplate(const Template& plant)
+{
+    Global<TemplateMeshes>().Of(plant);
+}
+
 void MicroVegetationPatch::UpdateCache()
 {
     MeshInstanceCount = 0;

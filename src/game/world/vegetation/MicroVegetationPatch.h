@@ -78,6 +78,10 @@ public:
     static bool EmptySpaceInVicinity(const MicroVegetationSplatMap& splatMap, float x, float y, float margin);
     static bool IsLocationUnvealed(Engine::Vector3 worldPosition);
 
+    /// Finds the mesh and material of a plant, which is done once per template and run. Generation does it when
+    /// needed; doing it beforehand keeps scene objects from being made while a camera draws.
+    static void PrepareTemplate(const Engine::Template& plant);
+
     /// Rebuilds the draw cache from the batches.
     void UpdateCache();
     /// One instanced draw per template, into `camera` only.

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/ui/services/WorldCameraModel.h"
+#include "game/world/vegetation/MicroVegetationSet.h"
 #include "game/world/vegetation/MicroVegetationSplatMap.h"
 #include "modules/helpers/ListExtensions.h"
 #include "modules/helpers/MathHelper.h"
@@ -169,6 +170,12 @@ void MicroVegetationRenderer::DrawMeshes(Camera& currentCamera)
 
 void MicroVegetationRenderer::OnEnable()
 {
+    if (vegetationSet) {
+        for (const MicroVegetationPreset& preset : vegetationSet->Presets) {
+            for (const MicroVegetationEntry& entry : preset.Entries)
+                MicroVegetationPatch::PrepareTemplate(entry.Template);
+        }
+    }
     if (_patches.empty())
         UpdateAllPatches(true);
     Graphics::PreCull().Remove(this, &MicroVegetationRenderer::DrawMeshes);
