@@ -28,8 +28,8 @@ namespace {
 constexpr std::uint8_t Lawn = 1;
 constexpr std::uint8_t Meadow = 2;
 constexpr float CellSize = 1;
-// Larger than a quarter's widest view is deep, so that a screen holds few patches and few draws.
-constexpr int PatchSize = 64;
+// Larger than the widest view of a quarter, so that a screen holds few patches and each kind of plant costs few draws.
+constexpr int PatchSize = 128;
 
 /// A spike of three faces, which looks alike from every side.
 void Spike(Pen pen, float radius, float height, Color color)
