@@ -1,5 +1,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +30,7 @@
 #include "game/world/layout/CityGroupPositionsRegistry.h"
 #include "game/world/layout/CityGroupViewConfigurationFactory.h"
 #include "game/world/quality/IGraphicSettingsService.h"
+#include "game/world/vegetation/MicroVegetationRenderer.h"
 #include "schema/quarter.pb.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/routines/ICoroutineService.h"
@@ -182,6 +184,30 @@ TEST_F(WorldTest, EachSizeOfQuarterIsFramedBetweenTheBars)
             EXPECT_TRUE(Rect::FromMinMax({0.15f, 0.22f}, {0.85f, 0.73f}).Contains(place))
                 << number << ": " << place.x << ", " << place.y;
         }
+        Get<GameStateChart>().TriggerEnterCityEvent();
+        WaitForCity();
+    }
+}
+
+TEST_F(WorldTest, PlantsCoverEachSizeOfQuarterWithinTheDrawingBudget)
+{
+    StartInCity();
+    // The figures are those of a drawn frame.
+    Graphics::Settings().AllowHeadlessContext = true;
+    for (const int number : {3, 7, 5, 14}) {
+        GrowCity();
+        Stage(number, CONSTRUCTING, 9);
+        Map().RefreshQuarters();
+        LookAt(Map().GetQuarterCenterPosition(Quarter(number)), 0.5f);
+        Tap(Map().GetQuarterView(Quarter(number)).Object());
+        WaitForQuarter();
+        RunFor(2);
+        Graphics::CaptureScreen();
+        const DrawStatistics drawn = Graphics::Statistics();
+        const auto& plants = InScene<MicroVegetationRenderer>();
+        EXPECT_GT(plants.MeshInstanceCount(), 150) << number;
+        EXPECT_LE(drawn.Triangles, 20'000) << number;
+        EXPECT_LE(drawn.DrawCalls, 150) << number;
         Get<GameStateChart>().TriggerEnterCityEvent();
         WaitForCity();
     }

@@ -3,9 +3,11 @@
 #include "content/kit/MeshObjects.h"
 #include "content/meshes/Scenery.h"
 #include "content/meshes/WorldArt.h"
+#include "content/world/Birds.h"
 #include "content/world/Countryside.h"
 #include "content/world/QuarterStage.h"
 #include "content/world/Traffic.h"
+#include "content/world/Vegetation.h"
 #include "engine/render/MeshRenderer.h"
 #include "schema/gamedesign-enums.pb.h"
 #include <fmt/format.h>
@@ -130,6 +132,8 @@ std::vector<CityEntityBackgroundTemplateReference> RegisterQuarterBackgrounds()
             const auto build = [name, category, &stage = QuarterStage::Of(size)](SceneObject& root) {
                 AddTown(root.CreateChild("Town"), name, stage, category);
                 AddCountryside(root.CreateChild("Countryside"), stage);
+                Vegetation::AddTo(root, stage, category);
+                Birds::AddTo(root, stage);
             };
             // Every prestige level falls back on the first one's.
             backgrounds.push_back({.Size = size, .Category = category, .Template = {"World/Backgrounds/" + name}});

@@ -12,25 +12,30 @@ namespace {
 using namespace Engine;
 
 struct Effects : Testing::EconomyTest {
-    void Start(FxRegistration registration)
+    void Start(FxRegistration registration) { Start(std::vector{registration}); }
+
+    /// Those without an id show the quarter's highlight.
+    void Start(std::vector<FxRegistration> registrations)
     {
-        registration.EffectId = EffectsId::QuarterHighlightTile;
-        registration.EffectTemplateReference = {"spark"};
+        for (FxRegistration& registration : registrations) {
+            if (registration.EffectId == EffectsId{})
+                registration.EffectId = EffectsId::QuarterHighlightTile;
+            registration.EffectTemplateReference = {"spark"};
+        }
         Assets::Instance().RegisterTemplate("spark", {"Spark", [](SceneObject&) {}});
-        Context().BindShared(std::make_shared<FxCatalogue>(std::vector{registration}));
+        Context().BindShared(std::make_shared<FxCatalogue>(std::move(registrations)));
         Context().BindComponent<FxPresenter>();
         StartEconomy();
         Step(2);
     }
 
-    void Spawn()
+    void Spawn(EffectsId id = EffectsId::QuarterHighlightTile)
     {
         const auto note = [this](SceneObject& effect, FxEventType event) {
             last = &effect;
             events += "SDU"[static_cast<int>(event)];
         };
-        Hub().Publish(
-            FxMessages::SpawnFxMessage{.EffectId = EffectsId::QuarterHighlightTile, .FxEventAction = {this, note}});
+        Hub().Publish(FxMessages::SpawnFxMessage{.EffectId = id, .FxEventAction = {this, note}});
     }
 
     Handle<SceneObject> last;
@@ -39,17 +44,29 @@ struct Effects : Testing::EconomyTest {
 
 TEST_F(Effects, AReleasedEffectLeavesNoTimerForItsNextUse)
 {
-    Start(
-        {.StartPoolAmount = 1, .FxEvents = {{FxEventType::UpdateVisualState, 1}, {FxEventType::UpdateVisualState, 2}}});
-    Spawn();
-    Spawn();
-    EXPECT_EQ(events, "S") << "the pool may not grow";
-    Hub().Publish(FxMessages::ReleaseFxMessage{.EffectId = EffectsId::QuarterHighlightTile, .EffectObject = last});
+    using enum FxEventType;
+    // Timers that share a type with another, or with the end of the effect's life, are cancelled as well.
+    const std::tuple<EffectsId, std::vector<FxEvent>, std::string> cases[] = {
+        {EffectsId::QuarterHighlightTile, {{UpdateVisualState, 1}, {UpdateVisualState, 2}}, "SSUUD"},
+        {EffectsId::MoveModeFloating, {{Destroyed, 1}}, "SSDD"},
+    };
+    std::vector<FxRegistration> registrations;
+    for (const auto& [id, timedEvents, heard] : cases)
+        registrations.push_back({.EffectId = id, .StartPoolAmount = 1, .FxEvents = timedEvents});
+    Start(registrations);
 
-    Spawn();
-    RunFor(4);
-    EXPECT_EQ(events, "SSUUD");
-    EXPECT_FALSE(last->IsActiveSelf());
+    for (const auto& [id, timedEvents, heard] : cases) {
+        events.clear();
+        Spawn(id);
+        Spawn(id);
+        EXPECT_EQ(events, "S") << "the pool may not grow";
+        Hub().Publish(FxMessages::ReleaseFxMessage{.EffectId = id, .EffectObject = last});
+
+        Spawn(id);
+        RunFor(4);
+        EXPECT_EQ(events, heard);
+        EXPECT_FALSE(last->IsActiveSelf());
+    }
 }
 
 TEST_F(Effects, AQuartersHighlightIsLoadedOnDemandAndGoesBackWhenTheQuarterGoes)
