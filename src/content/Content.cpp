@@ -11,6 +11,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/views/ChestGraphics.h"
+#include "content/views/DeveloperViews.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
@@ -56,6 +57,7 @@ void RegisterContent()
     RegisterPropertyDialogViews();
     RegisterQuarterDialogViews();
     RegisterCityOverlayViews();
+    RegisterDeveloperViews();
 
     RegisterPlaceholderViews();
 }

@@ -1,0 +1,81 @@
+#include "engine/debug/DebugConsole.h"
+#include "game/design/DesignIds.h"
+#include "game/features/resources/IResourceDataProvider.h"
+#include "game/network/INetworkGateway.h"
+#include "game/shell/DPL.h"
+#include "tests/play/support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Game;
+using Engine::DebugConsole;
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+class DeveloperToolsTest : public PlayTest {
+public:
+    void Run(std::string_view label)
+    {
+        ASSERT_TRUE(DebugConsole::Instance().Run(label)) << label;
+        WaitUntil([&] { return Get<INetworkGateway>().UnprocessedIdleActions().empty(); }, "the server's answer");
+        LetPass(Engine::TimeSpan::FromSeconds(1));
+    }
+
+    std::int64_t Gems() { return DPL::ResourceDataProvider().GetResourceAmount(ResourceConstants::Premium); }
+};
+
+TEST_F(DeveloperToolsTest, ConsoleActionsChangeTheTownForGood)
+{
+    Options.Dev = true;
+    Start();
+    Hand().PressKey(Engine::Key::F1);
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(DebugConsole::Instance().IsShown());
+    Screenshot("console");
+
+    const std::int64_t gems = Gems();
+    Run("Currency: Add 1000 HardCurrency");
+    EXPECT_EQ(Gems(), gems + 1000);
+
+    Restart();
+    EXPECT_EQ(Gems(), gems + 1000);
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Contains("Tools: Server cheats"));
+}
+
+TEST_F(DeveloperToolsTest, EveryToolOpens)
+{
+    Options.Dev = true;
+    Start();
+    Run("Tools: Server cheats");
+    WaitFor("ServerCheatPopup/Cheats/increase-level");
+    Screenshot("server-cheats");
+    Tap("ServerCheatPopup/CloseButton");
+
+    Run("Tools: Server selection");
+    WaitFor("ServerSelectionPopup/Servers/Local");
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Screenshot("server-selection");
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Tap("ServerSelectionPopup/Servers/Master (Continuous)");
+
+    Run("Tools: Performance panel");
+    Tap("PerformancePanel/SpawnBuildings");
+    EXPECT_TRUE(Shows("25 Buildings spawned"));
+    Screenshot("performance-panel");
+    Tap("PerformancePanel/Close");
+}
+
+TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)
+{
+    Start();
+    Hand().PressKey(Engine::Key::F1);
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(DebugConsole::Instance().IsShown());
+    EXPECT_THAT(DebugConsole::Instance().Labels(), IsEmpty());
+}
+
+} // namespace
+} // namespace Testing
