@@ -10,6 +10,7 @@ namespace Zavrinto::Game {
 void ServerCheatParam::Init(const CheatParam& cheatParam, CheatParameters& parameters)
 {
     Name->SetText(cheatParam.Id);
+    Object().SetName(cheatParam.Id);
     const std::string id = cheatParam.Id;
     if (cheatParam.PossibleValues.empty()) {
         Dropdown->Object().SetActive(false);
