@@ -7,6 +7,7 @@
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
+#include "content/scenes/ToolScenes.h"
 #include "content/scenes/WorldScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
@@ -41,6 +42,7 @@ void RegisterContent()
     RegisterWorldViews();
     RegisterLayouts();
     RegisterWorldScenes();
+    RegisterToolScenes();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();

@@ -24,6 +24,13 @@ public:
         LetPass(Engine::TimeSpan::FromSeconds(1));
     }
 
+    /// For the actions that leave the game for a tool scene, or come back.
+    void RunTool(std::string_view label)
+    {
+        ASSERT_TRUE(DebugConsole::Instance().Run(label)) << label;
+        LetPass(Engine::TimeSpan::FromSeconds(2));
+    }
+
     std::int64_t Gems() { return DPL::ResourceDataProvider().GetResourceAmount(ResourceConstants::Premium); }
 };
 
@@ -66,6 +73,37 @@ TEST_F(DeveloperToolsTest, EveryToolOpens)
     EXPECT_TRUE(Shows("25 Buildings spawned"));
     Screenshot("performance-panel");
     Tap("PerformancePanel/Close");
+}
+
+TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
+{
+    Options.Dev = true;
+    Start();
+    RunTool("Tools: UI test scene");
+    WaitFor("AlertPopup/Ok");
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    Screenshot("ui-test-scene");
+    Tap("AlertPopup/Ok");
+    WaitFor("UiTestPanel/OpenUi");
+    Tap("UiTestPanel/OpenUi");
+    EXPECT_FALSE(IsShown("UiTestPanel/OpenUi"));
+    RunTool("UI test: ConfirmationPopup");
+    WaitFor("ConfirmationPopup");
+    RunTool("Tools: Back to the game");
+    WaitForWorld();
+
+    RunTool("Tools: Quarter preview");
+    WaitFor("QuarterPreviews/Built");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    Tap("QuarterPreviews/NextLevel");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "2");
+    Tap("QuarterPreviews/PreviousQuarter");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    LetPass(Engine::TimeSpan::FromSeconds(3));
+    Screenshot("quarter-preview");
+
+    RunTool("Tools: Back to the game");
+    WaitForWorld();
 }
 
 TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)

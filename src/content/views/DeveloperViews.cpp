@@ -22,6 +22,8 @@
 #include "game/features/cheats/view/ServerCheatListEntry.h"
 #include "game/features/cheats/view/ServerCheatParam.h"
 #include "game/features/cheats/view/ServerCheatPopupPresenter.h"
+#include "game/ui/alerts/AlertPopupUiData.h"
+#include "game/ui/alerts/ConfirmationPopupUiData.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 
 namespace Zavrinto::Content {
@@ -220,6 +222,13 @@ void RegisterDeveloperViews()
                 data.Cheats.push_back(cheat);
         }
         return data;
+    });
+    // Sample records of the generic dialogs, for the console and the UI test scene.
+    UiTestData::Register("AlertPopup", [](Container&) -> Core::UiDataPtr {
+        return AlertPopupUiData{.HeadlineText = "Hello", .MessageText = "A message for the developer's eyes only."};
+    });
+    UiTestData::Register("ConfirmationPopup", [](Container&) -> Core::UiDataPtr {
+        return ConfirmationPopupUiData{.HeadlineText = "Sure?", .MessageText = "Nothing happens either way."};
     });
     UiTestData::Register("ServerSelectionPopup", [](Container&) -> Core::UiDataPtr {
         return ServerSelectionUiData{.ServerData = ServerConfig::ServerList()};
