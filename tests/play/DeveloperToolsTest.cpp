@@ -1,4 +1,7 @@
 #include "engine/debug/DebugConsole.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/design/DesignIds.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/network/INetworkGateway.h"
@@ -99,6 +102,11 @@ TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
     EXPECT_EQ(TextOf("QuarterPreviews/Level"), "2");
     Tap("QuarterPreviews/PreviousQuarter");
     EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    auto& tool = *Engine::SceneManager::Instance().FindObjectOfType<QuarterPreviewsGameTool>();
+    EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_14");
+    EXPECT_EQ(tool.quarterDropDown->Value(), 13);
+    Tap("QuarterPreviews/NextQuarter");
+    EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_01");
     LetPass(Engine::TimeSpan::FromSeconds(3));
     Screenshot("quarter-preview");
 

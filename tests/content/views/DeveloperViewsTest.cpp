@@ -5,7 +5,11 @@
 #include "game/devtools/ServerSelectionResultMessage.h"
 #include "game/devtools/ServerSelectionUiData.h"
 #include "game/devtools/view/ServerSelectionPopupPresenter.h"
+#include "game/devtools/TutorialDebugUi.h"
 #include "game/features/cheats/CheatInstaller.h"
+#include "game/features/input_restriction/InputRestrictionModel.h"
+#include "game/features/tutorial/ITutorialService.h"
+#include "game/features/tutorial/TutorialStep.h"
 #include "game/features/cheats/ServerCheatUiData.h"
 #include "game/integration/modularity/ModularityInstaller.h"
 #include "game/integration/single_sign_on/SingleSignOnInstaller.h"
@@ -134,6 +138,61 @@ TEST_F(ServerSelectionTest, AnOldPlayerKeepsItsAccountAndSkipsNothing)
     EXPECT_FALSE(choices[0].InitialPlayerLevel);
     EXPECT_THAT(Get<LoggedInPortal>().DeletedCredentials, IsEmpty());
     EXPECT_FALSE(Get<ApplicationDebugService>().SavedServerURL());
+}
+
+class OneStepTutorial final : public ITutorialService {
+public:
+    void UpdateTutorialStates(TutorialFinishedMap, TutorialRestorePoint) override {}
+    TutorialStep* CurrentTutorialStep() const override { return Step; }
+    int CurrentTutorialStepIndex() const override { return 3; }
+    Routine TryStartOrResumeTutorialAsync() override { co_return; }
+    void SetRestorePoint(TutorialRestorePoint) override {}
+    void StartTutorial(TutorialKeys) override {}
+    void StopTutorial(bool) override {}
+    void StopAndFinishTutorial(bool, bool) override {}
+    void SetTutorialFinished(TutorialKeys, bool) override {}
+    void LoadAndStartTutorial(TutorialKeys) override {}
+    void SetAllowTutorialTriggering(bool) override {}
+
+    TutorialStep* Step = nullptr;
+};
+
+class ShowTheShop final : public TutorialStep {};
+
+class TutorialDebugViewTest : public ViewTest {
+public:
+    TutorialDebugViewTest()
+    {
+        Context().Bind<OneStepTutorial>().As<ITutorialService>();
+        Context().Bind<InputRestrictionModel>();
+        StartViews();
+        panel = &SceneObject::Create("TutorialDebug").AddComponent<TutorialDebugUi>();
+    }
+
+    Handle<TutorialDebugUi> panel;
+};
+
+TEST_F(TutorialDebugViewTest, ThePanelShowsTheRunningStepAndWhatStaysClickable)
+{
+    EXPECT_FALSE(panel->IsEnabled());
+    EXPECT_FALSE(panel->Read());
+
+    auto& step = SceneObject::Create("ShopStep").AddComponent<ShowTheShop>();
+    Get<OneStepTutorial>().Step = &step;
+    const auto lines = panel->Read();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->ObjectName, "ShopStep");
+    EXPECT_EQ(lines->Step, "3: ShowTheShop");
+    EXPECT_EQ(lines->RestorePoint, "None");
+    EXPECT_THAT(lines->WhitelistedElements, IsEmpty());
+
+    SceneObject& shop = SceneObject::Create("ShopButton");
+    Get<InputRestrictionModel>().AddWhitelistElement(&shop, "ShopButton");
+    EXPECT_THAT(panel->Read()->WhitelistedElements, ElementsAre("ShopButton"));
+
+    panel->SetEnabled(true);
+    Settle();
+    Snapshot("tutorial-debug");
 }
 
 } // namespace

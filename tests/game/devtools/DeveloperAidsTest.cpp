@@ -3,6 +3,7 @@
 #include "game/devtools/ApplicationDebugService.h"
 #include "game/devtools/ServerConfig.h"
 #include "game/devtools/Texture2DExtension.h"
+#include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "tests/engine/support/TestEngine.h"
 
 #include <fstream>
@@ -120,6 +121,26 @@ TEST_F(DeveloperAidsTest, TheServerListHasSevenServersEndingWithTheLocalOne)
 
     EXPECT_TRUE(ServerConfig::Parse("{\"servers\": 3}").empty());
     EXPECT_TRUE(TakeError("The server list cannot be read"));
+}
+
+TEST_F(DeveloperAidsTest, ThePreviewToolListsQuartersByIdAndSizesThoseOfTheBalanceTables)
+{
+    const auto design = QuarterPreviewsGameTool::ParseQuarters(
+        R"({"quarters": [{"id": "quarter.b", "assetId": "b", "width": 4, "height": 2}, {"id": "quarter.a"}]})", false);
+    ASSERT_EQ(design.size(), 2u);
+    EXPECT_EQ(design[0].id, "quarter.a");
+    EXPECT_EQ(design[0].width, 0);
+    EXPECT_EQ(design[1].assetId, "b");
+    EXPECT_EQ(design[1].height, 2);
+
+    const auto balance = QuarterPreviewsGameTool::ParseQuarters(R"({"quarters": [{"id": "quarter.test_01"}]})", true);
+    ASSERT_EQ(balance.size(), 1u);
+    EXPECT_EQ(balance[0].width, QuarterPreviewsGameTool::BalanceQuarterSize);
+
+    EXPECT_TRUE(QuarterPreviewsGameTool::ParseQuarters(R"({"quarters": [{"name": "x"}]})", false).empty());
+    EXPECT_TRUE(TakeError("The quarters cannot be read"));
+    EXPECT_EQ(QuarterPreviewsGameTool::ParseUpgradeLevels(
+                  R"({"linearUpgradeLevels": [{"upgradedEntity": "building.a", "level": 3}]})")[0].level, 3);
 }
 
 } // namespace
