@@ -1,8 +1,9 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/design/DesignIds.h"
+#include "game/devtools/TutorialDebugUi.h"
+#include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
@@ -17,6 +18,7 @@ using namespace Zavrinto::Game;
 using Engine::DebugConsole;
 using ::testing::Contains;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class DeveloperToolsTest : public PlayTest {
 public:
@@ -53,6 +55,8 @@ TEST_F(DeveloperToolsTest, ConsoleActionsChangeTheTownForGood)
     Restart();
     EXPECT_EQ(Gems(), gems + 1000);
     EXPECT_THAT(DebugConsole::Instance().Labels(), Contains("Tools: Server cheats"));
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Contains("View: ManagerPopup"));
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Not(Contains("View: JournalSupportPopup")));
 }
 
 TEST_F(DeveloperToolsTest, EveryToolOpens)
@@ -70,6 +74,15 @@ TEST_F(DeveloperToolsTest, EveryToolOpens)
     Screenshot("server-selection");
     Tap("ServerSelectionPopup/CreateNewUser");
     Tap("ServerSelectionPopup/Servers/Master (Continuous)");
+
+    RunTool("View: ConfirmationPopup");
+    Tap("ConfirmationPopup/No");
+
+    auto& tutorialPanel =
+        *Engine::SceneManager::Instance().FindObjectOfType<TutorialDebugUi>(Engine::Inactive::Include);
+    EXPECT_FALSE(tutorialPanel.IsEnabled());
+    RunTool("Toggle tutorial debug ui");
+    EXPECT_TRUE(tutorialPanel.IsEnabled());
 
     Run("Tools: Performance panel");
     Tap("PerformancePanel/SpawnBuildings");

@@ -140,7 +140,9 @@ TEST_F(DeveloperAidsTest, ThePreviewToolListsQuartersByIdAndSizesThoseOfTheBalan
     EXPECT_TRUE(QuarterPreviewsGameTool::ParseQuarters(R"({"quarters": [{"name": "x"}]})", false).empty());
     EXPECT_TRUE(TakeError("The quarters cannot be read"));
     EXPECT_EQ(QuarterPreviewsGameTool::ParseUpgradeLevels(
-                  R"({"linearUpgradeLevels": [{"upgradedEntity": "building.a", "level": 3}]})")[0].level, 3);
+                  R"({"linearUpgradeLevels": [{"upgradedEntity": "building.a", "level": 3}]})")[0]
+                  .level,
+              3);
 }
 
 } // namespace

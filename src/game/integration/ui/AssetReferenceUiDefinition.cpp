@@ -32,7 +32,7 @@ std::vector<const AssetReferenceUiDefinition*> AssetReferenceUiDefinition::All()
 {
     std::vector<const AssetReferenceUiDefinition*> views;
     for (const auto& [view, reference] : Engine::Global<ViewAssetReferences>().ByView) {
-        if (reference.IsSet())
+        if (reference.IsSet() && Engine::Assets::Instance().Exists(reference.Address))
             views.push_back(view);
     }
     std::ranges::sort(views, {}, &AssetReferenceUiDefinition::Name);

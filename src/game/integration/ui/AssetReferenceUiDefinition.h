@@ -28,7 +28,7 @@ public:
 
     std::string ToString() const override;
 
-    /// Every view that has been given a template address, by name; for developer tools that open any view.
+    /// Every view whose template content has registered, by name; for developer tools that open any view.
     static std::vector<const AssetReferenceUiDefinition*> All();
 
 private:
