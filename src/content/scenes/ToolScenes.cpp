@@ -24,8 +24,8 @@
 #include "game/devtools/tools/UiTestInfo.h"
 #include "game/devtools/tools/UiTestPanel.h"
 #include "game/devtools/tools/UiTestServiceInstaller.h"
+#include "game/devtools/tools/UiTestTool.h"
 #include "game/integration/ui/UiServiceInstaller.h"
-#include "game/ui/alerts/AlertPopupUiData.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/world/Layers.h"
@@ -62,6 +62,7 @@ void BuildUiTest(Scene& scene)
     LayerUtils::DefineLayers();
     AddToolCamera(scene);
     SceneObject& root = ToolCanvas(scene, "UiTestPanel");
+    root.AddComponent<AlertPopupUiTest>();
     Bare<UiTestPanel>(root, [](auto& panel) {
         return Node(
             Row(PrimaryButton("Base.DeveloperTools.OpenView").Named("OpenUi").Into(panel.OpenUiButton))
@@ -83,8 +84,13 @@ void InstallUiTest(Container& container)
     Modules::AudioInstaller{CreateAudioMixer()}.InstallBindings(container);
     container.Install<AssetCatalogueInstaller>();
     auto info = std::make_shared<UiTestInfo>();
-    info->UiDefinition = &UiViews::AlertPopup;
-    info->UiData = AlertPopupUiData{.HeadlineText = "UI test", .MessageText = "Pick another view in the console (F1)."};
+    for (SceneObject* root : container.GetScene().Roots()) {
+        if (const auto* marker = root->GetComponentInChildren<UiTestTool>(Inactive::Include)) {
+            info->UiDefinition = &marker->View();
+            info->UiData = UiTestData::Make(marker->View().Name(), container);
+            break;
+        }
+    }
     container.BindShared(info);
     container.Install<UiTestServiceInstaller>();
 }

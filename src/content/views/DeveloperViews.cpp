@@ -225,7 +225,7 @@ void RegisterDeveloperViews()
     });
     // Sample records of the generic dialogs, for the console and the UI test scene.
     UiTestData::Register("AlertPopup", [](Container&) -> Core::UiDataPtr {
-        return AlertPopupUiData{.HeadlineText = "Hello", .MessageText = "A message for the developer's eyes only."};
+        return AlertPopupUiData{.HeadlineText = "UI test", .MessageText = "Pick another view in the console (F1)."};
     });
     UiTestData::Register("ConfirmationPopup", [](Container&) -> Core::UiDataPtr {
         return ConfirmationPopupUiData{.HeadlineText = "Sure?", .MessageText = "Nothing happens either way."};
