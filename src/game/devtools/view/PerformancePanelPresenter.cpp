@@ -173,7 +173,7 @@ void PerformancePanelPresenter::SpawnBuildings(int count, const std::vector<Vect
         for (MaterialPtr& material : renderer->sharedMaterials) {
             if (!material)
                 continue;
-            MaterialPtr& copy = _clonedMaterials[material.get()];
+            MaterialPtr& copy = _clonedMaterials[material];
             if (!copy)
                 copy = material->Clone();
             material = copy;

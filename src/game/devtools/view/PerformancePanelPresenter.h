@@ -129,7 +129,8 @@ private:
     std::vector<Engine::Handle<Engine::SceneObject>> _createdBuildings;
     std::vector<Engine::Handle<Engine::SceneObject>> _createdCharacters;
     std::vector<Engine::MeshPtr> _originalMeshes;
-    std::map<const Engine::Material*, Engine::MaterialPtr> _clonedMaterials;
+    /// Keeps each source alive, so that no other material can take its place as a key.
+    std::map<Engine::MaterialPtr, Engine::MaterialPtr> _clonedMaterials;
     bool _randomSeedDone = false;
     int _frames = 0;
     float _timeLeft = 0;
