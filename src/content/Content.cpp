@@ -11,10 +11,12 @@
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
+#include "content/scenes/ToolScenes.h"
 #include "content/scenes/WorldScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/views/ChestGraphics.h"
+#include "content/views/DeveloperViews.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/HintViews.h"
 #include "content/views/LoadingViews.h"
@@ -47,6 +49,7 @@ void RegisterContent()
     RegisterLayouts();
     RegisterWorldScenes();
     RegisterTraffic();
+    RegisterToolScenes();
 
     RegisterGenericDialogViews();
     RegisterLoadingViews();
@@ -69,6 +72,7 @@ void RegisterContent()
     RegisterRankingViews();
     RegisterShopViews();
     RegisterAdViews();
+    RegisterDeveloperViews();
 
     RegisterPlaceholderViews();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/features/cheats/ICheatService.h"
+#include "game/integration/notifications/NotificationData.h"
 
 #include <optional>
 
@@ -16,6 +17,8 @@ public:
     Engine::OrderedMap<std::string, Cheat> Cheats;
     std::optional<int> InitialPlayerLevel;
     bool SkipTutorial = false;
+    /// Test notifications a developer has asked for; each at most once.
+    std::vector<NotificationData> ScheduledTestNotifications;
 
 private:
     struct SharedOptions {

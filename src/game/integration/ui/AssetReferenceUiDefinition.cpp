@@ -28,6 +28,17 @@ void AssetReferenceUiDefinition::SetAssetReference(const Engine::AssetReference&
     Engine::Global<ViewAssetReferences>().ByView[this] = reference;
 }
 
+std::vector<const AssetReferenceUiDefinition*> AssetReferenceUiDefinition::All()
+{
+    std::vector<const AssetReferenceUiDefinition*> views;
+    for (const auto& [view, reference] : Engine::Global<ViewAssetReferences>().ByView) {
+        if (reference.IsSet() && Engine::Assets::Instance().Exists(reference.Address))
+            views.push_back(view);
+    }
+    std::ranges::sort(views, {}, &AssetReferenceUiDefinition::Name);
+    return views;
+}
+
 std::string AssetReferenceUiDefinition::ToString() const
 {
     return _name + " - " + AssetReference().Address;

@@ -2,6 +2,8 @@
 
 #include "zavcore/ui/IUiDefinition.h"
 
+#include <vector>
+
 namespace Engine {
 struct AssetReference;
 }
@@ -25,6 +27,9 @@ public:
     void SetAssetReference(const Engine::AssetReference& reference) const;
 
     std::string ToString() const override;
+
+    /// Every view whose template content has registered, by name; for developer tools that open any view.
+    static std::vector<const AssetReferenceUiDefinition*> All();
 
 private:
     std::string _name;

@@ -2,10 +2,11 @@
 
 #include "engine/container/Container.h"
 #include "engine/render/Camera.h"
+#include "game/devtools/DeveloperToolsInstaller.h"
 #include "game/features/actions/ActionsInstaller.h"
 #include "game/features/ads/AdsInstaller.h"
 #include "game/features/building/BuildingInstaller.h"
-#include "game/features/cheats/CheatModel.h"
+#include "game/features/cheats/CheatInstaller.h"
 #include "game/features/idle/IdleFactoriesInstaller.h"
 #include "game/features/idle/IdleInstaller.h"
 #include "game/features/managers/ManagerInstaller.h"
@@ -62,7 +63,7 @@ void InstallOnlineServices(Container& container)
 {
     container.Install<ModularityInstaller>();
     container.Install<NotificationInstaller>();
-    container.Bind<CheatModel>();
+    container.Install<CheatInstaller>();
     container.Install<EventTrackingInstaller>();
     container.Install<MarketingTrackingInstaller>();
     container.Install<ShopInstaller>();
@@ -119,6 +120,7 @@ void MainContextInstaller::InstallBindings(Container& container) const
     InstallInterface(container);
     InstallGame(container);
     InstallWorld(container);
+    container.Install<DeveloperToolsInstaller>();
 }
 
 } // namespace Zavrinto::Game

@@ -1,0 +1,140 @@
+#include "engine/debug/DebugConsole.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "game/design/DesignIds.h"
+#include "game/devtools/TutorialDebugUi.h"
+#include "game/devtools/tools/QuarterPreviewsGameTool.h"
+#include "game/features/resources/IResourceDataProvider.h"
+#include "game/network/INetworkGateway.h"
+#include "game/shell/DPL.h"
+#include "tests/play/support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Game;
+using Engine::DebugConsole;
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class DeveloperToolsTest : public PlayTest {
+public:
+    void Run(std::string_view label)
+    {
+        ASSERT_TRUE(DebugConsole::Instance().Run(label)) << label;
+        WaitUntil([&] { return Get<INetworkGateway>().UnprocessedIdleActions().empty(); }, "the server's answer");
+        LetPass(Engine::TimeSpan::FromSeconds(1));
+    }
+
+    /// For the actions that leave the game for a tool scene, or come back.
+    void RunTool(std::string_view label)
+    {
+        ASSERT_TRUE(DebugConsole::Instance().Run(label)) << label;
+        LetPass(Engine::TimeSpan::FromSeconds(2));
+    }
+
+    std::int64_t Gems() { return DPL::ResourceDataProvider().GetResourceAmount(ResourceConstants::Premium); }
+};
+
+TEST_F(DeveloperToolsTest, ConsoleActionsChangeTheTownForGood)
+{
+    Options.Dev = true;
+    Start();
+    Hand().PressKey(Engine::Key::F1);
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(DebugConsole::Instance().IsShown());
+    Screenshot("console");
+
+    const std::int64_t gems = Gems();
+    Run("Currency: Add 1000 HardCurrency");
+    EXPECT_EQ(Gems(), gems + 1000);
+
+    Restart();
+    EXPECT_EQ(Gems(), gems + 1000);
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Contains("Tools: Server cheats"));
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Contains("View: ManagerPopup"));
+    EXPECT_THAT(DebugConsole::Instance().Labels(), Not(Contains("View: JournalSupportPopup")));
+}
+
+TEST_F(DeveloperToolsTest, EveryToolOpens)
+{
+    Options.Dev = true;
+    Start();
+    Run("Tools: Server cheats");
+    WaitFor("ServerCheatPopup/Cheats/increase-level");
+    Screenshot("server-cheats");
+    Tap("ServerCheatPopup/CloseButton");
+
+    Run("Tools: Server selection");
+    WaitFor("ServerSelectionPopup/Servers/Local");
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Screenshot("server-selection");
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Tap("ServerSelectionPopup/Servers/Master (Continuous)");
+
+    RunTool("View: ConfirmationPopup");
+    Tap("ConfirmationPopup/No");
+
+    auto& tutorialPanel =
+        *Engine::SceneManager::Instance().FindObjectOfType<TutorialDebugUi>(Engine::Inactive::Include);
+    EXPECT_FALSE(tutorialPanel.IsEnabled());
+    RunTool("Toggle tutorial debug ui");
+    EXPECT_TRUE(tutorialPanel.IsEnabled());
+
+    Run("Tools: Performance panel");
+    Tap("PerformancePanel/SpawnBuildings");
+    EXPECT_TRUE(Shows("25 Buildings spawned"));
+    Screenshot("performance-panel");
+    Tap("PerformancePanel/Close");
+}
+
+TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
+{
+    Options.Dev = true;
+    Start();
+    RunTool("Tools: UI test scene");
+    WaitFor("AlertPopup/Ok");
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    Screenshot("ui-test-scene");
+    Tap("AlertPopup/Ok");
+    WaitFor("UiTestPanel/OpenUi");
+    Tap("UiTestPanel/OpenUi");
+    EXPECT_FALSE(IsShown("UiTestPanel/OpenUi"));
+    RunTool("UI test: ConfirmationPopup");
+    WaitFor("ConfirmationPopup");
+    RunTool("Tools: Back to the game");
+    WaitForWorld();
+
+    RunTool("Tools: Quarter preview");
+    WaitFor("QuarterPreviews/Built");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    Tap("QuarterPreviews/NextLevel");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "2");
+    Tap("QuarterPreviews/PreviousQuarter");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    auto& tool = *Engine::SceneManager::Instance().FindObjectOfType<QuarterPreviewsGameTool>();
+    EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_14");
+    EXPECT_EQ(tool.quarterDropDown->Value(), 13);
+    Tap("QuarterPreviews/NextQuarter");
+    EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_01");
+    LetPass(Engine::TimeSpan::FromSeconds(3));
+    Screenshot("quarter-preview");
+
+    RunTool("Tools: Back to the game");
+    WaitForWorld();
+}
+
+TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)
+{
+    Start();
+    Hand().PressKey(Engine::Key::F1);
+    LetPass(Engine::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(DebugConsole::Instance().IsShown());
+    EXPECT_THAT(DebugConsole::Instance().Labels(), IsEmpty());
+}
+
+} // namespace
+} // namespace Testing
