@@ -262,6 +262,24 @@ TEST_F(NetworkGatewayTest, ACallQueuedOnAChangeOfConnectionDoesNotSendAnActionTw
     EXPECT_EQ(TakePaths(), (Texts{Discard, Discard, Leave, Track, Leave}));
 }
 
+TEST_F(NetworkGatewayTest, AnActionFailingWithAStatusStillCountsAsConnected)
+{
+    const auto& changes = Record<NetworkMessages::ConnectionStatusChangedMessage>();
+    Peer.AnswerOnce(Discard, NoAnswer);
+    Peer.AnswerOnce(Discard, {.status = 500});
+    Act(1);
+    RunFor(2);
+
+    std::vector<bool> connected;
+    for (const auto& change : changes)
+        connected.push_back(change.Connected);
+    EXPECT_EQ(connected, (std::vector{false, true}));
+    ASSERT_EQ(Alerts.size(), 1u);
+    EXPECT_TRUE(Alerts[0].Text.starts_with("Network error: ErrorCode: 500")) << Alerts[0].Text;
+    EXPECT_EQ(Unprocessed(), 1u);
+    EXPECT_EQ(Successes, 0);
+}
+
 TEST_F(NetworkGatewayTest, ArtificialLagDelaysEachCall)
 {
     RealGateway().SetArtificialNetworkLag(1);
