@@ -179,6 +179,15 @@ TEST_F(NetworkGatewayTest, AGameErrorShowsItsAlertAndTheQueueGoesOn)
     Alerts.at(0).Press();
     EXPECT_EQ(Reloads().back(), ReconnectReason::ClientOutOfDate);
     EXPECT_EQ(Unprocessed(), 1u);
+
+    // Without a message or a trace the alert is the first line alone.
+    Alerts.clear();
+    Peer.AnswerOnce(Leave, Refusal(NOT_FOUND));
+    Call();
+    Settle();
+    EXPECT_TRUE(TakeError("ErrorType: 'NotFound'"));
+    ASSERT_EQ(Alerts.size(), 1u);
+    EXPECT_EQ(Alerts[0].Text, "An Error happened for call: '/game/guilds/leave' ErrorType: 'NotFound'");
 }
 
 TEST_F(NetworkGatewayTest, OverridesTakeThePlaceOfAlertsAndRetries)
