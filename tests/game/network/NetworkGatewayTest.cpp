@@ -179,6 +179,15 @@ TEST_F(NetworkGatewayTest, AGameErrorShowsItsAlertAndTheQueueGoesOn)
     Alerts.at(0).Press();
     EXPECT_EQ(Reloads().back(), ReconnectReason::ClientOutOfDate);
     EXPECT_EQ(Unprocessed(), 1u);
+
+    // Without a message or a trace the alert is the first line alone.
+    Alerts.clear();
+    Peer.AnswerOnce(Leave, Refusal(NOT_FOUND));
+    Call();
+    Settle();
+    EXPECT_TRUE(TakeError("ErrorType: 'NotFound'"));
+    ASSERT_EQ(Alerts.size(), 1u);
+    EXPECT_EQ(Alerts[0].Text, "An Error happened for call: '/game/guilds/leave' ErrorType: 'NotFound'");
 }
 
 TEST_F(NetworkGatewayTest, OverridesTakeThePlaceOfAlertsAndRetries)
@@ -260,6 +269,24 @@ TEST_F(NetworkGatewayTest, ACallQueuedOnAChangeOfConnectionDoesNotSendAnActionTw
     RunFor(2);
 
     EXPECT_EQ(TakePaths(), (Texts{Discard, Discard, Leave, Track, Leave}));
+}
+
+TEST_F(NetworkGatewayTest, AnActionFailingWithAStatusStillCountsAsConnected)
+{
+    const auto& changes = Record<NetworkMessages::ConnectionStatusChangedMessage>();
+    Peer.AnswerOnce(Discard, NoAnswer);
+    Peer.AnswerOnce(Discard, {.status = 500});
+    Act(1);
+    RunFor(2);
+
+    std::vector<bool> connected;
+    for (const auto& change : changes)
+        connected.push_back(change.Connected);
+    EXPECT_EQ(connected, (std::vector{false, true}));
+    ASSERT_EQ(Alerts.size(), 1u);
+    EXPECT_TRUE(Alerts[0].Text.starts_with("Network error: ErrorCode: 500")) << Alerts[0].Text;
+    EXPECT_EQ(Unprocessed(), 1u);
+    EXPECT_EQ(Successes, 0);
 }
 
 TEST_F(NetworkGatewayTest, ArtificialLagDelaysEachCall)

@@ -1,5 +1,6 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "game/design/definitions/QuestTaskDefinition.h"
+#include "game/design/definitions/ResourceDefinition.h"
 #include "game/design/definitions/UpgradeDefinition.h"
 #include "game/features/buffs/IBuffDataProvider.h"
 #include "game/features/building/BuildingVO.h"
@@ -11,12 +12,17 @@
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/features/ranking/IRankingService.h"
 #include "game/features/upgrades/IUpgradeService.h"
+#include "game/features/upgrades/UpgradeVO.h"
 #include "game/network/converters/ChestDtoConverter.h"
+#include "game/network/converters/ResourceDtoConverter.h"
 #include "game/network/converters/ShopDtoConverter.h"
+#include "game/network/converters/UpgradeDtoConverter.h"
 #include "modules/clock/IDateTimeProvider.h"
 #include "schema/chest.pb.h"
 #include "schema/modules/shop.pb.h"
 #include "schema/questline.pb.h"
+#include "schema/resource.pb.h"
+#include "schema/upgrade.pb.h"
 #include "tests/game/support/NetworkTest.h"
 #include "zavcore/feature_flags/FeatureFlagsModel.h"
 #include "zavcore/feature_flags/IABCohortModel.h"
@@ -154,6 +160,44 @@ TEST_F(ProtoHandlersTest, AChestLendsItsAssetToContentWithoutOne)
     };
     EXPECT_EQ(assetOf("  "), "wood");
     EXPECT_EQ(assetOf("gold"), "gold");
+}
+
+TEST_F(ProtoHandlersTest, AnIdleAmountMakesAnIdleResourceWhateverItsValue)
+{
+    const auto& converter = Get<ResourceDtoConverter>();
+    const ResourceChangesVO changes = converter.Convert(FromText<ResourceChangesDTO>(R"(overflow: ALWAYS
+        resources { definition_id: "resource.SoftCurrency" amount: 4 idleAmount { value: 0 exp: 5 } }
+        resources { definition_id: "resource.Premium" amount: 3000000000 })"));
+
+    ASSERT_EQ(changes.IdleResources.size(), 1u);
+    EXPECT_EQ(changes.IdleResources[0].Definition, Definition<ResourceDefinition>("resource.SoftCurrency"));
+    EXPECT_EQ(changes.IdleResources[0].Amount.Value, 0);
+    EXPECT_EQ(changes.IdleResources[0].Amount.Exp, 5);
+    ASSERT_EQ(changes.Resources.size(), 1u);
+    EXPECT_EQ(changes.Resources[0].Amount, 3'000'000'000);
+    EXPECT_EQ(changes.Overflow, ResourceChangesDTO::ALWAYS);
+
+    // In a plain list an idle amount is dropped, and only a positive one is worth a complaint.
+    for (const auto& [value, complains] : {std::pair{-1.0, false}, {0.0, false}, {2.0, true}}) {
+        const auto resources =
+            converter.Convert(FromText<ResourceChangesDTO>(
+                                  R"(resources { definition_id: "resource.Premium" amount: 6 idleAmount { value: )" +
+                                  std::to_string(value) + " } }")
+                                  .resources());
+        EXPECT_EQ(resources.at(0).Amount, 6);
+        EXPECT_EQ(TakeError("contains an idle number although not allowed"), complains) << value;
+    }
+}
+
+TEST_F(ProtoHandlersTest, AnUpgradeWithoutActiveStatOrStartIsIdle)
+{
+    const UpgradePtr upgrade =
+        Get<UpgradeDtoConverter>().Convert(FromText<UpgradeDTO>(R"(upgrade_definition_id: "upgrade.market")"));
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->ActiveUpgradeDefinition, nullptr);
+    EXPECT_EQ(upgrade->ActiveUpgradeStart, DateTime::MinValue());
+    EXPECT_TRUE(upgrade->UpgradeLevels.empty());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(ProtoHandlersTest, AGuildArrivesWithItsMembersAndThePlayersChainOfRanks)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <google/protobuf/util/field_comparator.h>
 #include <google/protobuf/util/message_differencer.h>
 
 namespace Zavrinto::Game::Wire {
@@ -35,8 +36,15 @@ std::unique_ptr<Message> Clone(const Message& message)
 
 bool Equals(const Message& left, const Message& right)
 {
-    return left.GetDescriptor() == right.GetDescriptor() &&
-           google::protobuf::util::MessageDifferencer::Equals(left, right);
+    if (left.GetDescriptor() != right.GetDescriptor())
+        return false;
+
+    // A message read back from its own bytes must equal the one written, NaN amounts included.
+    google::protobuf::util::DefaultFieldComparator numbers;
+    numbers.set_treat_nan_as_equal(true);
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.set_field_comparator(&numbers);
+    return differencer.Compare(left, right);
 }
 
 } // namespace Zavrinto::Game::Wire

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,18 @@ TEST(Schema, KeepsWhatANewerServerAdds)
     EXPECT_TRUE(Wire::Equals(quarter, *Wire::Clone(quarter)));
     EXPECT_FALSE(Wire::Equals(quarter, Wire::Parse<QuarterDTO>("\x30\x09")));
     EXPECT_FALSE(Wire::Equals(QuarterDTO(), CityDTO()));
+}
+
+TEST(Schema, ComparesAmountsAsTheyTravel)
+{
+    IdleNumberDTO unknown;
+    unknown.set_value(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(Wire::Equals(unknown, Wire::Parse<IdleNumberDTO>(unknown.SerializeAsString())));
+
+    IdleNumberDTO negativeZero;
+    negativeZero.set_value(-0.0);
+    EXPECT_FALSE(Wire::Equals(negativeZero, IdleNumberDTO()));
+    EXPECT_TRUE(Wire::Equals(IdleNumberDTO(), Wire::Parse<IdleNumberDTO>("")));
 }
 
 TEST(WireEnum, MemberNamesArePascalCaseOrDigits)
