@@ -4,6 +4,6 @@
 
 namespace Zavrinto::Core {
 
-ZAVCORE_LOGGER_TAGS(CoreChatLoggerEnum, "Com.Zavrinto.Core.Frontend.Chat.CoreChatLoggerEnum", CoreChat_Chat);
+ZAVCORE_LOGGER_TAGS(CoreChatLoggerEnum, "Com.Zavrinto.Core.Frontend.Logger.CoreChatLoggerEnum", CoreChat_Chat);
 
 } // namespace Zavrinto::Core

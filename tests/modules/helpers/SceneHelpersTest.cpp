@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "modules/helpers/AnimationStateTimer.h"
+#include "modules/helpers/AnimatorParameterName.h"
 #include "modules/helpers/AnimatorParameterRandomizer.h"
 #include "modules/helpers/AnimatorParameterSetter.h"
 #include "modules/helpers/CameraHelper.h"
@@ -15,12 +16,16 @@
 #include "modules/helpers/RigLinks.h"
 #include "tests/engine/support/TestEngine.h"
 
+#include <gmock/gmock.h>
+#include <set>
+
 namespace Testing {
 
 namespace {
 
 using namespace Engine;
 using namespace Zavrinto::Modules;
+using namespace testing;
 
 class SceneHelpersTest : public EngineTest {
 protected:
@@ -130,6 +135,33 @@ TEST_F(SceneHelpersTest, RandomizerKeepsItsCooldown)
         moods.insert(animator.GetFloat("Mood"));
     }
     EXPECT_EQ(moods.size(), 3u);
+}
+
+TEST_F(SceneHelpersTest, RandomIntegersStayBelowTheMaximum)
+{
+    const auto randomizer = std::make_shared<AnimatorParameterRandomizer>();
+    randomizer->event = AnimatorParameterRandomizer::OnUpdate;
+    randomizer->parameterType = AnimatorParameterRandomizer::ParamType::Integer;
+    randomizer->parameterName = "Step";
+    randomizer->randomMin = 0.9f;
+    randomizer->randomMax = 3.7f;
+    animator.AddState("idle").With(randomizer);
+
+    std::set<int> steps;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        steps.insert(animator.GetInteger("Step"));
+    }
+    EXPECT_EQ(steps, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(SceneHelpersTest, OnlyATriggerParameterCanBeTriggered)
+{
+    const AnimatorParameterName speed("Speed", AnimatorParameterName::ParameterType::Float);
+    EXPECT_THAT([&] { speed.Trigger(animator); },
+                ThrowsMessage<std::exception>(HasSubstr("Parameter Speed is not a trigger but a Float")));
+    speed.SetValue(animator, true, 2, 0.5f);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.5f);
 }
 
 TEST_F(SceneHelpersTest, MotionStretchesUntilTheTrailCatchesUp)

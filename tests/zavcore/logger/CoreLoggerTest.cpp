@@ -2,12 +2,21 @@
 #include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/support/TestEngine.h"
+#include "zavcore/chat/CoreChatLoggerEnum.h"
+#include "zavcore/crm/CoreCrmLoggerEnum.h"
+#include "zavcore/localization/LocalizationLoggerTags.h"
 #include "zavcore/logger/CoreCommandLineLoggerHandler.h"
 #include "zavcore/logger/CoreFileLoggerHandler.h"
 #include "zavcore/logger/CoreLoggerEngineHandler.h"
 #include "zavcore/logger/CoreLoggerEngineRedirect.h"
 #include "zavcore/logger/CoreLoggerHelpers.h"
+#include "zavcore/logger/CoreLoggerTags.h"
 #include "zavcore/logger/CoreLoggerUdpHandler.h"
+#include "zavcore/message_hub/CoreDefaultChannel.h"
+#include "zavcore/network/NetworkLoggerEnum.h"
+#include "zavcore/payment/LoggerPayment.h"
+#include "zavcore/portal/PortalLoggerEnum.h"
+#include "zavcore/ui/loaders/UiServiceLoggerTags.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -134,6 +143,28 @@ TEST_F(CoreLoggerTest, DatagramIsSentWhateverTheSwitches)
     EXPECT_THAT(datagram, StartsWith("[Level]:verbose|[Category]:Town_Main_Street|[Tag]:Tests.SampleTags|[Color]:RGBA("
                                      "1.000, 0.000, 0.000, 1.000)|[Content]:hello|[Stacktrace]:"));
     EXPECT_THROW(CoreLoggerUdpHandler("localhost", 1), std::invalid_argument);
+}
+
+TEST_F(CoreLoggerTest, TagEnumerationsAreKnownByTheirDottedNames)
+{
+    // Native plug-ins and log listeners name them so.
+    const std::pair<const char*, LogTag> cases[] = {
+        {"CoreLoggerMessageBus", CoreLoggerMessageBus::MessageBus_General},
+        {"Com.Zavrinto.Core.Frontend.Logger.CoreChatLoggerEnum", CoreChatLoggerEnum::CoreChat_Chat},
+        {"Com.Zavrinto.Core.Frontend.Logger.CoreCrmLoggerEnum", CoreCrmLoggerEnum::Crm_Service},
+        {"Com.Zavrinto.Core.Frontend.Logger.UiServiceLoggerTags", UiServiceLoggerTags::UiService},
+        {"Com.Zavrinto.Core.Frontend.Logger.LocalizationLoggerTags", LocalizationLoggerTags::Localization_Service},
+        {"Com.Zavrinto.Core.Frontend.Logger.LoggerPayment", LoggerPayment::Payment_Connection},
+        {"Com.Zavrinto.Core.Frontend.Logger.CoreLoggerTags", CoreLoggerTags::CoreLogger_Native},
+        {"Com.Zavrinto.Core.Frontend.Network.NetworkLoggerEnum", NetworkLoggerEnum::Network_Http},
+        {"Com.Zavrinto.Core.Frontend.Portal.PortalLoggerEnum", PortalLoggerEnum::Portal_PortalService},
+    };
+    for (const auto& [fullName, tag] : cases) {
+        EXPECT_EQ(tag.EnumFullName(), fullName);
+        const LoggerTag* found = LoggerTag::Find(fullName);
+        ASSERT_TRUE(found) << fullName;
+        EXPECT_EQ(found->ValueNames().front(), tag.Name());
+    }
 }
 
 TEST_F(CoreLoggerTest, ToolingKeepsKnownTagsAndDropsTheRest)

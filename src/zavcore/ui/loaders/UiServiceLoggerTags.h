@@ -4,6 +4,6 @@
 
 namespace Zavrinto::Core {
 
-ZAVCORE_LOGGER_TAGS(UiServiceLoggerTags, "Com.Zavrinto.Core.Frontend.UiService.UiServiceLoggerTags", UiService);
+ZAVCORE_LOGGER_TAGS(UiServiceLoggerTags, "Com.Zavrinto.Core.Frontend.Logger.UiServiceLoggerTags", UiService);
 
 } // namespace Zavrinto::Core
