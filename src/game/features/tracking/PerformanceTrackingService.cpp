@@ -28,7 +28,7 @@ void PerformanceTrackingService::TrackCityLoadedPerformanceEvent()
 
 void PerformanceTrackingService::OnTriggerStateChange()
 {
-    _stateLoadingStartTime = Time::RealtimeSinceStartup();
+    _stateLoadingStartTime = static_cast<float>(Time::RealtimeSinceStartup());
 }
 
 void PerformanceTrackingService::StartSampling(ApplicationState state, bool isFirstStateLoading)
@@ -45,7 +45,7 @@ void PerformanceTrackingService::StopSampling()
 
 Routine PerformanceTrackingService::Sample(ApplicationState state, bool isFirstStateLoading)
 {
-    const double loadingTime = Time::RealtimeSinceStartup() - _stateLoadingStartTime;
+    const float loadingTime = static_cast<float>(Time::RealtimeSinceStartup()) - _stateLoadingStartTime;
     co_yield WaitForSeconds{PerformanceTrackingWaitTime};
 
     const double start = Time::RealtimeSinceStartup();
@@ -63,7 +63,7 @@ Routine PerformanceTrackingService::Sample(ApplicationState state, bool isFirstS
         .IsFirstStateLoading = isFirstStateLoading,
         .BatteryLevel = Global<Battery>().Level,
         .BatteryStatus = Global<Battery>().Status,
-        .LoadingTime = static_cast<float>(loadingTime),
+        .LoadingTime = loadingTime,
         .FrameTimeUtilization = static_cast<float>(busyPercent / 100),
     });
 }
@@ -78,7 +78,7 @@ Routine PerformanceTrackingService::AccumulateFrameTime()
         co_yield NextFrame{};
         const auto start = Stopwatch::now();
         co_yield WaitForEndOfFrame{};
-        _accumulatedFrameTime += std::chrono::duration<double>(Stopwatch::now() - start).count();
+        _accumulatedFrameTime += std::chrono::duration<float>(Stopwatch::now() - start).count();
     }
 }
 

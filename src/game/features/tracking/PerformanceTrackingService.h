@@ -19,13 +19,17 @@ enum class ApplicationState { City, Quarter, Property };
 BOOST_DESCRIBE_ENUM(ApplicationState, City, Quarter, Property)
 
 /// Lets a freshly loaded scene settle, samples it for a few seconds, and reports. The main context owns it.
-class PerformanceTrackingService final : public IPerformanceTrackingService, public Engine::Owner, public Engine::IDisposable {
+class PerformanceTrackingService final : public IPerformanceTrackingService,
+                                         public Engine::Owner,
+                                         public Engine::IDisposable {
 public:
     static constexpr float PerformanceTrackingWaitTime = 1;
     static constexpr float PerformanceTrackingDuration = 3;
 
-    PerformanceTrackingService(IEventTrackingService& tracking, Core::ICoroutineService& coroutines, EventTrackingModel& model)
-        : _tracking(tracking), _coroutines(coroutines), _model(model) {}
+    PerformanceTrackingService(IEventTrackingService& tracking, Core::ICoroutineService& coroutines,
+                               EventTrackingModel& model)
+        : _tracking(tracking), _coroutines(coroutines), _model(model)
+    {}
 
     void Dispose() override { StopSampling(); }
 
@@ -47,8 +51,8 @@ private:
     Engine::RoutineHandle _sampler;
     Engine::RoutineHandle _frameTimer;
     bool _isFirstCityStateLoading = true;
-    double _stateLoadingStartTime = 0;
-    double _accumulatedFrameTime = 0;
+    float _stateLoadingStartTime = 0;
+    float _accumulatedFrameTime = 0;
 };
 
 } // namespace Zavrinto::Game

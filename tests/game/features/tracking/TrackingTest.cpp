@@ -94,6 +94,13 @@ TEST_F(TrackingTest, AFirstLossIsOnlyReportedWhenTheConnectionReturnsOrFailsAgai
     EXPECT_EQ(TakeConnectionStatuses(), Texts{});
     Hub().Publish(NetworkMessages::RequestTimeoutMessage{});
     EXPECT_EQ(TakeConnectionStatuses(), Texts{"lost"});
+    Hub().Publish(NetworkMessages::ConnectionStatusChangedMessage{.Connected = true});
+    EXPECT_EQ(TakeConnectionStatuses(), Texts{"re_established"});
+
+    Hub().Publish(NetworkMessages::ConnectionStatusChangedMessage{.Connected = false});
+    EXPECT_EQ(TakeConnectionStatuses(), Texts{});
+    Hub().Publish(NetworkMessages::ConnectionStatusChangedMessage{.Connected = true});
+    EXPECT_EQ(TakeConnectionStatuses(), Texts{"re_established"});
 
     Hub().Publish(ApplicationMessages::OnReload{.Reason = ReconnectReason::Error});
     Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
