@@ -16,11 +16,17 @@ using namespace Engine;
 using namespace Zavrinto::Game;
 namespace fs = std::filesystem;
 
-/// How many random gestures a seed makes; KESTRO_RANDOM_GESTURES asks for a longer run.
+/// A setting for a longer run than ./check makes, such as KESTRO_RANDOM_GESTURES=10000 KESTRO_RANDOM_SEEDS=10.
+int Setting(const char* name, int fallback)
+{
+    const char* wanted = std::getenv(name);
+    return wanted ? std::max(1, std::atoi(wanted)) : fallback;
+}
+
+/// How many random gestures a seed makes.
 int GesturesPerSeed()
 {
-    const char* wanted = std::getenv("KESTRO_RANDOM_GESTURES");
-    return wanted ? std::max(1, std::atoi(wanted)) : 400;
+    return Setting("KESTRO_RANDOM_GESTURES", 400);
 }
 
 class EnduranceTest : public PlayTest {
@@ -129,7 +135,8 @@ TEST_P(RandomHandsTest, NeverCrashOrLeaveTheScreenStuck)
     Recover();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomHandsTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomHandsTest,
+                         ::testing::Range(1u, static_cast<unsigned>(Setting("KESTRO_RANDOM_SEEDS", 3)) + 1));
 
 } // namespace
 } // namespace Testing
