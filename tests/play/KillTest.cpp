@@ -97,16 +97,19 @@ TEST_F(TownOnRecordTest, AGameKilledAtAnyMomentLosesNoAcknowledgedActionAndRepea
 {
     StartWithCafeAndMoney();
     const int before = TotalOf(Saved());
-    std::mt19937 random(11);
+    std::mt19937 random(7);
 
     for (int kill = 0, kills = Kills(8); kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill + 1));
         ActAtRandom(random);
         // Half of the time while the last call is under way, else up to well after its answer.
-        Step(std::uniform_int_distribution(0, random() % 2 ? 3 : 120)(random));
+        Step(std::uniform_int_distribution(0, random() % 2 ? 1 : 120)(random));
         const int shown = TotalOf(ShownLevels());
         const int unacknowledged = static_cast<int>(Unacknowledged());
 
+        // Now and then a window closed instead, which keeps the calls under way for the next start to send again.
+        if (random() % 4 == 0)
+            Runtime().NotifyQuit();
         CrashAndRestart(TimeSpan::FromSeconds(std::uniform_int_distribution(0, 600)(random)));
         WaitForEveryActionToBeTaken();
         const Levels saved = Saved();
