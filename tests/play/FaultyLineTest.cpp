@@ -70,7 +70,7 @@ protected:
     bool IsSettled()
     {
         return IsInQuarter() && !IsShown("AlertPopup") && !IsShown("InvisibleInputBlocker") &&
-               Get<INetworkGateway>().UnprocessedIdleActions().empty();
+               !IsShown("LoadingSpinner") && Get<INetworkGateway>().UnprocessedIdleActions().empty();
     }
 };
 
