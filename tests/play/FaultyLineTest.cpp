@@ -1,11 +1,6 @@
 #include "engine/runtime/Runtime.h"
-#include "game/features/building/BuildingVO.h"
-#include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/quarter/QuarterVO.h"
-#include "game/network/INetworkGateway.h"
 #include "tests/play/support/FaultyProxy.h"
-#include "tests/play/support/PlayTest.h"
-#include "tests/play/support/SavedTown.h"
+#include "tests/play/support/TownOnRecord.h"
 
 #include <cstdlib>
 #include <fmt/ranges.h>
@@ -15,7 +10,6 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using namespace Zavrinto::Game;
 
 /// How many actions a player makes over the faulty line; KESTRO_FAULTY_ACTIONS asks for more.
 int Actions()
@@ -29,33 +23,14 @@ struct WithFaultyProxy {
     FaultyProxy _proxy{5};
 };
 
-class FaultyLineTest : public WithFaultyProxy, public PlayTest {
+class FaultyLineTest : public WithFaultyProxy, public TownOnRecordTest {
 protected:
     FaultyLineTest()
     {
-        Options.Dev = true;
         Relay = [this](std::uint16_t serverPort) {
             _proxy.SetTarget(serverPort);
             return _proxy.Port();
         };
-    }
-
-    QuarterPtr Quarter() { return Get<ICitiesDataProvider>().SelectedQuarter(); }
-
-    Levels ShownLevels()
-    {
-        Levels levels;
-        for (const BuildingPtr& building : Quarter()->Buildings)
-            levels[building->DefinitionId()] = building->Level;
-        return levels;
-    }
-
-    bool TapNow(std::string_view path)
-    {
-        if (!IsShown(path))
-            return false;
-        Hand().Tap(ScreenPositionOf(WaitFor(path)));
-        return true;
     }
 
     /// What a player does about a broken line: the alert's button, and a new start when the game has quit.
@@ -70,17 +45,13 @@ protected:
     bool IsSettled()
     {
         return IsInQuarter() && !IsShown("AlertPopup") && !IsShown("InvisibleInputBlocker") &&
-               !IsShown("LoadingSpinner") && Get<INetworkGateway>().UnprocessedIdleActions().empty();
+               !IsShown("LoadingSpinner") && Unacknowledged() == 0;
     }
 };
 
 TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
 {
-    Start();
-    Tap("Slot1/BuildPlate");
-    Tap("InvestButton");
-    Cheat("idle-resource", {{"amount", "1M"}});
-    CrashAndRestart();
+    StartWithCafeAndMoney();
 
     _proxy.SetFaultRate(35);
     std::mt19937 random(5);
@@ -89,9 +60,9 @@ TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
         if (kind == 0)
             _proxy.CutAll();
         else if (kind < 4)
-            TapNow("Slot1/Collect");
+            TapCollect();
         else
-            TapNow("Slot1/BtnUpgrade/Button");
+            TapUpgrade();
         RunFor(std::uniform_real_distribution(0.1, 2.0)(random));
         Answer();
     }
@@ -106,7 +77,7 @@ TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
     (void)TakeErrors();
     ASSERT_TRUE(IsSettled()) << "the game is stuck. The screen shows: " << fmt::format("{}", fmt::join(Texts(), " | "));
 
-    const Levels saved = SavedLevels(DataPath(), Quarter()->DefinitionId());
+    const Levels saved = Saved();
     EXPECT_EQ(ShownLevels(), saved);
     EXPECT_GT(TotalOf(saved), 1) << "no upgrade got through";
     Restart();

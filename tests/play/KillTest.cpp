@@ -1,10 +1,5 @@
 #include "engine/storage/Files.h"
-#include "game/features/building/BuildingVO.h"
-#include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/quarter/QuarterVO.h"
-#include "game/network/INetworkGateway.h"
-#include "tests/play/support/PlayTest.h"
-#include "tests/play/support/SavedTown.h"
+#include "tests/play/support/TownOnRecord.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,7 +17,6 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using namespace Zavrinto::Game;
 namespace fs = std::filesystem;
 
 /// How many times a test kills the game; KESTRO_KILLS asks for more.
@@ -32,66 +26,19 @@ int Kills(int usual)
     return wanted ? std::max(1, std::atoi(wanted)) : usual;
 }
 
-constexpr char UpgradeButton[] = "Slot1/BtnUpgrade/Button";
-constexpr char CollectButton[] = "Slot1/Collect";
-
-/// Plays the first quarter with plenty of its currency, and compares what the game shows with what the server keeps.
-class TownOnRecordTest : public PlayTest {
-protected:
-    TownOnRecordTest() { Options.Dev = true; }
-
-    QuarterPtr Quarter() { return Get<ICitiesDataProvider>().SelectedQuarter(); }
-
-    Levels ShownLevels()
-    {
-        Levels levels;
-        for (const BuildingPtr& building : Quarter()->Buildings)
-            levels[building->DefinitionId()] = building->Level;
-        return levels;
+/// A collection or an upgrade, as a player would make them: quickly, one after another.
+void ActAtRandom(TownOnRecordTest& test, std::mt19937& random)
+{
+    const int actions = std::uniform_int_distribution(1, 4)(random);
+    for (int action = 0; action < actions; ++action) {
+        if (std::uniform_int_distribution(0, 2)(random) == 0)
+            test.TapCollect();
+        else
+            test.TapUpgrade();
+        if (action + 1 < actions)
+            test.Step(std::uniform_int_distribution(1, 30)(random));
     }
-
-    Levels Saved() { return SavedLevels(DataPath(), Quarter()->DefinitionId()); }
-    std::size_t Unacknowledged() { return Get<INetworkGateway>().UnprocessedIdleActions().size(); }
-
-    void StartWithCafeAndMoney()
-    {
-        Start();
-        Tap("Slot1/BuildPlate");
-        Tap("InvestButton");
-        Cheat("idle-resource", {{"amount", "1M"}});
-        // Before the game reports its own, smaller amount.
-        CrashAndRestart();
-    }
-
-    /// Taps at once, without waiting for the game to settle, so that what follows may cut the call short. False when
-    /// the object is not shown.
-    bool TapNow(std::string_view path)
-    {
-        if (!IsShown(path))
-            return false;
-        Hand().Tap(ScreenPositionOf(WaitFor(path)));
-        return true;
-    }
-
-    /// A collection or an upgrade, as a player would make them: quickly, one after another.
-    void ActAtRandom(std::mt19937& random)
-    {
-        const int actions = std::uniform_int_distribution(1, 4)(random);
-        for (int action = 0; action < actions; ++action) {
-            if (std::uniform_int_distribution(0, 2)(random) == 0)
-                TapNow(CollectButton);
-            else
-                TapNow(UpgradeButton);
-            if (action + 1 < actions)
-                Step(std::uniform_int_distribution(1, 30)(random));
-        }
-    }
-
-    void WaitForEveryActionToBeTaken()
-    {
-        WaitUntil([&] { return Unacknowledged() == 0; }, "the server to take every action");
-    }
-};
+}
 
 TEST_F(TownOnRecordTest, AGameKilledAtAnyMomentLosesNoAcknowledgedActionAndRepeatsNone)
 {
@@ -101,7 +48,7 @@ TEST_F(TownOnRecordTest, AGameKilledAtAnyMomentLosesNoAcknowledgedActionAndRepea
 
     for (int kill = 0, kills = Kills(8); kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill + 1));
-        ActAtRandom(random);
+        ActAtRandom(*this, random);
         // Half of the time while the last call is under way, else up to well after its answer.
         Step(std::uniform_int_distribution(0, random() % 2 ? 1 : 120)(random));
         const int shown = TotalOf(ShownLevels());
@@ -111,7 +58,7 @@ TEST_F(TownOnRecordTest, AGameKilledAtAnyMomentLosesNoAcknowledgedActionAndRepea
         if (random() % 4 == 0)
             Runtime().NotifyQuit();
         CrashAndRestart(TimeSpan::FromSeconds(std::uniform_int_distribution(0, 600)(random)));
-        WaitForEveryActionToBeTaken();
+        WaitUntil([&] { return Unacknowledged() == 0; }, "the server to take every action");
         const Levels saved = Saved();
         ASSERT_EQ(ShownLevels(), saved) << "the game shows what the server keeps";
         ASSERT_LE(TotalOf(saved), shown) << "an upgrade was applied twice";
