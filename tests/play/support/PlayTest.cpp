@@ -94,7 +94,7 @@ void PlayTest::Launch()
         StopServer();
         StartServer();
     }
-    Network::Instance().MapHostToLoopback(Server::LocalServer::Host, _serverPort);
+    PointGameAtServer();
 
     App::Application({.Dev = Options.Dev}).Start();
     if (Options.Language != Settings().Language)
@@ -128,7 +128,12 @@ void PlayTest::StartServer()
         TheGame());
     _serverPort = _server->Port();
     if (TryGlobal<Network>())
-        Network::Instance().MapHostToLoopback(Server::LocalServer::Host, _serverPort);
+        PointGameAtServer();
+}
+
+void PlayTest::PointGameAtServer()
+{
+    Network::Instance().MapHostToLoopback(Server::LocalServer::Host, Relay ? Relay(_serverPort) : _serverPort);
 }
 
 void PlayTest::LetPass(TimeSpan span)

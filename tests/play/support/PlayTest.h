@@ -24,6 +24,9 @@ public:
         bool Dev = false;
     } Options;
 
+    /// Puts something between the game and its server: given the server's port, gives the one that the game dials.
+    std::function<std::uint16_t(std::uint16_t serverPort)> Relay;
+
     PlayTest();
     ~PlayTest() override;
 
@@ -91,6 +94,7 @@ private:
     void TapWhenReady(const std::function<Engine::SceneObject*()>& find, std::string_view what);
     void OnFrame();
     void CheckForRawKeys();
+    void PointGameAtServer();
 
     ViewDriver _views{*this};
     Zavrinto::Server::DrivenClock _serverClock;
