@@ -127,8 +127,9 @@ TEST_P(CityMapTest, ALevelUpOpensTheNextQuarterAndThenOnlyOneIsBuiltAtATime)
     EXPECT_FALSE(IsShown("QuarterBuildPopup"));
 
     Quarter(SecondQuarter)->LastIdleProductionAmount = Modules::IdleNumber(123456);
-    Open(UiViews::QuarterEnteredPopup, QuarterEnteredPopupUiData{.QuarterVO = Quarter(SecondQuarter),
-                                                                 .TimeSinceLastCollection = TimeSpan::FromMinutes(200)});
+    Open(UiViews::QuarterEnteredPopup,
+         QuarterEnteredPopupUiData{.QuarterVO = Quarter(SecondQuarter),
+                                   .TimeSinceLastCollection = TimeSpan::FromMinutes(200)});
     Picture("welcome-back");
     Tap("QuarterEnteredPopup/CollectButton");
 
@@ -230,7 +231,8 @@ TEST_P(CityMapTest, PropertiesAreBoughtAndFilled)
 INSTANTIATE_TEST_SUITE_P(Devices, CityMapTest,
                          testing::Values(Device{"window", {540, 960}, Core::Locale::en_US},
                                          Device{"phone", {1080, 2400}, Core::Locale::de_DE},
-                                         Device{"tablet", {768, 1024}, Core::Locale::de_DE}), testing::PrintToStringParamName());
+                                         Device{"tablet", {768, 1024}, Core::Locale::de_DE}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 

@@ -1,17 +1,15 @@
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/QuestTaskDefinition.h"
+#include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/buffs/BuffVO.h"
 #include "game/features/buffs/IBuffService.h"
-#include "game/features/loot/SpawnLootFeedbackMessage.h"
-#include "modules/clock/IDateTimeProvider.h"
-#include "zavcore/localization/LocalizationService.h"
-#include "engine/ui/RectTransform.h"
-#include "game/design/DesignIds.h"
-#include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/loot/ILootFeedbackService.h"
+#include "game/features/loot/SpawnLootFeedbackMessage.h"
 #include "game/features/notifications/NotificationModel.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
@@ -28,7 +26,9 @@
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/services/InterfaceMessages.h"
+#include "modules/clock/IDateTimeProvider.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/localization/LocalizationService.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/ui/IUiService.h"
 
@@ -73,13 +73,14 @@ protected:
     void FinishTask(int index)
     {
         const auto* questline = Quarter()->PrestigeDefinition().QuestlineDefinition;
-        const TaskProgressionPtr task = std::next(DPL::QuestlineDataProvider().GetActiveQuests(questline).begin(), index)->second;
+        const TaskProgressionPtr task =
+            std::next(DPL::QuestlineDataProvider().GetActiveQuests(questline).begin(), index)->second;
         task->Progress = task->GetTargetValue();
         Get<IQuestlineModel>().UpdateQuestTaskProgression(task);
     }
 
     /// Swaps a view that the HUD opens for an empty one, with a child of this name.
-    static void Blank(AssetReference UiTemplatesCatalogue::*entry, std::string name)
+    static void Blank(AssetReference UiTemplatesCatalogue::* entry, std::string name)
     {
         UiTemplatesCatalogue::Register(entry, [name](SceneObject& root) {
             root.AddComponent<Core::UiPresenter>();
@@ -161,9 +162,9 @@ TEST_F(HudTest, BurstsAndDropsArriveAtOnceAndClearThemselvesAway)
                                      CollectionType::BurstParticle);
     Get<ILootFeedbackService>().ShowLootFeedback(Some(ResourceConstants::City, 9), burst);
     bool hasDropArrived = false;
-    Hub().Publish(SpawnLootFeedbackMessage{
-        .LootFeedbackResource = std::make_shared<LootFeedbackRegularResourceAdapter>(Some(ResourceConstants::Special, -4)),
-        .OnReachTargetAction = {&WaitFor("Coins"), [&] { hasDropArrived = true; }}});
+    Hub().Publish(SpawnLootFeedbackMessage{.LootFeedbackResource = std::make_shared<LootFeedbackRegularResourceAdapter>(
+                                               Some(ResourceConstants::Special, -4)),
+                                           .OnReachTargetAction = {&WaitFor("Coins"), [&] { hasDropArrived = true; }}});
     RunFor(0.35);
     Screenshot("burst");
     EXPECT_EQ(TextOf("TownFunds/Amount"), Owned(ResourceConstants::City, -9));
@@ -256,7 +257,8 @@ TEST_F(HudTest, BlimpsDropRepeatsAndWhatDoesNotFitThePool)
     const auto shown = [this] { return std::ranges::count(Texts(), "Sold out"); };
     const auto announceAt = [this](float y) {
         const BlimpNotificationPosition position{BlimpNotificationSource::UI, {-50, y, 0}};
-        Hub().Publish(BlimpNotificationMessage{.BlimpNotificationText = "Sold out", .BlimpNotificationPosition = position});
+        Hub().Publish(
+            BlimpNotificationMessage{.BlimpNotificationText = "Sold out", .BlimpNotificationPosition = position});
     };
 
     announceAt(200);
@@ -307,9 +309,9 @@ TEST_F(HudTest, TheStorageSlidesInForAWhileAndOpensOutOfView)
 TEST_F(HudTest, FitsEveryScreenInBothLanguages)
 {
     Start();
-    for (const auto& [size, language] : {std::pair(Vector2Int(540, 960), Core::Locale::en_US),
-                                         std::pair(Vector2Int(1080, 2400), Core::Locale::de_DE),
-                                         std::pair(Vector2Int(768, 1024), Core::Locale::de_DE)}) {
+    for (const auto& [size, language] :
+         {std::pair(Vector2Int(540, 960), Core::Locale::en_US), std::pair(Vector2Int(1080, 2400), Core::Locale::de_DE),
+          std::pair(Vector2Int(768, 1024), Core::Locale::de_DE)}) {
         Options.Size = size;
         Options.Language = language;
         Restart();

@@ -30,7 +30,8 @@ void FitOutIcon(AssetIconWidget& widget)
 {
     widget.icon = widget.Object().GetComponent<Image>();
     widget.defaultSprite = Emoji("❓");
-    widget.notFoundTextTemplate = MakeTemplate("MissingIconId", Caption().Verbatim().Outlined(Theme::BadInk).Pin(Anchor::Center));
+    widget.notFoundTextTemplate =
+        MakeTemplate("MissingIconId", Caption().Verbatim().Outlined(Theme::BadInk).Pin(Anchor::Center));
 }
 
 /// A strip that runs from the colour at one edge to nothing at the other. It begins unseen.
@@ -112,7 +113,8 @@ Piece EitherOr(const Piece& on, const Piece& off)
 
 Piece CountBadge()
 {
-    return Widget<BadgeView>([](auto& view) { return Badge().Hidden().Into(view.badgeRoot).Into(view.badgeNumberText); });
+    return Widget<BadgeView>(
+        [](auto& view) { return Badge().Hidden().Into(view.badgeRoot).Into(view.badgeNumberText); });
 }
 
 Piece NotificationBadge(BadgeNotificationDataType type, BadgeLook look)

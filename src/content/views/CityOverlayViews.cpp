@@ -36,7 +36,11 @@ constexpr float TailHeight = 24;
 
 Piece Tail(Color color)
 {
-    return Picture(Shapes::Triangle(), 52, 34).Named("Tail").Colored(color).Straddle(Anchor::Bottom, {0, -10}).Rotated(180);
+    return Picture(Shapes::Triangle(), 52, 34)
+        .Named("Tail")
+        .Colored(color)
+        .Straddle(Anchor::Bottom, {0, -10})
+        .Rotated(180);
 }
 
 /// A chunky speech bubble with a picture and, if there is a key, a word.
@@ -64,7 +68,10 @@ Piece PoppingUp(const Piece& piece)
 /// The root of an overlay: a point, over which the piece hovers.
 Piece HoveringOver(const Piece& piece)
 {
-    return Node(piece.Pin(Anchor::Bottom, {0, TailHeight}).Bobbing(10, 1.8f)).Size(0).Pin(Anchor::Center).With<CanvasGroup>();
+    return Node(piece.Pin(Anchor::Bottom, {0, TailHeight}).Bobbing(10, 1.8f))
+        .Size(0)
+        .Pin(Anchor::Center)
+        .With<CanvasGroup>();
 }
 
 /// The parts of a quarter's bubble that its animator shows and hides.
@@ -81,7 +88,8 @@ void AddBubbleStates(Animator& animator, const BubbleLooks& looks)
 {
     const auto state = [&](std::string name, std::initializer_list<SceneObject*> shown) -> AnimatorState& {
         AnimationClip clip(std::move(name));
-        for (const auto& look : {looks.Build, looks.Buildable, looks.Locked, looks.Construction, looks.Prestige, looks.Collect})
+        for (const auto& look :
+             {looks.Build, looks.Buildable, looks.Locked, looks.Construction, looks.Prestige, looks.Collect})
             clip.Show(*look, std::ranges::count(shown, &*look) > 0);
         return animator.AddState(clip);
     };
@@ -107,16 +115,22 @@ void BuildQuarterBubble(SceneObject& root)
     BubbleLooks looks;
     const auto slot = [](const Piece& content) { return PoppingUp(Stack(content)).Hidden(); };
     const Piece buildLooks =
-        Stack(MarkerBody(Theme::Green, Emoji("🔨"), Keys::Generic::Build).Named("Buildable").PassThrough().Into(looks.Buildable),
+        Stack(MarkerBody(Theme::Green, Emoji("🔨"), Keys::Generic::Build)
+                  .Named("Buildable")
+                  .PassThrough()
+                  .Into(looks.Buildable),
               MarkerBody(Theme::Grey, Emoji("🔒")).Named("Locked").PassThrough().Into(looks.Locked));
     const Piece prestigeLook = MarkerBody(Theme::Purple, Emoji("⭐"), Keys::PrestigePlate::OpenPrestigeInfo);
 
     HoveringOver(
         Row(slot(Clickable(buildLooks).Named("BuildButton").Into(view.buildButton)).Into(looks.Build),
             // A tap goes through to the quarter, and enters it.
-            slot(MarkerBody(Theme::Orange, Emoji("🏗️")).Named("UnderConstruction").PassThrough()).Into(looks.Construction),
+            slot(MarkerBody(Theme::Orange, Emoji("🏗️")).Named("UnderConstruction").PassThrough())
+                .Into(looks.Construction),
             slot(Clickable(prestigeLook).Named("PrestigeButton").Into(view.prestigeButton)).Into(looks.Prestige),
-            slot(Clickable(MarkerBody(Theme::Blue, Artwork::TownFunds())).Named("CollectButton").Into(view.collectButton))
+            slot(Clickable(MarkerBody(Theme::Blue, Artwork::TownFunds()))
+                     .Named("CollectButton")
+                     .Into(view.collectButton))
                 .Into(looks.Collect))
             .Align(Anchor::Bottom)
             .Gap(Theme::SmallGap))
@@ -136,9 +150,12 @@ void BuildQuarterOverlays(SceneObject& root)
 Piece PropertyButton()
 {
     return Widget<PropertyButtonOverlay>([](auto& view) {
-        const auto sign = [](Color color) { return MarkerBody(color, Emoji("🔑"), "Base.PropertyBuyPopup.ForSale").PassThrough(); };
+        const auto sign = [](Color color) {
+            return MarkerBody(color, Emoji("🔑"), "Base.PropertyBuyPopup.ForSale").PassThrough();
+        };
         const Piece signs = EitherOr(sign(Theme::Green).Named("Affordable"), sign(Theme::Grey).Named("TooDear"));
-        return HoveringOver(Stack(PoppingUp(Stack(Clickable(signs).Named("BuyButton").Into(view.button).Into(view.propertyLockedToggleView)))));
+        return HoveringOver(Stack(PoppingUp(
+            Stack(Clickable(signs).Named("BuyButton").Into(view.button).Into(view.propertyLockedToggleView)))));
     });
 }
 
@@ -160,7 +177,8 @@ void BuildPropertyButtons(SceneObject& root)
 
 void BuildPropertyNotification(SceneObject& root)
 {
-    constexpr Theme::SurfaceStyle Dial{.Fill = Theme::Orange, .Radius = Theme::FullRadius, .Lip = 10, .Rim = 7, .Shadow = 14};
+    constexpr Theme::SurfaceStyle Dial{
+        .Fill = Theme::Orange, .Radius = Theme::FullRadius, .Lip = 10, .Rim = 7, .Shadow = 14};
     auto& overlay = Hud<PropertyNotificationOverlay>(root, [&](auto& view) {
         const Piece pointer = Stack(Picture(Shapes::Triangle(), 64, 44)).Pin(Anchor::Center, {0, 90}).Bobbing(12, 0.8f);
         return Node(Node(Node(pointer).Named("Arrow").Fill().Into(view.rotationArrow),
@@ -184,20 +202,21 @@ void BuildPropertyNotification(SceneObject& root)
 void BuildStructuresOverview(SceneObject& root)
 {
     auto& overview = Hud<StructuresOverviewPresenter>(root, [](auto& view) {
-        return Node(Row(Icon(Emoji("🏡"), 88),
-                        Column(Caption(Keys::StructuresOverview::StructuresCollected).TextColor(Theme::Ink),
-                               ProgressBar().Named("Count").Into(view.progressBar))
-                            .Gap(6)
-                            .Grow())
-                        .Named("Overview")
-                        .Background(Theme::Plate)
-                        .Padding(20, 14, 24, 26)
-                        .Gap(Theme::SmallGap)
-                        .Width(400)
-                        .Pin(Anchor::TopRight, {0, -280})
-                        .PassThrough()
-                        .template With<Modules::AudioEvent>([](auto& sound) { sound.enableSound = Sounds().Sfx_SlideIn; })
-                        .Into(view.overviewContainer));
+        return Node(
+            Row(Icon(Emoji("🏡"), 88),
+                Column(Caption(Keys::StructuresOverview::StructuresCollected).TextColor(Theme::Ink),
+                       ProgressBar().Named("Count").Into(view.progressBar))
+                    .Gap(6)
+                    .Grow())
+                .Named("Overview")
+                .Background(Theme::Plate)
+                .Padding(20, 14, 24, 26)
+                .Gap(Theme::SmallGap)
+                .Width(400)
+                .Pin(Anchor::TopRight, {0, -280})
+                .PassThrough()
+                .template With<Modules::AudioEvent>([](auto& sound) { sound.enableSound = Sounds().Sfx_SlideIn; })
+                .Into(view.overviewContainer));
     });
     overview.animationDuration = 0.35f;
     overview.xPositionVisible = -20;
@@ -217,17 +236,17 @@ void BuildRenovatedEffect(SceneObject& root)
     const auto line = [](std::string_view key) {
         return Label(key).FontSize(Theme::HeroText).Outlined(Theme::Deepened(Theme::Purple, 1));
     };
-    SceneObject& banner =
-        Column(Sunburst(900), line(Keys::QuarterRenovatedEffect::FirstLine), line(Keys::QuarterRenovatedEffect::SecondLine),
-               Space(Theme::Gap),
-               Pill(Icon(Artwork::TownFunds()), OutlinedLabel().Named("Multiplier").FontSize(80).Into(view.multiplierText))
-                   .Padding(40, 12)
-                   .Into(income))
-            .Named("Banner")
-            .Gap(0)
-            .Pin(Anchor::Center, {0, 380})
-            .PassThrough()
-            .Build(root);
+    SceneObject& banner = Column(Sunburst(900), line(Keys::QuarterRenovatedEffect::FirstLine),
+                                 line(Keys::QuarterRenovatedEffect::SecondLine), Space(Theme::Gap),
+                                 Pill(Icon(Artwork::TownFunds()),
+                                      OutlinedLabel().Named("Multiplier").FontSize(80).Into(view.multiplierText))
+                                     .Padding(40, 12)
+                                     .Into(income))
+                              .Named("Banner")
+                              .Gap(0)
+                              .Pin(Anchor::Center, {0, 380})
+                              .PassThrough()
+                              .Build(root);
 
     view.effectAnimation = &root.AddComponent<AnimationPlayer>();
     view.effectAnimation->SetClip(

@@ -3,8 +3,8 @@
 #include "content/sprites/Artwork.h"
 #include "content/theme/Pieces.h"
 #include "content/theme/Widgets.h"
-#include "game/ui/widgets/ResourceIconWidget.h"
 #include "engine/ui/Text.h"
+#include "game/ui/widgets/ResourceIconWidget.h"
 #include "game/ui/widgets/ResourceItemView.h"
 
 namespace Zavrinto::Content {
@@ -55,7 +55,10 @@ Piece OfferButton(std::string_view key)
             .Named("Price")
             .Gap(Theme::SmallGap);
     });
-    return ButtonWith(Theme::Green, ButtonLabel(Theme::Green, key), price).Named("BuyButton").Gap(Theme::Gap).MinWidth(480);
+    return ButtonWith(Theme::Green, ButtonLabel(Theme::Green, key), price)
+        .Named("BuyButton")
+        .Gap(Theme::Gap)
+        .MinWidth(480);
 }
 
 Piece LevelStar(float size)

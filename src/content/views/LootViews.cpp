@@ -151,7 +151,9 @@ void BuildStorageSlideIn(SceneObject& root)
         target.wobbleTarget = &target.Object();
     };
     auto& storage = Hud<RightSlideInElementsPanelPresenter>(root, [&](auto& view) {
-        return Node(Node(Column(Icon(Emoji("📦"), 120).With<LootFeedbackRegistrationComponent>(aimAtItself).Into(view.lootFeedbackRegistration),
+        return Node(Node(Column(Icon(Emoji("📦"), 120)
+                                    .With<LootFeedbackRegistrationComponent>(aimAtItself)
+                                    .Into(view.lootFeedbackRegistration),
                                 Label("Base.Navigation.Storage").FontSize(Theme::SmallText))
                              .Named("Storage")
                              .Background(Theme::Plate)

@@ -45,7 +45,11 @@ void BuildPlayerLevel(SceneObject& root)
                           .Into(view.content),
                       BuyButton(Texts::LevelUpButton).Named("LevelUpButton").MinWidth(480).Into(view.levelUpBtn),
                       Paragraph().Named("Hint").FontSize(36).MinHeight(90).Into(view.descriptionText),
-                      Node().Named("GrantedRewards").Straddle(Anchor::Top, {0, 220}).PassThrough().Into(view.grantedRewardsContainer))
+                      Node()
+                          .Named("GrantedRewards")
+                          .Straddle(Anchor::Top, {0, 220})
+                          .PassThrough()
+                          .Into(view.grantedRewardsContainer))
             .Into(view.rootContent);
     });
 

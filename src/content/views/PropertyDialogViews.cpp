@@ -55,7 +55,12 @@ Piece StructureEffect()
 {
     return Widget<StructureEffectWidget>([](auto& view) {
         return ListRow(Icon(80).Into(view.effectQuarterImage),
-                       Label().Named("Targets").TextColor(Theme::SoftInk).Align(Anchor::Left).Grow().Into(view.effectQuarterTypeText),
+                       Label()
+                           .Named("Targets")
+                           .TextColor(Theme::SoftInk)
+                           .Align(Anchor::Left)
+                           .Grow()
+                           .Into(view.effectQuarterTypeText),
                        Icon(72).Into(view.effectCurrencyImage),
                        Heading().Named("Factor").TextColor(Theme::GoodInk).Into(view.effectAmountText))
             .Named("Effect")
@@ -68,7 +73,10 @@ Piece UnlockPreviews()
 {
     return Widget<StructurePreviewWidget>([](auto& view) {
         const auto preview = [&view](int index) {
-            return Piece(fmt::format("Preview{}", index + 1)).With<RawImage>().Size(230).Into(view.structurePreviewImage);
+            return Piece(fmt::format("Preview{}", index + 1))
+                .With<RawImage>()
+                .Size(230)
+                .Into(view.structurePreviewImage);
         };
         return Card(Label("Base.StructureBuyPopup.Unlocks").TextColor(Theme::SoftInk),
                     Row().Gap(Theme::SmallGap).AddEach(PreviewCount, preview))
@@ -87,9 +95,9 @@ Piece BuyStructureButton()
 Piece StructureOffer(const Piece& closeButton, const Piece& extra)
 {
     return Widget<StructureOfferView>([=](auto& view) {
-        const Piece reward = ListRow(Label().TextColor(Theme::SoftInk).Align(Anchor::Left).Grow().Into(view.rewardHeader),
-                                     Counter(Artwork::Influence(),
-                                             ResourceAmount().FontSize(Theme::HeadingText).Into(view.rewardAmountWidget)));
+        const Piece reward = ListRow(
+            Label().TextColor(Theme::SoftInk).Align(Anchor::Left).Grow().Into(view.rewardHeader),
+            Counter(Artwork::Influence(), ResourceAmount().FontSize(Theme::HeadingText).Into(view.rewardAmountWidget)));
         return Column(Title().Into(view.headline), closeButton, Showcase(Icon(PictureSize).Into(view.structureImage)),
                       Well(Label(Keys::StructureBuyPopup::EffectHeadline), reward.Named("Reward"), extra),
                       BuyStructureButton().Into(view.buyButtonWidget));
@@ -107,7 +115,8 @@ void BuildBuyStructure(SceneObject& root)
 void BuildBuyHouse(SceneObject& root)
 {
     Dialog<BuyHouseStructurePopupPresenter>(root, [](auto& view) {
-        return StructureOffer(CloseButton().Into(view.closeButton), UnlockPreviews().Into(view.structureUnlockPreviewWidget))
+        return StructureOffer(CloseButton().Into(view.closeButton),
+                              UnlockPreviews().Into(view.structureUnlockPreviewWidget))
             .Into(view.offerView);
     });
 }

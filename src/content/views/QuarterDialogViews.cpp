@@ -42,17 +42,22 @@ void BuildWelcomeBack(SceneObject& root)
 {
     namespace Texts = Keys::QuarterEnteredPopup;
     Dialog<QuarterEnteredPopupPresenter>(root, [](auto& view) {
-        const Piece amount = OutlinedLabel().Named("Earnings").FontSize(Theme::HeroText).Into(view.productionAmountText);
-        const Piece spinner = Icon(Shapes::Spinner(), 56).Named("Spinner").Spinning(1).Into(view.adButtonLoadingSpinner);
+        const Piece amount =
+            OutlinedLabel().Named("Earnings").FontSize(Theme::HeroText).Into(view.productionAmountText);
+        const Piece spinner =
+            Icon(Shapes::Spinner(), 56).Named("Spinner").Spinning(1).Into(view.adButtonLoadingSpinner);
         return Column(
             Title(Texts::Headline),
             Showcase(Column(OutlinedLabel(Texts::MoneyDescription).FontSize(Theme::ButtonText),
-                            Icon(Artwork::Cash(), 190).Pulsing(1.06f, 1.6f), amount).Gap(0), 440),
+                            Icon(Artwork::Cash(), 190).Pulsing(1.06f, 1.6f), amount)
+                         .Gap(0),
+                     440),
             FactRow(Texts::TimeDescription,
                     Row(Icon(Emoji("⏰"), 64), Heading().Named("TimeAway").Into(view.timeSinceLastCollectionText))
                         .Gap(Theme::SmallGap)),
             Paragraph(Texts::WatchAdsDescription),
-            ButtonWith(Theme::Green, Icon(Emoji("🎬"), 72), ButtonLabel(Theme::Green).Into(view.advertisementButtonText), spinner)
+            ButtonWith(Theme::Green, Icon(Emoji("🎬"), 72),
+                       ButtonLabel(Theme::Green).Into(view.advertisementButtonText), spinner)
                 .Named("AdButton")
                 .MinWidth(560)
                 .Into(view.advertisementButton),
@@ -91,10 +96,11 @@ void BuildCompleted(SceneObject& root)
 void BuildNewQuarter(SceneObject& root)
 {
     Dialog<QuarterBuildPopupPresenter>(root, [](auto& view) {
-        return Column(Title().Into(view.quarterTypeText), CloseButton().Into(view.closeButton),
-                      Showcase(Icon(PreviewSize).Into(view.quarterTypeImage)),
-                      ResourceRow(Keys::QuarterBuildPopup::RewardLabel).Named("Reward").Into(view.rewardView),
-                      BuyButton(Keys::QuarterBuildPopup::BuildButton).Named("BuildButton").MinWidth(480).Into(view.buildButton));
+        return Column(
+            Title().Into(view.quarterTypeText), CloseButton().Into(view.closeButton),
+            Showcase(Icon(PreviewSize).Into(view.quarterTypeImage)),
+            ResourceRow(Keys::QuarterBuildPopup::RewardLabel).Named("Reward").Into(view.rewardView),
+            BuyButton(Keys::QuarterBuildPopup::BuildButton).Named("BuildButton").MinWidth(480).Into(view.buildButton));
     });
 }
 
@@ -151,7 +157,10 @@ Piece PrestigeStars(std::vector<Handle<Image>>& stars)
     const auto socket = [&stars](int index) {
         const float size = index == PrestigeStarCount / 2 ? 220 : 170;
         return Stack(Icon(Shapes::Star(), size).Colored(Theme::Deepened(Theme::Sky, 0.8f)),
-                     Icon(Shapes::Star(), size * 0.84f).Named(fmt::format("Star{}", index + 1)).Colored(Theme::Gold).Into(stars));
+                     Icon(Shapes::Star(), size * 0.84f)
+                         .Named(fmt::format("Star{}", index + 1))
+                         .Colored(Theme::Gold)
+                         .Into(stars));
     };
     return Row().Named("Stars").Gap(Theme::SmallGap).AddEach(PrestigeStarCount, socket);
 }
@@ -160,18 +169,19 @@ void BuildPrestigeInfo(SceneObject& root)
 {
     namespace Texts = Keys::RenovateQuarterPopup;
     Dialog<PrestigeQuarterInfoPopupPresenter>(root, [](auto& view) {
-        const Piece multiplier = Heading().Named("Multiplier").TextColor(Theme::GoodInk).Into(view.cityCurrencyMultiplier);
-        return Column(
-            Title(Texts::Header, Theme::Purple), CloseButton().Into(view.closeButton),
-            Showcase(PrestigeStars(view.prestigeLevelStars), 300), Paragraph(Keys::PrestigeQuarterWelcomePopup::Info),
-            Well(Label(Texts::RewardsTitle),
-                 FactRow(Keys::PrestigeQuarterInfoPopup::Production, WithTownFunds(multiplier))
-                     .Named("Income")
-                     .template With<InfoTooltipSource>()
-                     .Into(view.cityCurrencyMultiplierTooltip),
-                 ResourceRow("Base.ResourceNames.resource.XP").Named("Reward").Into(view.resourceRewardView)),
-            ResourceRow(Texts::CostsTitle).Named("Cost").Into(view.costRewardView),
-            BuyButton(Texts::RenovateButton).Named("PrestigeButton").MinWidth(480).Into(view.prestigeButton));
+        const Piece multiplier =
+            Heading().Named("Multiplier").TextColor(Theme::GoodInk).Into(view.cityCurrencyMultiplier);
+        return Column(Title(Texts::Header, Theme::Purple), CloseButton().Into(view.closeButton),
+                      Showcase(PrestigeStars(view.prestigeLevelStars), 300),
+                      Paragraph(Keys::PrestigeQuarterWelcomePopup::Info),
+                      Well(Label(Texts::RewardsTitle),
+                           FactRow(Keys::PrestigeQuarterInfoPopup::Production, WithTownFunds(multiplier))
+                               .Named("Income")
+                               .template With<InfoTooltipSource>()
+                               .Into(view.cityCurrencyMultiplierTooltip),
+                           ResourceRow("Base.ResourceNames.resource.XP").Named("Reward").Into(view.resourceRewardView)),
+                      ResourceRow(Texts::CostsTitle).Named("Cost").Into(view.costRewardView),
+                      BuyButton(Texts::RenovateButton).Named("PrestigeButton").MinWidth(480).Into(view.prestigeButton));
     });
 }
 
@@ -184,7 +194,8 @@ void BuildPrestigeWelcome(SceneObject& root)
                       Showcase(Column(OutlinedLabel(Texts::Multiplier).FontSize(Theme::ButtonText),
                                       Row(Icon(Artwork::Cash(), 170), Space(Theme::Gap), hero.Saying("x"),
                                           hero.Named("Multiplier").Into(view.prestigeMultiplier))
-                                          .Gap(0)), 360),
+                                          .Gap(0)),
+                               360),
                       Paragraph(Texts::Info),
                       PrimaryButton(Texts::Continue).Named("ContinueButton").MinWidth(480).Into(view.continueButton));
     });
@@ -228,8 +239,10 @@ Piece QuarterCategoryTile()
         const auto look = [&view](Color fill) {
             Theme::SurfaceStyle style = Theme::Card;
             style.Fill = fill;
-            return Column(Icon(170).Into(view.categoryImage), Caption().Wrapped().TextColor(Theme::Ink).Into(view.categoryLabel),
-                          Pill(OutlinedLabel().Named("Count").Into(view.buildingCount)).Into(view.buildingCountContainer))
+            return Column(
+                       Icon(170).Into(view.categoryImage),
+                       Caption().Wrapped().TextColor(Theme::Ink).Into(view.categoryLabel),
+                       Pill(OutlinedLabel().Named("Count").Into(view.buildingCount)).Into(view.buildingCountContainer))
                 .Background(style)
                 .Padding(Theme::SmallGap)
                 .Gap(0)

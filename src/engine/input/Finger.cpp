@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-Vector2 Mean(std::span<const Finger> fingers, Vector2 Finger::*position)
+Vector2 Mean(std::span<const Finger> fingers, Vector2 Finger::* position)
 {
     Vector2 sum{0, 0};
     for (const Finger& finger : fingers)
@@ -14,7 +14,7 @@ Vector2 Mean(std::span<const Finger> fingers, Vector2 Finger::*position)
     return fingers.empty() ? sum : sum / static_cast<float>(fingers.size());
 }
 
-float Spread(std::span<const Finger> fingers, Vector2 Finger::*position)
+float Spread(std::span<const Finger> fingers, Vector2 Finger::* position)
 {
     const Vector2 centre = Mean(fingers, position);
     float sum = 0;

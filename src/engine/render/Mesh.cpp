@@ -13,7 +13,8 @@ void AddFace(std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& tria
     const Vector3 right = glm::cross(normal, up);
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
-        vertices.push_back({.Position = center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), .Normal = normal, .Uv = uv});
+        vertices.push_back(
+            {.Position = center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), .Normal = normal, .Uv = uv});
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 

@@ -14,10 +14,13 @@ class NetworkGateway;
 
 /// After a login or a restore, sends the actions that the server has not acknowledged once more, as one call. The main
 /// context owns it.
-class BatchedIdleRequestsHandler final : public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
+class BatchedIdleRequestsHandler final : public Engine::Owner,
+                                         public Engine::IInitializable,
+                                         public Engine::IDisposable {
 public:
     BatchedIdleRequestsHandler(Core::IMessageHubService& hub, NetworkGateway& gateway, HttpErrorService& httpErrors)
-        : _hub(hub), _gateway(gateway), _httpErrors(httpErrors) {}
+        : _hub(hub), _gateway(gateway), _httpErrors(httpErrors)
+    {}
 
     void Initialize() override;
     void Dispose() override;

@@ -12,7 +12,9 @@ namespace Zavrinto::Game {
 /// What the player sees when a call fails at the level of HTTP. The main context owns it.
 class HttpErrorService final : public Engine::Owner {
 public:
-    HttpErrorService(Core::IMessageHubService& hub, Modules::IApplicationService& application) : _hub(hub), _application(application) {}
+    HttpErrorService(Core::IMessageHubService& hub, Modules::IApplicationService& application)
+        : _hub(hub), _application(application)
+    {}
 
     void HandleHttpError(const std::string& error, const Core::HttpResponse& response);
 

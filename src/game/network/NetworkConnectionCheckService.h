@@ -12,11 +12,15 @@ class IMessageHubService;
 namespace Zavrinto::Game {
 
 /// Reloads when the game comes back after so long that its session is unlikely to hold. The main context owns it.
-class NetworkConnectionCheckService final : public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
+class NetworkConnectionCheckService final : public Engine::Owner,
+                                            public Engine::IInitializable,
+                                            public Engine::IDisposable {
 public:
     static constexpr double MaxBackgroundTimeBeforeReloadInSeconds = 7200;
 
-    NetworkConnectionCheckService(Core::IMessageHubService& hub, Modules::IApplicationService& application) : _hub(hub), _application(application) {}
+    NetworkConnectionCheckService(Core::IMessageHubService& hub, Modules::IApplicationService& application)
+        : _hub(hub), _application(application)
+    {}
 
     void Initialize() override;
     void Dispose() override;

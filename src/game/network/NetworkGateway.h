@@ -11,7 +11,7 @@ namespace Zavrinto::Core {
 class ICoroutineService;
 class IMessageHubService;
 class IPortalService;
-}
+} // namespace Zavrinto::Core
 
 namespace Zavrinto::Game {
 
@@ -26,10 +26,12 @@ class ProtoHandlerService;
 class NetworkGateway final : public INetworkGateway, public Engine::Owner {
 public:
     NetworkGateway(Core::IPortalService& portal, Core::ICoreNetworkHttp& http, GameExceptionService& gameExceptions,
-        HttpErrorService& httpErrors, ProtoHandlerService& protoHandlers, Core::ICoroutineService& coroutines,
-        Core::IMessageHubService& hub, NetworkModel& networkModel, NetworkStateChart& networkStateChart);
+                   HttpErrorService& httpErrors, ProtoHandlerService& protoHandlers,
+                   Core::ICoroutineService& coroutines, Core::IMessageHubService& hub, NetworkModel& networkModel,
+                   NetworkStateChart& networkStateChart);
 
-    void IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData, Engine::Callback<> onSuccess = {}) override;
+    void IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData,
+                     Engine::Callback<> onSuccess = {}) override;
     void AddDefaultHeader(std::string name, std::string value) override;
     float ArtificialNetworkLag() const override { return _artificialLag; }
     void SetArtificialNetworkLag(float lag) override { _artificialLag = std::max(lag, 0.0f); }

@@ -60,8 +60,9 @@ protected:
     {
         SetIdleCurrency(0);
         Quarter->LastIdleProductionAmount = Modules::IdleNumber(300);
-        OpenPopup(UiViews::QuarterEnteredPopup,
-                  QuarterEnteredPopupUiData{.QuarterVO = Quarter, .TimeSinceLastCollection = TimeSpan::FromMinutes(200)});
+        OpenPopup(
+            UiViews::QuarterEnteredPopup,
+            QuarterEnteredPopupUiData{.QuarterVO = Quarter, .TimeSinceLastCollection = TimeSpan::FromMinutes(200)});
     }
 
     const AdDefinition* Ad(std::string_view id = "ads.ads_welcome_back") { return Definition<AdDefinition>(id); }

@@ -29,13 +29,15 @@ bool IsControlCode(char byte)
 
 std::size_t PreviousCharacter(std::string_view text, std::size_t index)
 {
-    while (index > 0 && !StartsCharacter(text[--index])) {}
+    while (index > 0 && !StartsCharacter(text[--index])) {
+    }
     return index;
 }
 
 std::size_t NextCharacter(std::string_view text, std::size_t index)
 {
-    while (index < text.size() && ++index < text.size() && !StartsCharacter(text[index])) {}
+    while (index < text.size() && ++index < text.size() && !StartsCharacter(text[index])) {
+    }
     return index;
 }
 
@@ -120,28 +122,17 @@ void InputField::ProcessKeyboard()
 void InputField::Press(Key key)
 {
     switch (key) {
-    case Key::Backspace:
-        return Replace(PreviousCharacter(_text, _caretIndex), _caretIndex, "");
-    case Key::Delete:
-        return Replace(_caretIndex, NextCharacter(_text, _caretIndex), "");
-    case Key::Left:
-        return MoveCaret(PreviousCharacter(_text, _caretIndex));
-    case Key::Right:
-        return MoveCaret(NextCharacter(_text, _caretIndex));
+    case Key::Backspace: return Replace(PreviousCharacter(_text, _caretIndex), _caretIndex, "");
+    case Key::Delete: return Replace(_caretIndex, NextCharacter(_text, _caretIndex), "");
+    case Key::Left: return MoveCaret(PreviousCharacter(_text, _caretIndex));
+    case Key::Right: return MoveCaret(NextCharacter(_text, _caretIndex));
     case Key::Home:
-    case Key::Up:
-        return MoveCaret(0);
+    case Key::Up: return MoveCaret(0);
     case Key::End:
-    case Key::Down:
-        return MoveCaret(_text.size());
-    case Key::Enter:
-        Deselect();
-        return OnSubmit.Emit(std::string(_text));
-    case BackKey:
-        Input::Instance().ConsumeKey(BackKey);
-        return Deselect();
-    default:
-        return;
+    case Key::Down: return MoveCaret(_text.size());
+    case Key::Enter: Deselect(); return OnSubmit.Emit(std::string(_text));
+    case BackKey: Input::Instance().ConsumeKey(BackKey); return Deselect();
+    default: return;
     }
 }
 

@@ -16,18 +16,11 @@ void AspectRatioFitter::SetLayout(int /*axis*/)
 {
     RectTransform& rect = GetRectTransform();
     switch (aspectMode) {
-    case AspectMode::None:
-        break;
-    case AspectMode::WidthControlsHeight:
-        rect.SetSizeWithCurrentAnchors(1, rect.Size().x / _aspectRatio);
-        break;
-    case AspectMode::HeightControlsWidth:
-        rect.SetSizeWithCurrentAnchors(0, rect.Size().y * _aspectRatio);
-        break;
+    case AspectMode::None: break;
+    case AspectMode::WidthControlsHeight: rect.SetSizeWithCurrentAnchors(1, rect.Size().x / _aspectRatio); break;
+    case AspectMode::HeightControlsWidth: rect.SetSizeWithCurrentAnchors(0, rect.Size().y * _aspectRatio); break;
     case AspectMode::FitInParent:
-    case AspectMode::EnvelopeParent:
-        FitToParent();
-        break;
+    case AspectMode::EnvelopeParent: FitToParent(); break;
     }
 }
 

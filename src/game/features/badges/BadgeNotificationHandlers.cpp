@@ -72,7 +72,8 @@ void BadgeNotificationManagerUpgradeHandler::UpdateManagerBadge()
 
 void BadgeNotificationChestCollectHandler::Init()
 {
-    messageHubService->Subscribe<ChestMessages::ChestUpdatedMessage>(this, &BadgeNotificationChestCollectHandler::UpdateChestBadge);
+    messageHubService->Subscribe<ChestMessages::ChestUpdatedMessage>(
+        this, &BadgeNotificationChestCollectHandler::UpdateChestBadge);
     UpdateChestBadge();
 }
 

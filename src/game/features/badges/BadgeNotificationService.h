@@ -10,7 +10,9 @@ namespace Zavrinto::Game {
 /// Owns the badges' handlers, and starts them afresh whenever a city or a quarter has loaded.
 class BadgeNotificationService final : public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
 public:
-    explicit BadgeNotificationService(Core::IMessageHubService& messageHubService) : _messageHubService(messageHubService) {}
+    explicit BadgeNotificationService(Core::IMessageHubService& messageHubService)
+        : _messageHubService(messageHubService)
+    {}
 
     void Initialize() override;
     void Dispose() override;

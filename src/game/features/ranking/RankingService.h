@@ -17,7 +17,7 @@ public:
 
     void UpdateRanking(const RankingVO& ranking) override;
     void SendRankingPlayerAroundRequest(const std::string& rankingName, const std::optional<std::string>& scheduleName,
-        std::optional<Engine::DateTime> startTime) override;
+                                        std::optional<Engine::DateTime> startTime) override;
 
 private:
     Core::IMessageHubService& _hub;

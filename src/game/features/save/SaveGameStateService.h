@@ -21,12 +21,15 @@ class IManagerService;
 class INetworkGateway;
 
 /// Keeps the game state in one file of the player's folder. The main context owns it.
-class SaveGameStateService final : public ISaveGameStateService, public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
+class SaveGameStateService final : public ISaveGameStateService,
+                                   public Engine::Owner,
+                                   public Engine::IInitializable,
+                                   public Engine::IDisposable {
 public:
     static constexpr char ChecksumKey[] = "GAMESTATE";
 
     SaveGameStateService(Core::IMessageHubService& hub, GameStateModel& model, const GameStateDtoConverter& converter,
-        INetworkGateway& gateway, ICityService& cities, IManagerService& managers);
+                         INetworkGateway& gateway, ICityService& cities, IManagerService& managers);
 
     static std::filesystem::path FilePath();
 

@@ -9,12 +9,12 @@ namespace Zavrinto::Core {
 class ILocalizationService;
 class IMessageHubService;
 class IPortalService;
-}
+} // namespace Zavrinto::Core
 
 namespace Zavrinto::Modules {
 class IAudioService;
 class IDateTimeProvider;
-}
+} // namespace Zavrinto::Modules
 
 namespace Zavrinto::Game {
 
@@ -23,10 +23,14 @@ class INetworkGateway;
 struct EventTrackingModel;
 
 /// Also reports each change of language once the player is logged in. The main context owns it.
-class EventTrackingService final : public IEventTrackingService, public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
+class EventTrackingService final : public IEventTrackingService,
+                                   public Engine::Owner,
+                                   public Engine::IInitializable,
+                                   public Engine::IDisposable {
 public:
     EventTrackingService(INetworkGateway& gateway, EventTrackingModel& model, Core::IMessageHubService& hub,
-        Core::ILocalizationService& localization, Core::IPortalService& portal, Modules::IDateTimeProvider& dateTime);
+                         Core::ILocalizationService& localization, Core::IPortalService& portal,
+                         Modules::IDateTimeProvider& dateTime);
 
     /// Despite its name this gives the server's snake case: "NotCharging" becomes "not_charging".
     static std::string ToCamelCase(std::string_view text);

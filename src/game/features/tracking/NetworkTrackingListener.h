@@ -20,7 +20,9 @@ public:
     static constexpr char StatusLost[] = "lost";
     static constexpr char StatusReestablished[] = "re_established";
 
-    NetworkTrackingListener(Core::IMessageHubService& hub, IEventTrackingService& tracking) : _hub(hub), _tracking(tracking) {}
+    NetworkTrackingListener(Core::IMessageHubService& hub, IEventTrackingService& tracking)
+        : _hub(hub), _tracking(tracking)
+    {}
 
     void Initialize() override;
     void Dispose() override;

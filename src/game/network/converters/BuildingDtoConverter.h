@@ -12,11 +12,14 @@ class IQuarterProductionDataProvider;
 /// Reads and writes a building. Its slot is not on the wire: it follows from the quarter's prestige level.
 class BuildingDtoConverter {
 public:
-    BuildingDtoConverter(const IGameDefinitionDataProvider& definitions, const IQuarterProductionDataProvider& production)
-        : _definitions(definitions), _production(production) {}
+    BuildingDtoConverter(const IGameDefinitionDataProvider& definitions,
+                         const IQuarterProductionDataProvider& production)
+        : _definitions(definitions), _production(production)
+    {}
 
     /// Null, and logged, for an unknown definition.
-    BuildingPtr Convert(const BuildingDTO& dto, const QuarterPrestigeDefinition& prestige, const QuarterDefinition& quarter) const;
+    BuildingPtr Convert(const BuildingDTO& dto, const QuarterPrestigeDefinition& prestige,
+                        const QuarterDefinition& quarter) const;
     static BuildingDTO Convert(const BuildingVO& building);
 
 private:

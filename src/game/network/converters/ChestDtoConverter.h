@@ -17,8 +17,10 @@ class ResourceDtoConverter;
 /// Reads the server's chests.
 class ChestDtoConverter {
 public:
-    ChestDtoConverter(const IGameDefinitionDataProvider& definitions, const ResourceDtoConverter& resources, const GeneralDefinitionParser& references)
-        : _definitions(definitions), _resources(resources), _references(references) {}
+    ChestDtoConverter(const IGameDefinitionDataProvider& definitions, const ResourceDtoConverter& resources,
+                      const GeneralDefinitionParser& references)
+        : _definitions(definitions), _resources(resources), _references(references)
+    {}
 
     ChestPtr Convert(const ChestDTO& dto) const;
     std::vector<ChestPtr> Convert(const google::protobuf::RepeatedPtrField<ChestDTO>& dtos) const;

@@ -13,8 +13,10 @@ class QuarterDtoConverter;
 /// Reads and writes a city with its quarters and properties.
 class CityDtoConverter {
 public:
-    CityDtoConverter(const IGameDefinitionDataProvider& definitions, const QuarterDtoConverter& quarters, const PropertyDtoConverter& properties)
-        : _definitions(definitions), _quarters(quarters), _properties(properties) {}
+    CityDtoConverter(const IGameDefinitionDataProvider& definitions, const QuarterDtoConverter& quarters,
+                     const PropertyDtoConverter& properties)
+        : _definitions(definitions), _quarters(quarters), _properties(properties)
+    {}
 
     /// Null, and logged, for an unknown definition.
     CityPtr Convert(const CityDTO& dto) const;

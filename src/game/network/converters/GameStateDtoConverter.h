@@ -12,7 +12,9 @@ class ManagerDtoConverter;
 /// Reads and writes the saved game.
 class GameStateDtoConverter {
 public:
-    GameStateDtoConverter(const CityDtoConverter& cities, const ManagerDtoConverter& managers) : _cities(cities), _managers(managers) {}
+    GameStateDtoConverter(const CityDtoConverter& cities, const ManagerDtoConverter& managers)
+        : _cities(cities), _managers(managers)
+    {}
 
     GameStateVO Convert(const GameStateDTO& dto) const;
     static GameStateDTO Convert(const GameStateVO& state);

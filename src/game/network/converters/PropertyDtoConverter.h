@@ -16,12 +16,14 @@ class StructureDtoConverter;
 class PropertyDtoConverter {
 public:
     PropertyDtoConverter(const IGameDefinitionDataProvider& definitions, const StructureDtoConverter& structures)
-        : _definitions(definitions), _structures(structures) {}
+        : _definitions(definitions), _structures(structures)
+    {}
 
     /// Null, and logged, for an unknown definition.
     PropertyPtr Convert(const PropertyDTO& dto) const;
     /// By definition id.
-    Engine::OrderedMap<std::string, PropertyPtr> ConvertProperties(const google::protobuf::RepeatedPtrField<PropertyDTO>& dtos) const;
+    Engine::OrderedMap<std::string, PropertyPtr>
+    ConvertProperties(const google::protobuf::RepeatedPtrField<PropertyDTO>& dtos) const;
     static PropertyDTO Convert(const PropertyVO& property);
 
 private:

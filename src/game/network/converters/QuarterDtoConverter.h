@@ -16,13 +16,16 @@ class IGameDefinitionDataProvider;
 /// Reads and writes a quarter with its buildings.
 class QuarterDtoConverter {
 public:
-    QuarterDtoConverter(const IGameDefinitionDataProvider& definitions, const BuildingDtoConverter& buildings, const IdleResourceDtoConverter& idleResources)
-        : _definitions(definitions), _buildings(buildings), _idleResources(idleResources) {}
+    QuarterDtoConverter(const IGameDefinitionDataProvider& definitions, const BuildingDtoConverter& buildings,
+                        const IdleResourceDtoConverter& idleResources)
+        : _definitions(definitions), _buildings(buildings), _idleResources(idleResources)
+    {}
 
     /// Null, and logged, for an unknown definition or prestige level.
     QuarterPtr Convert(const QuarterDTO& dto) const;
     /// By definition id.
-    Engine::OrderedMap<std::string, QuarterPtr> ConvertQuarters(const google::protobuf::RepeatedPtrField<QuarterDTO>& dtos) const;
+    Engine::OrderedMap<std::string, QuarterPtr>
+    ConvertQuarters(const google::protobuf::RepeatedPtrField<QuarterDTO>& dtos) const;
     static QuarterDTO Convert(const QuarterVO& quarter);
 
 private:

@@ -31,12 +31,17 @@ public:
 
 class MasterTokenLoginFailedState final : public ALoginFailedState {
 public:
-    MasterTokenLoginFailedState() : ALoginFailedState("Your master token login failed. Probably your session is invalid. Please try connecting to your social account.") {}
+    MasterTokenLoginFailedState()
+        : ALoginFailedState("Your master token login failed. Probably your session is invalid. Please try connecting "
+                            "to your social account.")
+    {}
 };
 
 class ZavrintoAccountLoginFailedState final : public ALoginFailedState {
 public:
-    ZavrintoAccountLoginFailedState() : ALoginFailedState("Zavrinto login failed. Please enter your password. (Sadly this is not yet possible)") {}
+    ZavrintoAccountLoginFailedState()
+        : ALoginFailedState("Zavrinto login failed. Please enter your password. (Sadly this is not yet possible)")
+    {}
 
 private:
     void Retry() override;

@@ -16,9 +16,11 @@ struct NetworkStateEvents {
     inline static const auto GameDesignRequestFailedEvent = Factory::CreateEvent("GameDesignRequestFailedEvent");
     inline static const auto AuthenticationFailedEvent = Factory::CreateEvent("AuthenticationFailedEvent");
     inline static const auto AccountBannedEvent = Factory::CreateEvent("AccountBannedEvent");
-    inline static const auto AuthenticationWithZavrintoAccountFailedEvent = Factory::CreateEvent("AuthenticationWithZavrintoAccountFailedEvent ");
+    inline static const auto AuthenticationWithZavrintoAccountFailedEvent =
+        Factory::CreateEvent("AuthenticationWithZavrintoAccountFailedEvent ");
     inline static const auto SocialLoginFailedEvent = Factory::CreateEvent("SocialLoginFailedEvent");
-    inline static const auto SocialLoginFailedWithSavedMasterTokenEvent = Factory::CreateEvent("SocialLoginFailedWithSavedMasterTokenEvent");
+    inline static const auto SocialLoginFailedWithSavedMasterTokenEvent =
+        Factory::CreateEvent("SocialLoginFailedWithSavedMasterTokenEvent");
     inline static const auto RegistrationFailedEvent = Factory::CreateEvent("RegistrationFailedEvent");
     inline static const auto ChooseLocalAccountEvent = Factory::CreateEvent("ChooseLocalAccountEvent");
     inline static const auto ChooseRemoteAccountEvent = Factory::CreateEvent("ChooseRemoteAccountEvent");

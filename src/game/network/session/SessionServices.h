@@ -7,7 +7,7 @@ class ICoroutineService;
 class ILocalizationService;
 class IMessageHubService;
 class IPortalService;
-}
+} // namespace Zavrinto::Core
 
 namespace Zavrinto::Modules {
 class IApplicationService;

@@ -12,7 +12,10 @@ namespace Network {
 
 /// Keeps the push socket open for the rest of the session. A connection counts as made once the chat has greeted the
 /// player. A lost one is reopened at once, and each failed attempt is followed by a longer pause.
-class StompState final : public ANestedStateChartState, public Core::IStompSocketServiceConnectionCallbacks, public Core::IChatServiceCallbacks, private SessionServices {
+class StompState final : public ANestedStateChartState,
+                         public Core::IStompSocketServiceConnectionCallbacks,
+                         public Core::IChatServiceCallbacks,
+                         private SessionServices {
 public:
     void SetupStateChart(Core::IStateChartEditor& editor) override;
 

@@ -14,7 +14,8 @@ namespace Zavrinto::Game {
 class AudioListener final : public Engine::Owner, public Engine::IInitializable {
 public:
     AudioListener(Core::IMessageHubService& messageHubService, Modules::IAudioService& audioService,
-                  IAmbientAudioService& ambientAudioService, AudioAssetCatalogue& catalogue, AudioFactory& audioFactory);
+                  IAmbientAudioService& ambientAudioService, AudioAssetCatalogue& catalogue,
+                  AudioFactory& audioFactory);
 
     void Initialize() override;
 

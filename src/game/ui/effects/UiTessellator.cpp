@@ -57,7 +57,8 @@ void AddGrid(VertexHelper& mesh, const Quad& quad, Vector2Int cells)
     const auto corner = [&](int column, int row) { return VertexAt(quad, Vector2(column, row) / Vector2(cells)); };
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column)
-            mesh.AddQuad({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
+            mesh.AddQuad(
+                {corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
     }
 }
 

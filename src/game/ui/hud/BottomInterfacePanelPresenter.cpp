@@ -37,7 +37,8 @@ using Self = BottomInterfacePanelPresenter;
 std::vector<std::string> ManagerCardIds()
 {
     std::vector<std::string> ids;
-    for (const ResourceDefinition* card : DPL::ManagerDataProvider().GetAllManagerResources(ManagerResourceTraitType::CARD))
+    for (const ResourceDefinition* card :
+         DPL::ManagerDataProvider().GetAllManagerResources(ManagerResourceTraitType::CARD))
         ids.push_back(card->DefinitionId);
     return ids;
 }
@@ -227,7 +228,8 @@ void BottomInterfacePanelPresenter::OnSceneLoaded()
     UpdateShopButtonState();
 }
 
-void BottomInterfacePanelPresenter::OnEnableBottomInterface(const TutorialMessages::EnableBottomInterfaceMessage& message)
+void BottomInterfacePanelPresenter::OnEnableBottomInterface(
+    const TutorialMessages::EnableBottomInterfaceMessage& message)
 {
     const bool locked = !message.Enable;
     managersMenuItemView->SetLocked(locked);

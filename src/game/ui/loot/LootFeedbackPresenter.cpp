@@ -226,7 +226,8 @@ const Template* LootFeedbackPresenter::BurstTemplateOf(const std::string& resour
 void LootFeedbackPresenter::EnqueueAfterTime(float seconds, SceneObject& burst)
 {
     // Not a routine, which would end with the view and leave the burst to play again at its next opening.
-    Sequence(burst).AppendInterval(seconds).AppendCallback({this, [this, &burst] { _uiPool->ReturnPooledObject(&burst); }});
+    Sequence(burst).AppendInterval(seconds).AppendCallback(
+        {this, [this, &burst] { _uiPool->ReturnPooledObject(&burst); }});
 }
 
 } // namespace Zavrinto::Game

@@ -54,14 +54,12 @@ bool QuestDetailsPresenter::HasQuestObjective() const
     case QuestTaskKind::GetManagerCards:
     case QuestTaskKind::UpgradeBuildings:
     case QuestTaskKind::GetResource:
-    case QuestTaskKind::GetDynamicResource:
-        return false;
+    case QuestTaskKind::GetDynamicResource: return false;
     case QuestTaskKind::SpendResource: {
         const auto* spent = static_cast<const SpendResourceTaskRelativeDefinition&>(definition).ResourceDefinition;
         return spent && spent->DefinitionId == ResourceConstants::Special;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 

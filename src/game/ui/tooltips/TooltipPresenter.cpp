@@ -54,7 +54,8 @@ void TooltipPresenterBase::InitSizes()
     LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
     const float x = static_cast<float>(tooltipPositionOffsetX) + panel->Size().x / 2;
     const float y = static_cast<float>(tooltipPositionOffsetY) + panel->Size().y / 2;
-    _offsets = {{{0, y}, 0}, {{x, 0}, 1}, {{-x, 0}, 1}, {{x, -y}, 2}, {{-x, -y}, 2}, {{-x, y}, 2}, {{x, y}, 2}, {{0, -y}, 3}};
+    _offsets = {{{0, y}, 0},   {{x, 0}, 1},  {{-x, 0}, 1}, {{x, -y}, 2},
+                {{-x, -y}, 2}, {{-x, y}, 2}, {{x, y}, 2},  {{0, -y}, 3}};
 }
 
 Vector2 TooltipPresenterBase::GetTooltipPositionWithOffset(Vector2 point, const Offset& offset) const
@@ -106,7 +107,8 @@ void TooltipPresenterBase::GlideTo(Vector2 goal)
     constexpr float SmoothTime = 0.3f;
     SceneObject& object = panel->Object();
     const Vector2 reachable = MoveTowards(object.Position(), Vector3(goal, 0), maxSpeed * SmoothTime);
-    const Vector2 next = SmoothDamp(object.Position(), reachable, _velocity, SmoothTime, Time::DeltaTime() * timeModifier);
+    const Vector2 next =
+        SmoothDamp(object.Position(), reachable, _velocity, SmoothTime, Time::DeltaTime() * timeModifier);
     object.SetPosition({next.x, _lockVertically ? static_cast<float>(tooltipPositionOffsetY) : next.y, 0});
 }
 

@@ -27,7 +27,8 @@ const MaterialPtr& DesaturateShaderGroupMaterialSourceAndSettings::HighlightedAn
 }
 
 const MaterialPtr& DesaturateShaderGroupMaterialSourceAndSettings::Provide(MaterialPtr& instance,
-    std::optional<float> desaturation, std::optional<float> highlight) const
+                                                                           std::optional<float> desaturation,
+                                                                           std::optional<float> highlight) const
 {
     if (instance)
         return instance;

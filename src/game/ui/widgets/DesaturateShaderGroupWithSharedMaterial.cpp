@@ -23,7 +23,9 @@ void DesaturateShaderGroupWithSharedMaterial::SetState(DesaturateGroupStates new
     _isFirstInit = false;
     _groupState = newState;
     if (!_source) {
-        Log::Error("No DesaturateShaderGroupMaterialSourceAndSettings was set for DesaturateGroup! Please call SetMaterialInstanceAndSettings() first", this);
+        Log::Error("No DesaturateShaderGroupMaterialSourceAndSettings was set for DesaturateGroup! Please call "
+                   "SetMaterialInstanceAndSettings() first",
+                   this);
         return;
     }
     ApplyState();
@@ -38,14 +40,10 @@ void DesaturateShaderGroupWithSharedMaterial::ApplyState()
 const MaterialPtr& DesaturateShaderGroupWithSharedMaterial::MaterialForState() const
 {
     switch (_groupState) {
-    case DesaturateGroupStates::Desaturated:
-        return _source->DesaturatedMaterialInstance();
-    case DesaturateGroupStates::Highlighted:
-        return _source->HighlightedMaterialInstance();
-    case DesaturateGroupStates::DesaturatedAndHighlighted:
-        return _source->HighlightedAndDesaturatedMaterialInstance();
-    case DesaturateGroupStates::Normal:
-        break;
+    case DesaturateGroupStates::Desaturated: return _source->DesaturatedMaterialInstance();
+    case DesaturateGroupStates::Highlighted: return _source->HighlightedMaterialInstance();
+    case DesaturateGroupStates::DesaturatedAndHighlighted: return _source->HighlightedAndDesaturatedMaterialInstance();
+    case DesaturateGroupStates::Normal: break;
     }
     return _source->RegularMaterialInstance();
 }

@@ -27,7 +27,8 @@ void BadgeNotificationPresenter::OnEnable()
     UpdatePresenter(type);
 }
 
-void BadgeNotificationPresenter::OnDataUpdated(const BadgeNotificationMessages::BadgeNotificationDataUpdatedMessage& message)
+void BadgeNotificationPresenter::OnDataUpdated(
+    const BadgeNotificationMessages::BadgeNotificationDataUpdatedMessage& message)
 {
     UpdatePresenter(message.Type);
 }

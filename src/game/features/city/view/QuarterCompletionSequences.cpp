@@ -1,6 +1,5 @@
 #include "game/features/city/view/QuarterCompletionSequences.h"
 
-#include "game/integration/localization/LocaMultiplier.h"
 #include "engine/core/Exceptions.h"
 #include "game/features/building/view/BuildingView.h"
 #include "game/features/city/view/CityQuarterPresenter.h"
@@ -9,6 +8,7 @@
 #include "game/features/production/ICityProductionDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quarter/view/QuarterView.h"
+#include "game/integration/localization/LocaMultiplier.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"

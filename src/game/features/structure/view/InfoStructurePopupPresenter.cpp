@@ -16,7 +16,8 @@ void InfoStructurePopupPresenter::OnSetInitialData()
     constexpr int Level = StructureDefinition::StructureStartLevel;
     const StructureDefinition& structure = *Require(UiData().StructureVO, "The structure").StructureDefinition;
     headline->SetText(LocaHelper::GetStructureName(structure));
-    structureImage->SetSprite(_iconFactory->GetDefinitionSprite(structure.GetLevelDefinition(Level), IconSourceSize::Big));
+    structureImage->SetSprite(
+        _iconFactory->GetDefinitionSprite(structure.GetLevelDefinition(Level), IconSourceSize::Big));
     structureEffectWidget->InitializeUi(structure, Level);
 }
 

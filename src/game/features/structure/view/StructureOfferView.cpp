@@ -21,7 +21,8 @@ using namespace Engine;
 void StructureOfferView::UpdateUi(const StructureOfferUiData& offer, Callback<> afterBuying)
 {
     const StructureDefinition& structure = *Require(offer.StructureSlotDefinition, "The slot").StructureDefinition;
-    headline->SetText(Loca::GetText(LocaKeys::Base::StructureBuyPopup::Headline, LocaHelper::GetStructureName(structure)));
+    headline->SetText(
+        Loca::GetText(LocaKeys::Base::StructureBuyPopup::Headline, LocaHelper::GetStructureName(structure)));
     structureImage->SetSprite(_iconFactory->GetDefinitionSprite(
         structure.GetLevelDefinition(StructureDefinition::StructureStartLevel), IconSourceSize::Big));
 

@@ -44,7 +44,8 @@ void StructurePreviewWidget::UpdateRawImage(RawImage& image, const StructureSlot
     image.Object().SetActive(true);
     // The picture is taken at the size that the image is about to have.
     LayoutRebuilder::ForceUpdateLayouts();
-    const Vector2 pixels = image.GetRectTransform().Size() * Require(image.GetCanvas(), "The preview's canvas").ScaleFactor();
+    const Vector2 pixels =
+        image.GetRectTransform().Size() * Require(image.GetCanvas(), "The preview's canvas").ScaleFactor();
 
     const auto show = [&image](const RenderTexturePtr& picture) {
         image.SetColor(Colors::White);
@@ -60,7 +61,8 @@ void StructurePreviewWidget::UpdateRawImage(RawImage& image, const StructureSlot
 
 const StructureEntity* StructurePreviewWidget::FindEntity(const StructureSlotDefinition& slot) const
 {
-    const auto* layout = _cityGroupViewConfigurationFactory->GetViewConfiguration(slot.PropertyDefinition->DefinitionId);
+    const auto* layout =
+        _cityGroupViewConfigurationFactory->GetViewConfiguration(slot.PropertyDefinition->DefinitionId);
     const EntityEntry* entry = layout ? layout->GetEntityEntry(slot.StructureSlot) : nullptr;
     return entry ? dynamic_cast<const StructureEntity*>(entry->Entity.get()) : nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/math/Geometry.h"
 #include "engine/animation/Tween.h"
 #include "engine/container/Inject.h"
+#include "engine/math/Geometry.h"
 #include "game/features/city/CityOverlayUiData.h"
 #include "zavcore/ui/UiPresenter.h"
 

@@ -16,7 +16,8 @@ void ToastNotificationPanelPresenter::OnClosed()
     _messageHubService->UnsubscribeAll(this);
 }
 
-void ToastNotificationPanelPresenter::OnShowToast(const ToastNotificationMessages::ShowToastNotificationMessage& message)
+void ToastNotificationPanelPresenter::OnShowToast(
+    const ToastNotificationMessages::ShowToastNotificationMessage& message)
 {
     _toastNotificationDataQueue.push_back(message.ToastViewData);
     ShowNext();
@@ -34,7 +35,8 @@ void ToastNotificationPanelPresenter::ShowNext()
     if (_shownView || _toastNotificationDataQueue.empty())
         return;
     _shownView = &_uiPool->Get<ToastNotificationView>(toastTemplate, *layoutGroupRoot);
-    _shownView->SetData(_toastNotificationDataQueue.front(), {this, &ToastNotificationPanelPresenter::OnToastDisappeared});
+    _shownView->SetData(_toastNotificationDataQueue.front(),
+                        {this, &ToastNotificationPanelPresenter::OnToastDisappeared});
 }
 
 void ToastNotificationPanelPresenter::ReturnShownView()

@@ -14,13 +14,13 @@
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/design/definitions/ResourceTraits.h"
 #include "game/features/actions/ActionLocator.h"
+#include "game/features/chest/view/RewardCardView.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/player/PlayerLevelUpAction.h"
 #include "game/features/player/PlayerProfileMessages.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/integration/localization/Loca.h"
 #include "game/shell/DPL.h"
-#include "game/features/chest/view/RewardCardView.h"
 #include "game/ui/widgets/DefaultButton.h"
 #include "game/world/camera/CityQuickJumpMessages.h"
 #include "zavcore/routines/ICoroutineService.h"
@@ -65,7 +65,8 @@ void PlayerLevelPopupPresenter::OnOpening()
 {
     UiPresenterKestro::OnOpening();
     levelUpBtn->OnClick.Add(this, &PlayerLevelPopupPresenter::OnLevelUpBtnClicked);
-    Subscribe<PlayerProfileMessages::PlayerLevelChangedMessage>(this, &PlayerLevelPopupPresenter::OnPlayerLevelChangedMessage);
+    Subscribe<PlayerProfileMessages::PlayerLevelChangedMessage>(
+        this, &PlayerLevelPopupPresenter::OnPlayerLevelChangedMessage);
 
     UpdateLevel();
     UpdateXp(0);
@@ -207,7 +208,8 @@ RewardCardView& PlayerLevelPopupPresenter::AddRewardCard(const ResourceVO& rewar
 {
     const bool showsAmount = !IsFeatureUnlock(reward) || UnlocksQuarters(reward);
     auto& card = _uiPool->Get<RewardCardView>(rewardCardTemplate, *spawnRewardContainer);
-    card.SetData(Require(reward.ResourceDefinition, "The reward's resource"), showsAmount ? std::to_string(reward.Amount) : "", nullptr);
+    card.SetData(Require(reward.ResourceDefinition, "The reward's resource"),
+                 showsAmount ? std::to_string(reward.Amount) : "", nullptr);
     _currentRewards.emplace_back(&card);
     return card;
 }

@@ -10,12 +10,12 @@ class AnimationPlayer;
 class RectTransform;
 class Slider;
 class Text;
-}
+} // namespace Engine
 
 namespace Zavrinto::Core {
 class ICoroutineService;
 class UiPool;
-}
+} // namespace Zavrinto::Core
 
 namespace Zavrinto::Game {
 

@@ -93,7 +93,8 @@ void PrestigeQuarterInfoPopupPresenter::ShowCost()
 
 void PrestigeQuarterInfoPopupPresenter::ShowMultiplier(const QuarterVO& quarter)
 {
-    const double multiplier = DPL::CityProductionDataProvider().GetCityProductionMultiplier(quarter, *_nextPrestigeDefinition);
+    const double multiplier =
+        DPL::CityProductionDataProvider().GetCityProductionMultiplier(quarter, *_nextPrestigeDefinition);
     cityCurrencyMultiplier->SetText("x" + FormatMultiplier(multiplier));
 
     namespace Keys = LocaKeys::Base::RewardDescriptions;

@@ -8,7 +8,7 @@
 namespace Engine {
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Zavrinto::Game {
 

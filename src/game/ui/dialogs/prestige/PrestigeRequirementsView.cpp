@@ -8,7 +8,8 @@ namespace Zavrinto::Game {
 
 using namespace Engine;
 
-void PrestigeRequirementsView::SetData(std::int64_t cost, bool hasEnoughCurrency, int requiredLevel, bool hasRequiredLevel)
+void PrestigeRequirementsView::SetData(std::int64_t cost, bool hasEnoughCurrency, int requiredLevel,
+                                       bool hasRequiredLevel)
 {
     const auto colored = [this](const std::string& text, bool isReached) {
         return Modules::ColorHelper::Colorize(text, isReached ? requirementReachedColor : requirementNotReachedColor);

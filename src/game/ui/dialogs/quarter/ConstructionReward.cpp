@@ -12,7 +12,8 @@ using namespace Engine;
 void ShowConstructionReward(ResourceItemView& view, const QuarterPrestigeDefinition& prestige)
 {
     const auto* construction = prestige.GetComponent<ConstructionDefinition>();
-    const auto reward = construction ? construction->Finish.ResourceChanges.GetResource(ResourceConstants::Xp) : std::nullopt;
+    const auto reward =
+        construction ? construction->Finish.ResourceChanges.GetResource(ResourceConstants::Xp) : std::nullopt;
     view.SetVisibility(reward.has_value());
     if (reward)
         view.SetData(*reward);

@@ -27,7 +27,8 @@ void QuarterBuildPopupPresenter::OnSetInitialData()
     const QuarterDefinition& quarter = Require(UiData().QuarterDefinition, "The quarter to build");
     quarterTypeText->SetText(LocaHelper::GetQuarterCategory(quarter.GetCategory()));
     quarterTypeImage->SetSprite(_iconFactory->GetQuarterPreview(quarter.GetCategory()));
-    ShowConstructionReward(*rewardView, *quarter.QuarterPrestigeDefinitions.at(QuarterDefinition::FirstQuarterLevelIndex));
+    ShowConstructionReward(*rewardView,
+                           *quarter.QuarterPrestigeDefinitions.at(QuarterDefinition::FirstQuarterLevelIndex));
 }
 
 void QuarterBuildPopupPresenter::OnBuildButtonClicked()

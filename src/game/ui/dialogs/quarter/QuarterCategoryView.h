@@ -9,7 +9,7 @@
 namespace Engine {
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Zavrinto::Game {
 

@@ -9,7 +9,7 @@ namespace Engine {
 class Image;
 class Text;
 class TextEffect;
-}
+} // namespace Engine
 
 namespace Zavrinto::Game {
 

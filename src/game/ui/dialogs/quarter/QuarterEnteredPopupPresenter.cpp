@@ -26,7 +26,8 @@ constexpr double NoBoost = 1;
 
 const AdDefinition& WelcomeBackAd()
 {
-    return Require(DPL::GameDefinitionDataProvider().Get<AdDefinition>(AdConstants::AdsWelcomeBack), "The welcome-back ad");
+    return Require(DPL::GameDefinitionDataProvider().Get<AdDefinition>(AdConstants::AdsWelcomeBack),
+                   "The welcome-back ad");
 }
 
 bool IsWelcomeBackAd(const AdDefinition* ad)

@@ -80,7 +80,8 @@ void PropertyButtonOverlayPresenter::RefreshStructureButtons(const PropertyDefin
     for (const StructureSlotDefinition* slot : property.Structures) {
         const Vector3 center =
             map.GetStructureSlotPosition(property, slot->StructureSlot, CityGroupCell::Orientation::Center);
-        _structureOverlays.GetOrCreate(slot->StructureDefinition->DefinitionId, structureButtonOverlayTemplate, Object())
+        _structureOverlays
+            .GetOrCreate(slot->StructureDefinition->DefinitionId, structureButtonOverlayTemplate, Object())
             .Show(AnchorOver(center + map.GetBuildButtonOffset(property, slot->StructureSlot)), *slot);
     }
 }

@@ -1,6 +1,5 @@
 #include "game/ui/overlays/city/PropertyNotificationOverlay.h"
 
-#include "game/features/property/PropertyVO.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +8,7 @@
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/city/view/CityPropertyPresenter.h"
 #include "game/features/property/PropertyMessages.h"
+#include "game/features/property/PropertyVO.h"
 #include "game/features/resources/ResourceMessages.h"
 #include "game/features/structure/IStructureDataProvider.h"
 #include "game/features/structure/StructureMessages.h"
@@ -35,7 +35,8 @@ const StructureSlotDefinition* FindAffordableSlot()
     const IStructureDataProvider& structures = DPL::StructureDataProvider();
     for (const auto& [id, property] : city->Properties) {
         for (const StructureSlotDefinition* slot : property->PropertyDefinition->Structures) {
-            if (!structures.HasStructure(*property, slot->StructureSlot) && structures.CanUpgradeStructure(*property, *slot))
+            if (!structures.HasStructure(*property, slot->StructureSlot) &&
+                structures.CanUpgradeStructure(*property, *slot))
                 return slot;
         }
     }

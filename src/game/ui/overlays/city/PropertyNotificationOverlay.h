@@ -8,7 +8,7 @@
 namespace Engine {
 class CanvasGroup;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Zavrinto::Game {
 

@@ -88,7 +88,8 @@ void StructureButtonOverlay::OnBuyButtonClick()
                                      .CityCurrencyCost = *cost,
                                      .InfluencePointsReward = *reward};
     if (structure.DefinitionId == StructureConstants::PlayerHome01)
-        _uiService->OpenUi(UiViews::StructureBuyHousePopup, UiLayers::PortraitPopups, BuyHouseStructurePopupUiData{offer});
+        _uiService->OpenUi(UiViews::StructureBuyHousePopup, UiLayers::PortraitPopups,
+                           BuyHouseStructurePopupUiData{offer});
     else
         _uiService->OpenUi(UiViews::StructureBuyPopup, UiLayers::PortraitPopups, BuyStructurePopupUiData{offer});
 }
