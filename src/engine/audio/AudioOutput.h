@@ -21,6 +21,12 @@ public:
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
     bool HasListener() const { return _listeners > 0; }
+    /// Stops the device's mixing altogether, for a game that is not shown.
+    void SetDeviceSuspended(bool suspended)
+    {
+        if (_device)
+            _device->SetSuspended(suspended);
+    }
 
 private:
     friend class AudioListener;

@@ -28,6 +28,8 @@ public:
 
     /// Null when the device has no voice to spare.
     virtual std::unique_ptr<IAudioVoice> CreateVoice(const AudioClipPtr& clip) = 0;
+    /// A suspended device stops mixing, and its voices resume where they were.
+    virtual void SetSuspended(bool) {}
 };
 
 } // namespace Engine

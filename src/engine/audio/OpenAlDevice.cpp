@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <future>
 #include <map>
 
@@ -105,6 +106,16 @@ public:
     OpenAlDevice(const OpenAlDevice&) = delete;
 
     bool MakeCurrent() { return _context && alcMakeContextCurrent(_context); }
+
+    void SetSuspended(bool suspended) override
+    {
+        if (!alcIsExtensionPresent(_device, "ALC_SOFT_pause_device"))
+            return;
+        const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        // Both have the same signature.
+        if (auto* change = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device, name)))
+            change(_device);
+    }
 
     std::unique_ptr<IAudioVoice> CreateVoice(const AudioClipPtr& clip) override
     {

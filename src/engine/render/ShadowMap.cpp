@@ -133,14 +133,15 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
     if (!_material)
         _material = Material::Create("ShadowCaster");
 
-    std::vector<Signature> signatures;
-    std::unordered_map<Signature, int> ages;
+    std::vector<Signature>& signatures = _signatures;
+    signatures.clear();
+    _nextAges.clear();
     for (const ShadowCaster& caster : casters) {
         const Signature signature = signatures.emplace_back(SignatureOf(caster.Call));
         const auto before = _ages.find(signature);
-        ages[signature] = before == _ages.end() ? 0 : std::min(before->second + 1, TrianglesToSettle);
+        _nextAges[signature] = before == _ages.end() ? 0 : std::min(before->second + 1, TrianglesToSettle);
     }
-    _ages = std::move(ages);
+    std::swap(_ages, _nextAges);
 
     const bool allStillThere = std::ranges::all_of(_settledCasters, [&](Signature old) { return _ages.contains(old); });
     const bool redraw = !_settledIsValid || !_settled.Framebuffer || !allStillThere;

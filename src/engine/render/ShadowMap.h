@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Engine {
 
@@ -59,6 +60,9 @@ private:
     std::unordered_set<Signature> _settledCasters;
     /// For how many pictures in a row each caster has been as it is.
     std::unordered_map<Signature, int> _ages;
+    /// Kept between frames, so that a frame allocates nothing for them.
+    std::unordered_map<Signature, int> _nextAges;
+    std::vector<Signature> _signatures;
 };
 
 } // namespace Engine

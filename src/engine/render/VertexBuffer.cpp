@@ -1,6 +1,8 @@
 #include "engine/render/VertexBuffer.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -23,6 +25,14 @@ void VertexBuffer::SetBytes(std::span<const std::byte> vertices, std::span<const
 {
     _vertices.assign(vertices.begin(), vertices.end());
     _indices.assign(indices.begin(), indices.end());
+    _version = NextVersion();
+}
+
+void VertexBuffer::ReplaceBytes(std::size_t offset, std::span<const std::byte> vertices)
+{
+    if (offset > _vertices.size() || vertices.size() > _vertices.size() - offset)
+        throw std::out_of_range("Replaced vertices reach beyond the buffer.");
+    std::ranges::copy(vertices, _vertices.begin() + static_cast<std::ptrdiff_t>(offset));
     _version = NextVersion();
 }
 

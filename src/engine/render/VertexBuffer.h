@@ -31,6 +31,13 @@ public:
         SetBytes(std::as_bytes(std::span(vertices)), indices);
     }
 
+    /// Overwrites vertices from `first` on, keeping the indices. Throws std::out_of_range beyond the end.
+    template <class Vertex>
+    void Replace(std::size_t first, std::span<const Vertex> vertices)
+    {
+        ReplaceBytes(first * sizeof(Vertex), std::as_bytes(vertices));
+    }
+
     int IndexCount() const { return static_cast<int>(_indices.size()); }
     /// Differs between any two buffers, and after every change.
     std::uint64_t Version() const { return _version; }
@@ -40,6 +47,7 @@ public:
 
 private:
     void SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void ReplaceBytes(std::size_t offset, std::span<const std::byte> vertices);
     void CreateDeviceCopy() const;
 
     std::size_t _stride;

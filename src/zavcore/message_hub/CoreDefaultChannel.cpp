@@ -69,9 +69,8 @@ public:
     BusyScope(const BusyScope&) = delete;
     ~BusyScope()
     {
-        // Moved out first, since a captured object's destructor may use the channel.
-        if (--_channel._busyDepth == 0 && !_channel._retired.empty())
-            std::exchange(_channel._retired, {}).clear();
+        if (--_channel._busyDepth == 0 && !_channel._retired.empty()) [[unlikely]]
+            _channel.FreeRetired();
     }
 
 private:
@@ -140,6 +139,12 @@ void CoreDefaultChannel::ClearAllChannelSubscriptions()
 {
     const BusyScope busy(*this);
     Retire(std::make_shared<decltype(_registeredSubscriberActions)>(std::exchange(_registeredSubscriberActions, {})));
+}
+
+void CoreDefaultChannel::FreeRetired()
+{
+    // Moved out first, since a captured object's destructor may use the channel.
+    std::exchange(_retired, {}).clear();
 }
 
 void CoreDefaultChannel::Retire(std::shared_ptr<void> removed)

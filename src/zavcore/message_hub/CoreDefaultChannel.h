@@ -56,6 +56,7 @@ private:
     void DropDeadSubscribers(SubscriberTable& table);
     void RemoveWatcher(const Engine::Lifetime& watcher);
     void Retire(std::shared_ptr<void> removed);
+    [[gnu::noinline]] void FreeRetired();
 
     std::unordered_map<Engine::TypeId, SubscriberTable> _registeredSubscriberActions;
     SlotTable<WatchCallback> _registeredWatchActions;

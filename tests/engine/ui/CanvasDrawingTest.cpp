@@ -75,6 +75,32 @@ TEST_F(CanvasDrawingTest, OnlyWhatChangedIsBuiltAgain)
     EXPECT_EQ(moving.MeshVersion(), movingMesh);
 }
 
+TEST_F(CanvasDrawingTest, AGraphicChangedInPlaceShowsAmongItsNeighbours)
+{
+    auto& left = Add<Image>("Left", {-200, 0});
+    auto& middle = Add<Image>("Middle");
+    auto& right = Add<Image>("Right", {200, 0});
+    left.SetColor(Colors::Red);
+    middle.SetColor(Colors::Red);
+    right.SetColor(Colors::White);
+    ExpectColor({0, 0}, Colors::Red);
+
+    // The same number of vertices in the same place among the others: recoloured, then moved.
+    middle.SetColor(Colors::White);
+    ExpectColor({-200, 0}, Colors::Red);
+    ExpectColor({0, 0}, Colors::White);
+    middle.GetRectTransform().SetAnchoredPosition({0, 300});
+    ExpectColor({0, 0}, Colors::Black);
+    ExpectColor({0, 300}, Colors::White);
+    ExpectColor({200, 0}, Colors::White);
+
+    left.Object().SetActive(false);
+    middle.SetColor(Colors::Red);
+    ExpectColor({-200, 0}, Colors::Black);
+    ExpectColor({0, 300}, Colors::Red);
+    ExpectColor({200, 0}, Colors::White);
+}
+
 TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)
 {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();

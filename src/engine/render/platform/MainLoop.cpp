@@ -16,7 +16,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int MinimizedPollMilliseconds = 250;
+/// How often a minimised game looks whether it is shown again.
+constexpr auto MinimizedPollInterval = std::chrono::milliseconds(100);
 constexpr double ShortestSuspendSeconds = 1;
 /// With fewer cores, a software rasteriser can't afford four samples a pixel.
 constexpr unsigned CoresForSoftwareAntiAliasing = 4;
@@ -149,8 +150,13 @@ void MainLoop::WaitWhileMinimized()
     const double start = ReadClock(CLOCK_BOOTTIME);
     _runtime.SetFocused(false);
     _runtime.SetPaused(true);
-    while (_window->IsMinimized() && !ShouldQuit())
-        _window->PumpEvents(MinimizedPollMilliseconds);
+    AudioOutput::Instance().SetDeviceSuspended(true);
+    // Sleeps here rather than in SDL's wait, which wakes every millisecond where the video driver cannot block.
+    while (_window->IsMinimized() && !ShouldQuit()) {
+        std::this_thread::sleep_for(MinimizedPollInterval);
+        _window->PumpEvents();
+    }
+    AudioOutput::Instance().SetDeviceSuspended(false);
     _runtime.SkipTime(TimeSpan::FromSeconds(ReadClock(CLOCK_BOOTTIME) - start));
     if (ShouldQuit())
         return;

@@ -108,22 +108,57 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
     return geometry;
 }
 
-void CanvasBatcher::Merge()
+void CanvasBatcher::Lay(std::vector<int>& firsts, std::vector<Batch>& batches) const
 {
-    _mergedStamps = _stamps;
-    _vertices.clear();
-    _batches.clear();
+    firsts.clear();
+    batches.clear();
+    int next = 0;
     for (const Graphic* graphic : _visible) {
         const GraphicGeometry& geometry = *graphic->_geometry;
         const MaterialPtr& surface = geometry.From.OwnMaterial ? graphic->GetMaterial() : _resources.PlainMaterial;
-        int next = static_cast<int>(_vertices.size());
+        firsts.push_back(next);
         for (const GraphicGeometry::Run& run : geometry.Runs) {
-            if (_batches.empty() || _batches.back().Page != run.Page || _batches.back().Surface != surface)
-                _batches.push_back({run.Page, surface, next});
-            _batches.back().VertexCount += run.VertexCount;
+            if (batches.empty() || batches.back().Page != run.Page || batches.back().Surface != surface)
+                batches.push_back({run.Page, surface, next});
+            batches.back().VertexCount += run.VertexCount;
             next += run.VertexCount;
         }
-        _vertices.insert(_vertices.end(), geometry.Vertices.begin(), geometry.Vertices.end());
+    }
+}
+
+bool CanvasBatcher::HasOwnVertexCounts() const
+{
+    const std::size_t total = _vertices.size();
+    for (std::size_t index = 0; index < _visible.size(); ++index) {
+        const std::size_t end = index + 1 < _firsts.size() ? static_cast<std::size_t>(_firsts[index + 1]) : total;
+        if (_visible[index]->_geometry->Vertices.size() != end - static_cast<std::size_t>(_firsts[index]))
+            return false;
+    }
+    return true;
+}
+
+void CanvasBatcher::Merge()
+{
+    Lay(_nextFirsts, _nextBatches);
+    // A label that counts on keeps its layout, so only the graphics built again are sent.
+    if (_nextFirsts == _firsts && _nextBatches == _batches && _stamps.size() == _mergedStamps.size() &&
+        HasOwnVertexCounts()) {
+        for (std::size_t index = 0; index < _visible.size(); ++index) {
+            if (_stamps[index] != _mergedStamps[index])
+                _buffer.Replace<CanvasVertex>(static_cast<std::size_t>(_firsts[index]),
+                                              _visible[index]->_geometry->Vertices);
+        }
+        _mergedStamps = _stamps;
+        return;
+    }
+
+    _mergedStamps = _stamps;
+    std::swap(_firsts, _nextFirsts);
+    std::swap(_batches, _nextBatches);
+    _vertices.clear();
+    for (const Graphic* graphic : _visible) {
+        const std::vector<CanvasVertex>& vertices = graphic->_geometry->Vertices;
+        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     }
 
     while (_indices.size() < _vertices.size())

@@ -32,11 +32,17 @@ private:
         MaterialPtr Surface;
         int FirstVertex = 0;
         int VertexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void UpdateView(const Camera* camera);
     const GraphicGeometry& GeometryOf(Graphic& graphic, float alpha, const Rect& clip);
     void Merge();
+    /// Where each visible graphic's vertices begin, and the batches they make, in the order given.
+    void Lay(std::vector<int>& firsts, std::vector<Batch>& batches) const;
+    /// Whether each visible graphic has as many vertices as its place in the merged ones.
+    bool HasOwnVertexCounts() const;
 
     CanvasResources& _resources;
     Matrix4x4 _worldToScreen{0};
@@ -47,6 +53,9 @@ private:
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<int> _firsts;
+    std::vector<Batch> _nextBatches;
+    std::vector<int> _nextFirsts;
     VertexBuffer _buffer;
 };
 
