@@ -7,6 +7,7 @@
 #include "game/assets/InfoAnimationsCatalogue.h"
 #include "game/assets/MaterialCatalogue.h"
 #include "game/assets/TemplateCatalogue.h"
+#include "game/assets/TutorialCatalogue.h"
 #include "game/assets/TweenConfigurationCatalogue.h"
 #include "game/features/audio/AudioAssetCatalogue.h"
 #include "game/ui/icons/SpriteSheetCatalogue.h"
@@ -50,6 +51,7 @@ void AssetCatalogueInstaller::InstallBindings(Container& container)
     BindAuthored<MaterialCatalogue>(container);
     BindAuthored<GraphicSettingCatalogue>(container);
     BindAuthored<TrafficSimulationCatalogue>(container);
+    BindAuthored<TutorialCatalogue>(container);
 }
 
 } // namespace Zavrinto::Game
