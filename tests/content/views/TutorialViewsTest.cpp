@@ -1,13 +1,20 @@
 #include "engine/assets/Assets.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/assets/TutorialCatalogue.h"
+#include "game/features/input_restriction/IInputRestrictionService.h"
+#include "game/features/input_restriction/InputRestrictionInstaller.h"
 #include "game/features/tutorial/TutorialMessages.h"
 #include "game/ui/alerts/AlertPopupUiData.h"
 #include "game/ui/overlays/VignetteEffectUiData.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "game/ui/services/WorldCameraModel.h"
 #include "game/ui/tutorial/TutorialPanelUiData.h"
+#include "modules/camera/CameraController.h"
+#include "modules/touch/ITouchableObject.h"
 #include "tests/content/support/ViewTest.h"
+#include "tests/modules/support/CameraRig.h"
 
 namespace Testing {
 
@@ -22,6 +29,7 @@ protected:
     TutorialViewsTest()
     {
         Context().BindShared(Assets::Instance().Load<TutorialCatalogue>(TutorialCatalogue::Address));
+        Context().Install<InputRestrictionInstaller>();
         StartViews();
         Hub().Subscribe<TutorialMessages::WaitForClickMessage>(this, [this] { ++reportsRead; });
     }
@@ -45,7 +53,48 @@ protected:
     int reportsRead = 0;
 };
 
+/// A building that notes what reaches it.
+struct Touched final : Component, Modules::ITouchableObjectAll {
+    void OnTouchObjectDown() override { heard.emplace_back("down"); }
+    void OnTouchObjectUp() override { heard.emplace_back("up"); }
+    void OnTouchObjectLongTap() override { heard.emplace_back("long"); }
+    void OnTouchObjectTap() override { heard.emplace_back("tap"); }
+
+    std::vector<std::string> heard;
+};
+
 } // namespace
+
+TEST_F(TutorialViewsTest, TheBlockerPassesEachWorldTouchOnOnceAndOnlyToWhatIsAllowed)
+{
+    SceneObject& world = SceneObject::Create("World");
+    Modules::CameraController& camera = BuildCameraRig(world);
+    camera.controllerConfig.DisableAllInput = true;
+    Get<WorldCameraModel>().SetWorldCamera(&camera.Camera());
+    Touched& house = world.CreateChild("House").AddComponent<Touched>();
+    SceneObject& walls = house.Object().CreateChild("Walls");
+    walls.AddComponent<BoxCollider>(Vector3(0), Vector3(20));
+
+    auto& restriction = Get<IInputRestrictionService>();
+    restriction.RestrictAll();
+    restriction.AddElementToWhitelist(&walls, "House/Walls");
+    Settle();
+    const Vector2 onHouse = Vector2(540, 960) / 2.0f;
+
+    Hand().Tap(onHouse);
+    Settle();
+    EXPECT_EQ(house.heard, (std::vector<std::string>{"down", "up", "tap"}));
+    house.heard.clear();
+    Hand().Drag(onHouse, onHouse + Vector2(0, 200));
+    Settle();
+    EXPECT_EQ(std::ranges::count(house.heard, "tap"), 0) << "a drag is no tap";
+
+    house.heard.clear();
+    restriction.RemoveElementFromWhitelist(&walls, "House/Walls");
+    Hand().Tap(onHouse);
+    Settle();
+    EXPECT_TRUE(house.heard.empty()) << "what is not allowed hears nothing";
+}
 
 TEST_F(TutorialViewsTest, TheGuideSpeaksFromEachCornerAndATapReportsTheTextReadOnceItHasSlidOut)
 {
