@@ -2,6 +2,7 @@
 #include "game/features/input_restriction/IInputRestrictionDataProvider.h"
 #include "game/features/input_restriction/IInputRestrictionService.h"
 #include "game/features/input_restriction/InputRestrictionInstaller.h"
+#include "game/features/tutorial/TutorialMessages.h"
 #include "game/ui/tutorial/steps/CameraSteps.h"
 #include "game/ui/tutorial/steps/InterfaceSteps.h"
 #include "game/ui/tutorial/steps/WaitSteps.h"
@@ -20,8 +21,9 @@ class TutorialStepsTest : public UiTest {
 protected:
     TutorialStepsTest()
     {
-        UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::TutorialInputBlocker,
-                                       [](SceneObject& root) { root.AddComponent<Zavrinto::Core::UiPresenter>(); });
+        const auto bare = [](SceneObject& root) { root.AddComponent<Zavrinto::Core::UiPresenter>(); };
+        UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::TutorialInputBlocker, bare);
+        UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::TutorialPanel, bare);
         Context().Install<InputRestrictionInstaller>();
         Context().Bind<TutorialCatalogue>();
         StartUi();
@@ -80,6 +82,27 @@ TEST_F(TutorialStepsTest, WhitelistStepsAdmitByObjectOrLaterByPathAndRemoveBoth)
     Run(remove);
     EXPECT_FALSE(IsAllowed(shop));
     EXPECT_FALSE(IsAllowed(later));
+}
+
+TEST_F(TutorialStepsTest, APanelStepEndsOnceOpenOrOnceTheTextHasBeenReadAfterwards)
+{
+    auto& shown = Create<ShowTutorialPanelStep>();
+    shown.data.ShowText = true;
+    const RoutineHandle quick = Run(shown);
+    FinishLoading();
+    EXPECT_FALSE(quick.IsRunning());
+    EXPECT_NE(SceneManager::Instance().Find("TutorialPanel(Clone)"), nullptr) << "the panel stays";
+
+    auto& read = Create<ShowTutorialPanelStep>();
+    read.data.ShowText = true;
+    read.data.WaitForClick = true;
+    Hub().Publish(TutorialMessages::WaitForClickMessage{});
+    const RoutineHandle waiting = Run(read);
+    FinishLoading();
+    EXPECT_TRUE(waiting.IsRunning()) << "an earlier reading does not count";
+    Hub().Publish(TutorialMessages::WaitForClickMessage{});
+    Step(2);
+    EXPECT_FALSE(waiting.IsRunning());
 }
 
 TEST_F(TutorialStepsTest, AZoomStepOnlyWaitsItsTwoDurations)
