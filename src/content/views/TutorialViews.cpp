@@ -5,8 +5,10 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/UiAnimated.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/controls/Button.h"
+#include "game/assets/TutorialCatalogue.h"
 #include "game/ui/overlays/ArrowPresenter.h"
 #include "game/ui/overlays/VignetteEffectPresenter.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
@@ -189,6 +191,9 @@ void RegisterTutorialViews()
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::TutorialInputBlocker, BuildInputBlocker);
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::VignetteEffect, BuildVignette);
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::ArrowOverlay, BuildArrow);
+    // Steps and the guide name what they point at by its path in the scene; no short names are needed yet.
+    Assets::Instance().Register<TutorialCatalogue>(TutorialCatalogue::Address,
+                                                   [] { return std::make_shared<TutorialCatalogue>(); });
 }
 
 } // namespace Zavrinto::Content

@@ -52,6 +52,7 @@ void AssetCatalogueInstaller::InstallBindings(Container& container)
     BindAuthored<MaterialCatalogue>(container);
     BindAuthored<GraphicSettingCatalogue>(container);
     BindAuthored<TrafficSimulationCatalogue>(container);
+    BindAuthored<TutorialCatalogue>(container);
 }
 
 } // namespace Zavrinto::Game
