@@ -1,5 +1,9 @@
+#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/ui/IUiService.h"
 
 namespace Testing {
 namespace {
@@ -27,7 +31,7 @@ protected:
         EXPECT_FALSE(Tutorials().IsTutorialRunning());
     }
 
-    /// The shop opens with the level that grants it.
+    /// The shop opens, as it does with the fourth level.
     void OpenTheShop()
     {
         Start();
@@ -79,6 +83,123 @@ TEST_F(TutorialsTest, AShopTutorialLeftHalfwayResumesAndFinishes)
     Tap("ShopTab");
     Tap("TapArea");
     WaitForFinish(TutorialKeys::RetentionLootboxTutorial);
+}
+
+class CityMapTutorialTest : public TutorialsTest {
+protected:
+    /// A player who has just finished the first quarter, with what it earned.
+    void FinishTheFirstQuarter()
+    {
+        Start();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+        Cheat("resource", {{"definition-id", "resource.XP"}, {"amount", "100"}});
+        Restart();
+        WaitForStart(TutorialKeys::CityMapTutorial);
+    }
+
+    void ReadOn(std::string_view words, const std::string& shot = {})
+    {
+        WaitUntil([&] { return Shows(words); }, words);
+        RunFor(1);
+        if (!shot.empty())
+            Screenshot(shot);
+        Tap("TapArea");
+    }
+
+    void ReadTheIntroduction()
+    {
+        ReadOn("Just look at it", "tutorial-citymap-1");
+        ReadOn("One day all of this", "tutorial-citymap-2");
+        ReadOn("even while you are away", "tutorial-citymap-3");
+    }
+
+    void RiseALevel()
+    {
+        WaitUntil([&] { return Shows("raise your Influence level"); }, "the way to the next level");
+        RunFor(1);
+        Screenshot("tutorial-citymap-4");
+        Tap("LevelButton");
+        Tap("PlayerLevelPopup/LevelUpButton");
+        WaitUntil([&] { return Get<IPlayerProfileDataProvider>().GetPlayerLevel() == 2; }, "the next level");
+    }
+
+    void CloseTheLevel()
+    {
+        RunFor(2);
+        Screenshot("tutorial-citymap-5");
+        Tap("PlayerLevelPopup/CloseButton");
+    }
+
+    void BuildTheNextQuarter()
+    {
+        WaitUntil([&] { return Shows("start your next quarter"); }, "the way to the next quarter");
+        RunFor(1);
+        Screenshot("tutorial-citymap-6");
+        Tap("QuarterOverlay quarter.test_02/BuildButton");
+        Tap("QuarterBuildPopup/BuildButton");
+    }
+
+    void ExpectFinished()
+    {
+        WaitForFinish(TutorialKeys::CityMapTutorial);
+        WaitForQuarter();
+        Restart();
+        EXPECT_FALSE(IsRunning(TutorialKeys::CityMapTutorial));
+        EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 2);
+    }
+};
+
+TEST_F(CityMapTutorialTest, AFinishedFirstQuarterLeadsToTheNextLevelAndTheNextQuarter)
+{
+    FinishTheFirstQuarter();
+    ReadTheIntroduction();
+    TryToWanderOff();
+    RiseALevel();
+    CloseTheLevel();
+    BuildTheNextQuarter();
+    ExpectFinished();
+}
+
+TEST_F(CityMapTutorialTest, EachRestorePointResumesAndFinishes)
+{
+    FinishTheFirstQuarter();
+    ReadOn("Just look at it");
+    Restart();
+    WaitForStart(TutorialKeys::CityMapTutorial);
+    ReadTheIntroduction();
+    RiseALevel();
+    Restart();
+
+    WaitForStart(TutorialKeys::CityMapTutorial);
+    CloseTheLevel();
+    Restart();
+
+    WaitForStart(TutorialKeys::CityMapTutorial);
+    BuildTheNextQuarter();
+    ExpectFinished();
+}
+
+TEST_F(TutorialsTest, ALevelUpThatOpensTheShopIsKeptAndTheGuideThenLeadsThere)
+{
+    Start();
+    Cheat("increase-level");
+    Cheat("increase-level");
+    Cheat("resource", {{"definition-id", "resource.XP"}, {"amount", "250"}});
+    Restart();
+    ASSERT_FALSE(Tutorials().IsTutorialRunning());
+
+    Get<Zavrinto::Core::IUiService>().OpenUi(UiViews::PlayerLevelPopup, UiLayers::PortraitPopups);
+    Tap("LevelUpButton");
+    WaitForStart(TutorialKeys::RetentionLootboxTutorial);
+    EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 4);
+    RunFor(2);
+    Screenshot("tutorial-lootbox-after-level-up");
+    Tap("ShopTab");
+    Tap("TapArea");
+    WaitForFinish(TutorialKeys::RetentionLootboxTutorial);
+
+    Restart();
+    EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 4);
 }
 
 } // namespace

@@ -3,9 +3,16 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game/assets/GameSceneCatalogue.h"
+#include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
+#include "game/shell/DPL.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
+#include "game/ui/tutorial/steps/CameraSteps.h"
+#include "game/ui/tutorial/steps/ConditionSteps.h"
 #include "game/ui/tutorial/steps/InterfaceSteps.h"
+#include "game/ui/tutorial/steps/MessageSteps.h"
 #include "game/ui/tutorial/steps/WaitSteps.h"
 
 namespace Zavrinto::Content {
@@ -23,7 +30,20 @@ public:
     template <class Step>
     Step& Add(std::string name)
     {
-        return _root.CreateChild(std::move(name)).AddComponent<Step>();
+        auto& step = _root.CreateChild(std::move(name)).AddComponent<Step>();
+        if (_conditional)
+            _conditional->steps.emplace_back(&step);
+        return step;
+    }
+
+    /// Steps that only run if the condition holds when they are reached. They can hold no restore point.
+    Script Only(TutorialCondition condition)
+    {
+        auto& conditional = Add<ConditionalStep>("Only");
+        conditional.condition = std::move(condition);
+        SceneObject& steps = conditional.Object().CreateChild("Steps");
+        steps.SetActive(false);
+        return Script(steps, conditional);
     }
 
     void ContinueFrom(TutorialRestorePoint point)
@@ -45,13 +65,16 @@ public:
     }
 
     /// The guide says something while the hand taps on an element, which the player is then to tap.
-    void Point(std::string key, std::string target, CharacterSpeechBubblePosition position)
+    void Point(std::string key, std::string target, CharacterSpeechBubblePosition position, bool fromBelow = false)
     {
         TutorialPanelUiData data = Speech(std::move(key), position);
         data.WaitForClick = false;
         data.ShowHand = true;
         data.IsTap = true;
         data.HandStartTutorialObjectId = {.Name = std::move(target), .IsPath = true};
+        // Unturned, the hand comes from the upper right, and would leave the screen for a target at its top.
+        if (fromBelow)
+            data.StartRotation = {0, 0, -90};
         Add<ShowTutorialPanelStep>("Point").data = std::move(data);
     }
 
@@ -62,9 +85,28 @@ public:
         step.action = WaitForUiPanelOpenCloseStep::ActionType::Open;
     }
 
+    /// The hand alone taps on an element.
+    void Show(std::string target)
+    {
+        TutorialPanelUiData data;
+        data.ShowHand = true;
+        data.IsTap = true;
+        data.HandStartTutorialObjectId = {.Name = std::move(target), .IsPath = true};
+        Add<ShowTutorialPanelStep>("Show").data = std::move(data);
+    }
+
+    void WaitForClose(AssetReference view)
+    {
+        auto& step = Add<WaitForUiPanelOpenCloseStep>("WaitForClose");
+        step.uiTemplate = std::move(view);
+        step.action = WaitForUiPanelOpenCloseStep::ActionType::Close;
+    }
+
     void CloseGuide() { Add<CloseUiPanelStep>("CloseGuide").closeTutorialPanel = true; }
 
 private:
+    Script(SceneObject& root, ConditionalStep& conditional) : _root(root), _conditional(&conditional) {}
+
     static TutorialPanelUiData Speech(std::string key, CharacterSpeechBubblePosition position)
     {
         TutorialPanelUiData data;
@@ -78,7 +120,80 @@ private:
     }
 
     SceneObject& _root;
+    ConditionalStep* _conditional = nullptr;
 };
+
+constexpr char NextQuarter[] = "quarter.test_02";
+constexpr char LevelUpButton[] = "PlayerLevelPopup(Clone)/Panel/LevelUpButton";
+constexpr char LevelCloseButton[] = "PlayerLevelPopup(Clone)/Panel/CloseButton";
+constexpr char QuarterBuildButton[] = "QuarterBuildPopup(Clone)/Panel/BuildButton";
+
+int PlayerLevel()
+{
+    return DPL::PlayerProfileDataProvider().GetPlayerLevel();
+}
+
+/// The first quarter is finished: the guide shows the town, has the player rise a level, and starts the next quarter.
+void BuildCityMapTutorial(Scene& scene)
+{
+    const UiTemplatesCatalogue views;
+    const std::string nextQuarterButton = std::string("QuarterOverlay ") + NextQuarter + "/Row/Stack/BuildButton";
+    Script script(scene, "CityMapTutorial");
+    script.ContinueFrom(TutorialRestorePoint::CityMapTutorialStart);
+    script.Admit({"TapArea", "LevelButton", LevelUpButton});
+    script.Say("Base.CityMapTutorial.FirstQuarterComplete");
+    script.Say("Base.CityMapTutorial.ImageOverlay1");
+    script.Add<ShowTutorialPanelStep>("Preview").data = [] {
+        TutorialPanelUiData data;
+        data.ShowText = true;
+        data.Text = {.Key = "Base.CityMapTutorial.ImageOverlay2"};
+        data.ShowGuideName = true;
+        data.GuideName = {.Key = "Base.Tutorial.CharacterName"};
+        data.WaitForClick = true;
+        data.ShowBackground = true;
+        data.ShowPreviewContent = true;
+        data.PreviewContentToShow = {TutorialPreviewContentName::ExpandingEmpire};
+        return data;
+    }();
+    {
+        // Only a player who can rise is asked to.
+        Script levelUp =
+            script.Only([] { return PlayerLevel() == 1 && DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); });
+        levelUp.Point("Base.CityMapTutorial.LevelUpIntroduction", "LevelButton",
+                      CharacterSpeechBubblePosition::BottomLeft, true);
+        levelUp.WaitForOpen(views.PlayerLevelPopup);
+        levelUp.CloseGuide();
+        levelUp.Show(LevelUpButton);
+        levelUp.Add<WaitForLevelChangedMessageStep>("WaitForLevel");
+    }
+
+    script.ContinueFrom(TutorialRestorePoint::CityMapTutorialLeveledUp);
+    {
+        Script close = script.Only([] { return PlayerLevel() > 1; });
+        close.Admit({LevelCloseButton});
+        close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
+        close.Show(LevelCloseButton);
+        close.WaitForClose(views.PlayerLevelPopup);
+        close.CloseGuide();
+    }
+
+    script.ContinueFrom(TutorialRestorePoint::CityMapTutorialBuildNextQuarter);
+    {
+        // In the city, and with the next quarter still to be built.
+        Script build = script.Only([] {
+            return PlayerLevel() > 1 && !DPL::CitiesDataProvider().SelectedQuarter() &&
+                   !DPL::QuarterDataProvider().GetQuarterByDefinitionId(NextQuarter);
+        });
+        build.Add<CenterCameraOnQuarterStep>("LookAtTheNextQuarter").quarterDefinitionId = NextQuarter;
+        build.Admit({nextQuarterButton, QuarterBuildButton});
+        build.Point("Base.CityMapTutorial.BuildSecondQuarter", nextQuarterButton,
+                    CharacterSpeechBubblePosition::BottomLeft);
+        build.WaitForOpen(views.QuarterBuildPopup);
+        build.CloseGuide();
+        build.Show(QuarterBuildButton);
+        build.Add<WaitForQuarterBuildMessageStep>("WaitForBuild");
+    }
+}
 
 /// The shop opens with a first free chest: the guide leads the player there and tells them to come back for more.
 void BuildRetentionLootboxTutorial(Scene& scene)
@@ -103,6 +218,7 @@ void Register(const AssetReference& reference, std::string name, void (*build)(S
 void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
+    Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
 }
 
