@@ -1,7 +1,16 @@
+#include "game/design/IGameDefinitionDataProvider.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/actions/ActionLocator.h"
+#include "game/features/building/PlaceBuildingAction.h"
+#include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/quarter/BuildQuarterAction.h"
+#include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "tests/play/support/GrownTown.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/ui/IUiService.h"
 
@@ -177,6 +186,76 @@ TEST_F(CityMapTutorialTest, EachRestorePointResumesAndFinishes)
     WaitForStart(TutorialKeys::CityMapTutorial);
     BuildTheNextQuarter();
     ExpectFinished();
+}
+
+class UpgradeFirstManagerTutorialTest : public TutorialsTest {
+protected:
+    /// In the second quarter with its first building, and with what the first promotion costs.
+    void EarnAPromotion()
+    {
+        Start();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+        Cheat("increase-level");
+        Restart();
+        Get<ActionLocator>().BuildQuarterAction->Execute(
+            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
+             DPL::CitiesDataProvider().SelectedCity()});
+        WaitForQuarter();
+        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+        Get<ActionLocator>().PlaceBuildingAction->Execute(
+            {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
+        Step(30);
+        Cheat("resource", {{"definition-id", "resource.manager_test_01"}, {"amount", "1"}});
+        Cheat("resource", {{"definition-id", "resource.card_test_01"}, {"amount", "100"}});
+        Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "10000"}});
+        Restart();
+        if (IsInCity() && EnterUnfinishedQuarter(*this))
+            WaitForQuarter();
+        WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
+    }
+
+    void Promote()
+    {
+        WaitUntil([&] { return Shows("earned a promotion"); }, "the way to the managers");
+        RunFor(1);
+        Screenshot("tutorial-manager-1");
+        Tap("ManagersTab");
+        WaitUntil([&] { return Shows("then promote them"); }, "the way to the manager");
+        RunFor(1);
+        Screenshot("tutorial-manager-2");
+        Tap("ManagerCard_manager.test_01");
+        RunFor(1);
+        Screenshot("tutorial-manager-3");
+        Tap("ManagerUpgradePopup/Upgrade");
+        WaitUntil([&] { return Shows("it's yours for good"); }, "the guide's praise");
+        RunFor(1);
+        Screenshot("tutorial-manager-4");
+        Tap("TapArea");
+        WaitForFinish(TutorialKeys::UpgradeFirstManagerTutorial);
+    }
+};
+
+TEST_F(UpgradeFirstManagerTutorialTest, TheFirstPromotionIsShownThroughTheManagerList)
+{
+    EarnAPromotion();
+    PressBack();
+    Hand().Tap(ScreenPositionOf(WaitFor("Slot2/BuildPlate")));
+    RunFor(1);
+    EXPECT_FALSE(IsShown("InvestButton")) << "a building the tutorial did not ask for";
+    Promote();
+    Restart();
+    EXPECT_FALSE(Tutorials().IsTutorialRunning());
+}
+
+TEST_F(UpgradeFirstManagerTutorialTest, APromotionLeftHalfwayResumesAndFinishes)
+{
+    EarnAPromotion();
+    Tap("ManagersTab");
+    Restart();
+    if (IsInCity() && EnterUnfinishedQuarter(*this))
+        WaitForQuarter();
+    WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
+    Promote();
 }
 
 TEST_F(TutorialsTest, ALevelUpThatOpensTheShopIsKeptAndTheGuideThenLeadsThere)

@@ -207,6 +207,28 @@ void BuildRetentionLootboxTutorial(Scene& scene)
     script.Say("Base.RetentionLootboxTutorial.Explanation", CharacterSpeechBubblePosition::BottomRight);
 }
 
+/// A manager can be promoted for the first time: the guide leads the player through the manager list to it.
+void BuildUpgradeFirstManagerTutorial(Scene& scene)
+{
+    const UiTemplatesCatalogue views;
+    const std::string card = "ManagerCard_manager.test_01";
+    constexpr char Promote[] = "ManagerUpgradePopup(Clone)/Panel/Upgrade";
+    Script script(scene, "UpgradeFirstManagerTutorial");
+    script.ContinueFrom(TutorialRestorePoint::UpgradeFirstManagerTutorialStart);
+    script.Admit({"TapArea", "ManagersTab", card, Promote});
+    script.Point("Base.UpgradeManagerTutorial.OpenManagers", "ManagersTab", CharacterSpeechBubblePosition::TopLeft);
+    script.WaitForOpen(views.ManagerPopup);
+    script.Point("Base.UpgradeManagerTutorial.Promote", card, CharacterSpeechBubblePosition::BottomLeft);
+    script.WaitForOpen(views.ManagerUpgradePopup);
+    script.CloseGuide();
+    script.Show(Promote);
+    script.Add<WaitForButtonClickStep>("WaitForPromotion").buttonId = {.Name = Promote, .IsPath = true};
+    script.CloseGuide();
+    // The promoted manager is shown at work in the quarter first.
+    script.Add<WaitForSecondsStep>("WatchTheManager").seconds = 4;
+    script.Say("Base.UpgradeManagerTutorial.ManagerUpgraded", CharacterSpeechBubblePosition::TopLeft);
+}
+
 void Register(const AssetReference& reference, std::string name, void (*build)(Scene&))
 {
     const SceneDefinition scene{std::move(name), build};
@@ -219,6 +241,7 @@ void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
+    Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
 }
 
