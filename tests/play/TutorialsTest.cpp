@@ -4,6 +4,7 @@
 #include "game/features/building/PlaceBuildingAction.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/property/IPropertyDataProvider.h"
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
@@ -256,6 +257,63 @@ TEST_F(UpgradeFirstManagerTutorialTest, APromotionLeftHalfwayResumesAndFinishes)
         WaitForQuarter();
     WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
     Promote();
+}
+
+class BeachPropertyTutorialTest : public TutorialsTest {
+protected:
+    /// In the city, past the first quarter's level, with the beach open and the Town Funds for it.
+    void AffordTheBeach()
+    {
+        Start();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+        Cheat("increase-level");
+        Cheat("resource", {{"definition-id", "resource.City"}, {"amount", "3300"}});
+        Cheat("resource", {{"definition-id", "resource.property_beach"}, {"amount", "1"}});
+        Restart();
+        WaitForStart(TutorialKeys::BeachPropertyTutorial);
+    }
+
+    void Buy()
+    {
+        WaitUntil([&] { return Shows("A stretch of beach is for sale"); }, "the way to the beach");
+        RunFor(1);
+        Screenshot("tutorial-beach-1");
+        Tap("PropertyButtonOverlay property.beach/BuyButton");
+        RunFor(1);
+        Screenshot("tutorial-beach-2");
+        Tap("PropertyBuyPopup/BuyButton");
+    }
+
+    void ReadOn()
+    {
+        WaitUntil([&] { return Shows("Smell that sea air"); }, "the guide's welcome");
+        RunFor(1);
+        Screenshot("tutorial-beach-3");
+        Tap("TapArea");
+        WaitForFinish(TutorialKeys::BeachPropertyTutorial);
+    }
+};
+
+TEST_F(BeachPropertyTutorialTest, TheBeachIsShownAndBought)
+{
+    AffordTheBeach();
+    TryToWanderOff();
+    Buy();
+    ReadOn();
+    Restart();
+    EXPECT_FALSE(Tutorials().IsTutorialRunning());
+    EXPECT_NE(DPL::PropertyDataProvider().GetProperty("property.beach"), nullptr);
+}
+
+TEST_F(BeachPropertyTutorialTest, EachRestorePointResumesAndFinishes)
+{
+    AffordTheBeach();
+    Restart();
+    WaitForStart(TutorialKeys::BeachPropertyTutorial);
+    Buy();
+    Restart();
+    WaitForStart(TutorialKeys::BeachPropertyTutorial);
+    ReadOn();
 }
 
 TEST_F(TutorialsTest, ALevelUpThatOpensTheShopIsKeptAndTheGuideThenLeadsThere)

@@ -3,8 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game/assets/GameSceneCatalogue.h"
+#include "game/design/DesignIds.h"
+#include "game/design/IGameDefinitionDataProvider.h"
+#include "game/design/definitions/PropertyDefinition.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/property/IPropertyDataProvider.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
 #include "game/shell/DPL.h"
@@ -229,6 +233,37 @@ void BuildUpgradeFirstManagerTutorial(Scene& scene)
     script.Say("Base.UpgradeManagerTutorial.ManagerUpgraded", CharacterSpeechBubblePosition::TopLeft);
 }
 
+/// The beach can be bought: the guide shows it and has the player buy it.
+void BuildBeachPropertyTutorial(Scene& scene)
+{
+    const UiTemplatesCatalogue views;
+    const std::string beachButton =
+        std::string("PropertyButtonOverlay ") + PropertyConstants::Beach + "/Stack/Stack/BuyButton";
+    constexpr char BuyButton[] = "PropertyBuyPopup(Clone)/Panel/BuyButton";
+    Script script(scene, "BeachPropertyTutorial");
+    script.ContinueFrom(TutorialRestorePoint::BeachPropertyTutorialStart);
+    {
+        // A player who comes back to it after the purchase, or who can no longer pay, is not held here.
+        Script buy = script.Only([] {
+            const IPropertyDataProvider& properties = DPL::PropertyDataProvider();
+            const auto* beach = DPL::GameDefinitionDataProvider().Get<PropertyDefinition>(PropertyConstants::Beach);
+            return beach && DPL::CitiesDataProvider().IsInCityMode() && !properties.GetProperty(*beach) &&
+                   properties.IsPropertyUnlocked(*beach) && properties.HasEnoughCurrencyToBuild(*beach);
+        });
+        buy.Add<CenterCameraOnPropertyStep>("LookAtTheBeach").propertyDefinitionId = PropertyConstants::Beach;
+        buy.Admit({beachButton, BuyButton});
+        buy.Point("Base.BeachPropertyTutorial.PrivateProperty1", beachButton, CharacterSpeechBubblePosition::TopLeft);
+        buy.WaitForOpen(views.PropertyBuyPopup);
+        buy.CloseGuide();
+        buy.Show(BuyButton);
+        buy.Add<WaitForButtonClickStep>("WaitForPurchase").buttonId = {.Name = BuyButton, .IsPath = true};
+        buy.CloseGuide();
+    }
+    script.ContinueFrom(TutorialRestorePoint::BeachPropertyBought);
+    script.Admit({"TapArea"});
+    script.Say("Base.BeachPropertyTutorial.PrivateProperty2", CharacterSpeechBubblePosition::TopLeft);
+}
+
 void Register(const AssetReference& reference, std::string name, void (*build)(Scene&))
 {
     const SceneDefinition scene{std::move(name), build};
@@ -241,6 +276,7 @@ void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
+    Register(scenes.BeachPropertyTutorialScene, "BeachPropertyTutorial", BuildBeachPropertyTutorial);
     Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
 }
