@@ -259,6 +259,55 @@ TEST_F(UpgradeFirstManagerTutorialTest, APromotionLeftHalfwayResumesAndFinishes)
     Promote();
 }
 
+class BusinessQuarterIntroductionTest : public TutorialsTest {
+protected:
+    void BuildQuarter(const char* id)
+    {
+        Get<ActionLocator>().BuildQuarterAction->Execute(
+            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id), DPL::CitiesDataProvider().SelectedCity()});
+        WaitForQuarter();
+    }
+
+    /// Two quarters finished, at the level that opens business quarters, and into the first of them.
+    void EnterTheBusinessQuarter()
+    {
+        Start();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+        Cheat("increase-level");
+        Cheat("increase-level");
+        Cheat("resource", {{"definition-id", "resource.City"}, {"amount", "100000"}});
+        Restart();
+        BuildQuarter("quarter.test_02");
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
+        Restart();
+        ASSERT_FALSE(Tutorials().IsTutorialRunning());
+        BuildQuarter("quarter.test_03");
+        WaitForStart(TutorialKeys::BusinessQuarterIntroduction);
+    }
+
+    void ReadOn(std::string_view words, const std::string& shot)
+    {
+        WaitUntil([&] { return Shows(words); }, words);
+        RunFor(1);
+        Screenshot(shot);
+        Tap("TapArea");
+    }
+};
+
+TEST_F(BusinessQuarterIntroductionTest, TheFirstBusinessQuarterIsIntroducedOnceAndAfterARestartToo)
+{
+    EnterTheBusinessQuarter();
+    PressBack();
+    ReadOn("Offices, banks and big ideas", "tutorial-business-1");
+    Restart();
+    WaitForStart(TutorialKeys::BusinessQuarterIntroduction);
+    ReadOn("Offices, banks and big ideas", "tutorial-business-1");
+    ReadOn("New buildings need new managers", "tutorial-business-2");
+    WaitForFinish(TutorialKeys::BusinessQuarterIntroduction);
+    Restart();
+    EXPECT_FALSE(Tutorials().IsTutorialRunning());
+}
+
 class BeachPropertyTutorialTest : public TutorialsTest {
 protected:
     /// In the city, past the first quarter's level, with the beach open and the Town Funds for it.

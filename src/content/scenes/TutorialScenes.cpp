@@ -233,6 +233,16 @@ void BuildUpgradeFirstManagerTutorial(Scene& scene)
     script.Say("Base.UpgradeManagerTutorial.ManagerUpgraded", CharacterSpeechBubblePosition::TopLeft);
 }
 
+/// The first business quarter is entered: the guide says what is special about it.
+void BuildBusinessQuarterIntroductionTutorial(Scene& scene)
+{
+    Script script(scene, "BusinessQuarterIntroductionTutorial");
+    script.ContinueFrom(TutorialRestorePoint::BusinessQuarterIntroductionStart);
+    script.Admit({"TapArea"});
+    script.Say("Base.BusinessQuarterIntroduction.Introduction1", CharacterSpeechBubblePosition::TopLeft);
+    script.Say("Base.BusinessQuarterIntroduction.Introduction2", CharacterSpeechBubblePosition::TopLeft);
+}
+
 /// The beach can be bought: the guide shows it and has the player buy it.
 void BuildBeachPropertyTutorial(Scene& scene)
 {
@@ -276,6 +286,8 @@ void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
+    Register(scenes.BusinessQuarterIntroductionTutorialScene, "BusinessQuarterIntroductionTutorial",
+             BuildBusinessQuarterIntroductionTutorial);
     Register(scenes.BeachPropertyTutorialScene, "BeachPropertyTutorial", BuildBeachPropertyTutorial);
     Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
