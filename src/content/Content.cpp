@@ -4,6 +4,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PlaceholderViews.h"
 #include "content/scenes/ToolScenes.h"
+#include "content/scenes/TutorialScenes.h"
 #include "content/scenes/WorldScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
@@ -48,6 +49,7 @@ void RegisterContent()
     RegisterWorldViews();
     RegisterLayouts();
     RegisterWorldScenes();
+    RegisterTutorialScenes();
     RegisterTraffic();
     RegisterToolScenes();
 

@@ -21,6 +21,7 @@
 #include "game/shell/GameStateChartModel.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "game/ui/services/BackButtonModel.h"
 #include "modules/camera/CameraController.h"
 #include "modules/camera/CameraMessages.h"
 #include "tests/play/support/PlayTest.h"
@@ -124,7 +125,10 @@ TEST_F(SceneSwitchTest, ACompletedQuarterIsCelebratedOnceWithTheCameraLocked)
     PressBack();
     EXPECT_FALSE(IsShown("AlertPopup"));
 
-    WaitUntil([&] { return !cameraInput.empty() && cameraInput.back(); }, "the end of the show");
+    // A tutorial's start check in between also gives the camera back, so the show's own end is its lock's release.
+    WaitUntil(
+        [&] { return !cameraInput.empty() && cameraInput.back() && Get<BackButtonModel>().BackButtonLockCount == 0; },
+        "the end of the show");
     Hub().UnsubscribeAll(this);
     RunFor(1);
     PressBack();

@@ -123,9 +123,11 @@ Piece ManagerListItem()
                 .Pin(Anchor::TopRight, {4, 8})
                 .Pulsing()
                 .Into(item.isNewInfo));
-        return Node(card.Named("Card").Background(Theme::Card).Fill())
+        // The button itself takes the tap, so that a tutorial can admit it.
+        return Node(card.Named("Card").Background(Theme::Card).Fill().PassThrough())
             .Named("ManagerListItem")
             .Size(ManagerListItemSize.x, ManagerListItemSize.y)
+            .Touchable()
             .With<DefaultButton>(AddTapSound)
             .Into(item.viewButton);
     });

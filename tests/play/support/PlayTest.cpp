@@ -1,6 +1,7 @@
 #include "tests/play/support/PlayTest.h"
 
 #include "app/Application.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Exceptions.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/features/tutorial/ITutorialService.h"
+#include "game/features/tutorial/TutorialMessages.h"
 #include "game/network/INetworkGateway.h"
 #include "game/network/wire/RequestMapping.h"
 #include "game/world/layout/CityGroupPositionsRegistry.h"
@@ -21,6 +25,7 @@
 #include "server/design/SampleGame.h"
 #include "tests/engine/support/NetworkWait.h"
 #include "zavcore/localization/LocalizationService.h"
+#include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/ui/UiPresenter.h"
 
 namespace Testing {
@@ -285,6 +290,30 @@ void PlayTest::OnFrame()
     _serverClock.Set(Time::UtcNow());
     if (Time::FrameCount() % FramesBetweenKeyChecks == 0)
         CheckForRawKeys();
+    if (!Options.Tutorials)
+        FinishTutorials();
+}
+
+void PlayTest::FinishTutorials()
+{
+    using namespace Game;
+    for (Scene* scene : SceneManager::Instance().Scenes()) {
+        auto* data = scene->Context().TryResolve<ITutorialDataProvider>();
+        auto* service = scene->Context().TryResolve<ITutorialService>();
+        if (!data || !service || !(data->IsTutorialRunning() || data->IsTutorialTriggeringAllowed()))
+            continue;
+        const bool running = data->IsTutorialRunning();
+        if (running)
+            service->StopAndFinishTutorial(true, true);
+        for (const TutorialKeys key : EnumValues<TutorialKeys>()) {
+            if (key != TutorialKeys::None && !data->IsTutorialFinished(key))
+                service->SetTutorialFinished(key, true);
+        }
+        if (running)
+            scene->Context().Resolve<Core::IMessageHubService>().Publish(
+                TutorialMessages::EnableBottomInterfaceMessage{.Enable = true});
+        return;
+    }
 }
 
 void PlayTest::CheckForRawKeys()

@@ -22,6 +22,9 @@ public:
         Zavrinto::Core::Locale Language = Zavrinto::Core::Locale::en_US;
         /// The developer tools, and cheats on the server.
         bool Dev = false;
+        /// A new player is led through the tutorials. Without, the game treats the player as one who has been
+        /// through them all, so that a test can play freely from the start.
+        bool Tutorials = false;
     } Options;
 
     /// Puts something between the game and its server: given the server's port, gives the one that the game dials.
@@ -94,6 +97,7 @@ private:
     void TapWhenReady(const std::function<Engine::SceneObject*()>& find, std::string_view what);
     void OnFrame();
     void CheckForRawKeys();
+    void FinishTutorials();
     void PointGameAtServer();
 
     ViewDriver _views{*this};

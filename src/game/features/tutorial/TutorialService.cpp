@@ -1,5 +1,6 @@
 #include "game/features/tutorial/TutorialService.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneManager.h"
@@ -129,6 +130,9 @@ TutorialKeys TutorialService::ChooseTutorial() const
     if (_model.RestorePoint != Point::None)
         return TutorialOf(_model.RestorePoint);
     for (const TutorialRecord& tutorial : Tutorials) {
+        // One that this build does not carry is never offered, as though the player had been through it.
+        if (!Assets::Instance().Exists(((*_gameSceneCatalogue).*tutorial.Scene).Address))
+            continue;
         if (CheckTutorialStartTrigger(tutorial.Key))
             return tutorial.Key;
     }

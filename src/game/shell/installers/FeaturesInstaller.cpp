@@ -15,9 +15,9 @@
 #include "game/features/resources/ResourceInstaller.h"
 #include "game/features/survey/SurveyService.h"
 #include "game/features/toasts/ToastNotificationService.h"
+#include "game/features/tutorial/TutorialInstaller.h"
 #include "game/features/upgrades/UpgradeInstaller.h"
 #include "game/network/converters/DtoConverterInstaller.h"
-#include "game/shell/installers/Placeholders.h"
 #include "game/world/quality/GraphicSettingsInstaller.h"
 #include "game/world/traffic/TrafficSimulationService.h"
 
@@ -39,7 +39,7 @@ void FeaturesInstaller::InstallBindings(Engine::Container& container)
     container.Install<UpgradeInstaller>();
     container.Install<BadgeNotificationInstaller>();
     container.Install<InputRestrictionInstaller>();
-    container.Bind<NoTutorials>().As<ITutorialDataProvider, ITutorialService>();
+    container.Install<TutorialInstaller>();
     container.Install<GraphicSettingsInstaller>();
     container.Bind<TrafficSimulationService>().As<ITrafficSimulationService>();
 

@@ -210,6 +210,20 @@ TEST_F(TutorialServiceTest, ATutorialThatCannotRunGivesTheGameBack)
     }
 }
 
+TEST_F(TutorialServiceTest, ATutorialTheGameDoesNotCarryIsNeverOffered)
+{
+    Service().SetAllowTutorialTriggering(true);
+    Trigger();
+    EXPECT_FALSE(Model().IsTutorialRunning()) << "a new player, but no scene for the first tutorial";
+    EXPECT_FALSE(IsInputBlocked());
+    EXPECT_TRUE(Sent("/game/tutorial/finish").empty());
+
+    Author(Scenes.FirstQuarterTutorialScene, {Point::FirstQuarterTutorialStart});
+    Trigger();
+    EXPECT_EQ(Model().ActiveTutorial, TutorialKeys::FirstQuarterTutorial);
+    EXPECT_EQ(HeldStep::Runs, 1);
+}
+
 TEST_F(TutorialServiceTest, AStoppedTutorialKeepsItsKeyButNoLongerBlocksInput)
 {
     Author(Scenes.FirstQuarterTutorialScene, {Point::FirstQuarterTutorialStart});
