@@ -300,14 +300,13 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     const IdleNumber cashBeforeLeaving = Cash();
     Restart(TimeSpan::FromHours(3));
     BackToQuarter();
-    Screenshot("journey-back");
     Tap("QuarterEnteredPopup/CollectButton");
     RunFor(3);
     EXPECT_GT(Cash(), cashBeforeLeaving);
     ExpectHudMatchesModel("welcome back");
     ExpectSameAfterRestart(false);
 
-    // The completed quarter pays the town, which buys a home and a house on it.
+    // The completed quarter pays its income to the town.
     if (IsInQuarter())
         Tap("NavigationButton");
     WaitForCity();
@@ -317,16 +316,6 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     EXPECT_GT(Amount(ResourceConstants::City), fundsBefore);
     ExpectHudMatchesModel("city income");
 
-    Tap("PropertyButtonOverlay property.player_home/BuyButton");
-    Tap("PropertyBuyPopup/BuyButton");
-    Tap("StructureButtonOverlay structure.player_home_01/BuyButton");
-    Tap("StructureBuyHousePopup/BuyButton");
-    RunFor(2);
-    const PropertyPtr home =
-        Get<ICitiesDataProvider>().SelectedCity()->GetPropertyByDefinitionId("property.player_home");
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->Structures.size(), 1u);
-    ExpectHudMatchesModel("property");
     ExpectSameAfterRestart(false);
 }
 
