@@ -1,5 +1,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/design/DesignIds.h"
+#include "game/design/definitions/BuildingDefinition.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/city/CityVO.h"
@@ -144,6 +147,107 @@ protected:
         }
     }
 
+    /// The welcome-back dialog of a quarter that has earned while the player was away.
+    void CollectWhatWasEarnedAway()
+    {
+        RunFor(1);
+        if (IsShown("QuarterEnteredPopup/CollectButton"))
+            Tap("QuarterEnteredPopup/CollectButton");
+    }
+
+    int SlotOf(const BuildingDefinition* building)
+    {
+        const auto& slots = Quarter()->PrestigeDefinition().BuildingSlotDefinitions;
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            if (slots[index]->BuildingDefinition == building)
+                return int(index) + 1;
+        }
+        throw std::runtime_error("The task's building has no slot here");
+    }
+
+    BuildingPtr BuildingIn(int number)
+    {
+        return Quarter()->GetBuildingForSlot(
+            Quarter()->PrestigeDefinition().BuildingSlotDefinitions.at(std::size_t(number - 1))->BuildingSlot);
+    }
+
+    /// Earns the building's price, and builds it.
+    void Construct(int number)
+    {
+        CollectUntil([&] { return IsShown(Slot(number) + "/BuildPlate") && CanAffordBuilding(number); },
+                     "a building's price");
+        Build(number);
+    }
+
+    void Automate(int number)
+    {
+        const auto* requirement = Quarter()
+                                      ->PrestigeDefinition()
+                                      .BuildingSlotDefinitions.at(std::size_t(number - 1))
+                                      ->AutomationRequirementDefinition;
+        CollectUntil([&] { return Cash() >= requirement->Cost; }, "the automation's cost");
+        Tap(Slot(number) + "/BuildingAutomation/Button");
+        Tap("ManagerAutomatePopup/Automate");
+        WaitFor(Slot(number) + "/Automated");
+        WaitUntil([this] { return IsShown("MaxUpgradeToggle"); }, "the quarter to be handed back");
+    }
+
+    void UpgradeManager(const ManagerDefinition& manager)
+    {
+        Tap("ManagersTab");
+        Tap("ManagerCard_" + manager.DefinitionId);
+        Tap("ManagerUpgradePopup/Upgrade");
+        WaitUntil([this] { return IsShown("MaxUpgradeToggle"); }, "the quarter to be handed back");
+    }
+
+    /// Works on the first open task, as a player reading the quest rows would.
+    void WorkOnATask()
+    {
+        const auto* questline = Quarter()->PrestigeDefinition().QuestlineDefinition;
+        for (const auto& [slot, task] : Get<IQuestlineDataProvider>().GetActiveQuests(questline)) {
+            if (!task || task->Progress >= task->GetTargetValue())
+                continue;
+            const QuestTaskDefinition* definition = task->TaskDefinition;
+            const auto* aboutBuilding = dynamic_cast<const BuildingTaskDefinition*>(definition);
+            const auto* aboutManager = dynamic_cast<const ManagerTaskDefinition*>(definition);
+            switch (definition->Kind()) {
+            case QuestTaskKind::HaveBuilding: Construct(SlotOf(aboutBuilding->BuildingDefinition)); return;
+            case QuestTaskKind::UpgradeBuilding:
+            case QuestTaskKind::AchieveBuildingMilestone: {
+                const int number = SlotOf(aboutBuilding->BuildingDefinition);
+                if (!BuildingIn(number))
+                    Construct(number);
+                else
+                    UpgradeTo(number, BuildingIn(number)->Level + 1);
+                return;
+            }
+            case QuestTaskKind::AutomateBuilding: Automate(SlotOf(aboutBuilding->BuildingDefinition)); return;
+            case QuestTaskKind::UpgradeManagerAbsolute:
+            case QuestTaskKind::UpgradeManagerRelative: UpgradeManager(*aboutManager->ManagerDefinition); return;
+            default: break;
+            }
+        }
+        // Anything else grows with the town: upgrade its smallest building.
+        int smallest = 1;
+        const int slots = int(Quarter()->PrestigeDefinition().BuildingSlotDefinitions.size());
+        for (int number = 2; number <= slots; ++number) {
+            if (BuildingIn(number) && BuildingIn(number)->Level < BuildingIn(smallest)->Level)
+                smallest = number;
+        }
+        UpgradeTo(smallest, BuildingIn(smallest)->Level + 1);
+    }
+
+    /// Plays the quarter's tasks until it offers completion.
+    void FinishQuests()
+    {
+        for (int round = 0; !IsShown("CompleteQuarterButton"); ++round) {
+            if (round > 300)
+                throw std::runtime_error("The quarter never offered completion");
+            if (ClaimQuests() == 0)
+                WorkOnATask();
+        }
+    }
+
     IdleNumber Cash() { return Quarter()->IdleResource.Amount; }
 
     void Build(int number)
@@ -158,13 +262,12 @@ protected:
     /// Upgrades one level at a time, earning what each costs.
     void UpgradeTo(int number, int level)
     {
-        const std::size_t index = std::size_t(number - 1);
-        while (Quarter()->Buildings.at(index)->Level < level) {
-            const int before = Quarter()->Buildings.at(index)->Level;
+        while (BuildingIn(number)->Level < level) {
+            const int before = BuildingIn(number)->Level;
             CollectUntil([&] { return IsShown(Slot(number) + "/BtnUpgrade/Button") && CanAffordUpgrade(number); },
                          "an upgrade's cost");
             Tap(Slot(number) + "/BtnUpgrade/Button");
-            ASSERT_GT(Quarter()->Buildings.at(index)->Level, before);
+            ASSERT_GT(BuildingIn(number)->Level, before);
         }
     }
 
@@ -317,6 +420,50 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     ExpectHudMatchesModel("city income");
 
     ExpectSameAfterRestart(false);
+
+    // The rest of the second quarter's tasks, and its completion.
+    BackToQuarter();
+    CollectWhatWasEarnedAway();
+    FinishQuests();
+    ExpectHudMatchesModel("second quarter's quests done");
+    Tap("CompleteQuarterButton");
+    Tap("QuarterCompletedPopup/ClaimButton");
+    Unbox();
+    WaitForCity();
+    WaitUntil(
+        [this] {
+            return Get<IPlayerProfileDataProvider>().GetPlayerLevel() == 2 && Amount(ResourceConstants::Xp) >= 150;
+        },
+        "the second quarter's experience");
+    ExpectHudMatchesModel("second quarter complete");
+    ExpectSameAfterRestart(false);
+
+    // Level three opens a quarter of businesses, whose completion brings the player's home.
+    Tap("LevelButton");
+    Tap("LevelUpButton");
+    RunFor(2);
+    PressBack();
+    RunFor(2);
+    EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 3);
+    // It lies east of the first two: the player drags the map to bring it into view.
+    Drag(Vector2(Options.Size) * Vector2(0.8f, 0.6f), Vector2(Options.Size) * Vector2(0.3f, 0.6f));
+    RunFor(1);
+    Tap("QuarterOverlay quarter.test_03/BuildButton/Buildable");
+    Tap("QuarterBuildPopup/BuildButton");
+    WaitForQuarter();
+    ASSERT_EQ(Quarter()->DefinitionId(), "quarter.test_03");
+    Construct(1);
+    FinishQuests();
+    const std::int64_t experience = Amount(ResourceConstants::Xp);
+    Tap("CompleteQuarterButton");
+    Tap("QuarterCompletedPopup/ClaimButton");
+    Unbox();
+    WaitForCity();
+    WaitUntil([&] { return Amount(ResourceConstants::Xp) > experience; }, "the third quarter's experience");
+    EXPECT_EQ(Amount("resource.property_player_home"), 1);
+    ExpectHudMatchesModel("third quarter complete");
+    ExpectSameAfterRestart(false);
+    Screenshot("journey-home");
 }
 
 } // namespace
