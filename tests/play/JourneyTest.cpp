@@ -463,7 +463,29 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     EXPECT_EQ(Amount("resource.property_player_home"), 1);
     ExpectHudMatchesModel("third quarter complete");
     ExpectSameAfterRestart(false);
-    Screenshot("journey-home");
+
+    // The town's funds buy the home, and a house on it.
+    Tap("PropertyButtonOverlay property.player_home/BuyButton");
+    Tap("PropertyBuyPopup/BuyButton");
+    Tap("StructureButtonOverlay structure.player_home_01/BuyButton");
+    Tap("StructureBuyHousePopup/BuyButton");
+    RunFor(2);
+    const PropertyPtr home =
+        Get<ICitiesDataProvider>().SelectedCity()->GetPropertyByDefinitionId("property.player_home");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->Structures.size(), 1u);
+    ExpectHudMatchesModel("home and house");
+    ExpectSameAfterRestart(false);
+
+    // Their experience makes level four, which allows the first quarter's renovation.
+    Tap("LevelButton");
+    Tap("LevelUpButton");
+    RunFor(2);
+    PressBack();
+    RunFor(2);
+    EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 4);
+    ExpectHudMatchesModel("level 4");
+    Screenshot("journey-level4");
 }
 
 } // namespace
