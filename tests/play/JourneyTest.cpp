@@ -485,7 +485,21 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     RunFor(2);
     EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 4);
     ExpectHudMatchesModel("level 4");
-    Screenshot("journey-level4");
+
+    // The first quarter is dragged back into view and renovated, and the player enters it to start over at a higher
+    // level.
+    Drag(Vector2(Options.Size) * Vector2(0.3f, 0.5f), Vector2(Options.Size) * Vector2(0.8f, 0.6f));
+    RunFor(1);
+    Tap("QuarterOverlay quarter.test_01/PrestigeButton");
+    Tap("PrestigeQuarterInfoPopup/PrestigeButton");
+    WaitForQuarter();
+    Tap("ContinueButton");
+    EXPECT_EQ(Quarter()->DefinitionId(), "quarter.test_01");
+    EXPECT_EQ(Quarter()->PrestigeLevel, 1);
+    ExpectHudMatchesModel("renovation");
+    ExpectSameAfterRestart(false);
+    BackToQuarter();
+    EXPECT_EQ(Quarter()->DefinitionId(), "quarter.test_01");
 }
 
 } // namespace
