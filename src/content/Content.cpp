@@ -2,7 +2,6 @@
 
 #include "content/meshes/WorldArt.h"
 #include "content/scenes/MainScene.h"
-#include "content/scenes/PlaceholderViews.h"
 #include "content/scenes/ToolScenes.h"
 #include "content/scenes/TutorialScenes.h"
 #include "content/scenes/WorldScenes.h"
@@ -75,8 +74,6 @@ void RegisterContent()
     RegisterShopViews();
     RegisterAdViews();
     RegisterDeveloperViews();
-
-    RegisterPlaceholderViews();
 }
 
 } // namespace Zavrinto::Content
