@@ -1,5 +1,6 @@
 #include "content/scenes/TutorialScenes.h"
 
+#include "content/scenes/TutorialScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game/assets/GameSceneCatalogue.h"
@@ -25,112 +26,6 @@ using namespace Engine;
 using namespace Game;
 
 namespace {
-
-/// Lays out a tutorial's steps under one root, in the order in which they run.
-class Script {
-public:
-    explicit Script(Scene& scene, std::string name) : _root(scene.CreateObject(std::move(name))) {}
-
-    template <class Step>
-    Step& Add(std::string name)
-    {
-        auto& step = _root.CreateChild(std::move(name)).AddComponent<Step>();
-        if (_conditional)
-            _conditional->steps.emplace_back(&step);
-        return step;
-    }
-
-    /// Steps that only run if the condition holds when they are reached. They can hold no restore point.
-    Script Only(TutorialCondition condition)
-    {
-        auto& conditional = Add<ConditionalStep>("Only");
-        conditional.condition = std::move(condition);
-        SceneObject& steps = conditional.Object().CreateChild("Steps");
-        steps.SetActive(false);
-        return Script(steps, conditional);
-    }
-
-    void ContinueFrom(TutorialRestorePoint point)
-    {
-        Add<TutorialContinueFromStep>("ContinueFrom").restorePoint = point;
-    }
-
-    void Admit(std::vector<std::string> paths)
-    {
-        auto& step = Add<AddRemoveElementsToWhitelistStep>("Admit");
-        for (std::string& path : paths)
-            step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
-    }
-
-    /// The guide says something, and the player taps anywhere to read on.
-    void Say(std::string key, CharacterSpeechBubblePosition position = CharacterSpeechBubblePosition::BottomLeft)
-    {
-        Add<ShowTutorialPanelStep>("Say").data = Speech(std::move(key), position);
-    }
-
-    /// The guide says something while the hand taps on an element, which the player is then to tap.
-    void Point(std::string key, std::string target, CharacterSpeechBubblePosition position, bool fromBelow = false)
-    {
-        TutorialPanelUiData data = Speech(std::move(key), position);
-        data.WaitForClick = false;
-        data.ShowHand = true;
-        data.IsTap = true;
-        data.HandStartTutorialObjectId = {.Name = std::move(target), .IsPath = true};
-        // Unturned, the hand comes from the upper right, and would leave the screen for a target at its top.
-        if (fromBelow)
-            data.StartRotation = {0, 0, -90};
-        Add<ShowTutorialPanelStep>("Point").data = std::move(data);
-    }
-
-    void WaitForOpen(AssetReference view)
-    {
-        auto& step = Add<WaitForUiPanelOpenCloseStep>("WaitForOpen");
-        step.uiTemplate = std::move(view);
-        step.action = WaitForUiPanelOpenCloseStep::ActionType::Open;
-    }
-
-    /// The hand alone taps on an element.
-    void Show(std::string target)
-    {
-        TutorialPanelUiData data;
-        data.ShowHand = true;
-        data.IsTap = true;
-        data.HandStartTutorialObjectId = {.Name = std::move(target), .IsPath = true};
-        Add<ShowTutorialPanelStep>("Show").data = std::move(data);
-    }
-
-    void WaitForClose(AssetReference view)
-    {
-        auto& step = Add<WaitForUiPanelOpenCloseStep>("WaitForClose");
-        step.uiTemplate = std::move(view);
-        step.action = WaitForUiPanelOpenCloseStep::ActionType::Close;
-    }
-
-    void CloseGuide() { Add<CloseUiPanelStep>("CloseGuide").closeTutorialPanel = true; }
-
-private:
-    Script(SceneObject& root, ConditionalStep& conditional) : _root(root), _conditional(&conditional) {}
-
-    static TutorialPanelUiData Speech(std::string key, CharacterSpeechBubblePosition position)
-    {
-        TutorialPanelUiData data;
-        data.ShowText = true;
-        data.Text = {.Key = std::move(key)};
-        data.ShowGuideName = true;
-        data.GuideName = {.Key = "Base.Tutorial.CharacterName"};
-        data.WaitForClick = true;
-        data.GuidePosition = position;
-        return data;
-    }
-
-    SceneObject& _root;
-    ConditionalStep* _conditional = nullptr;
-};
-
-constexpr char NextQuarter[] = "quarter.test_02";
-constexpr char LevelUpButton[] = "PlayerLevelPopup(Clone)/Panel/LevelUpButton";
-constexpr char LevelCloseButton[] = "PlayerLevelPopup(Clone)/Panel/CloseButton";
-constexpr char QuarterBuildButton[] = "QuarterBuildPopup(Clone)/Panel/BuildButton";
 
 int PlayerLevel()
 {
