@@ -143,6 +143,26 @@ TEST_F(CityModel, PrestigeLevelsAreFoundAroundTheCurrentOne)
     EXPECT_FALSE(Quarters().ShouldPrestigeUpgradeBubbleShow(Quarter.get()));
 }
 
+TEST_F(CityModel, AQuarterKnowsItsPlaceOnTheMapAndItsHighestSlot)
+{
+    Quarter->Position = {2, 3};
+    EXPECT_EQ(Quarter->CenterPosition3(), Engine::Vector3(8, 0, 8));
+    EXPECT_EQ(Quarter->BoundsWorldSpace().Max(), Engine::Vector3(14, 0, 13));
+    const struct {
+        Engine::Vector2 Point;
+        float Distance;
+    } points[] = {{{5, 5}, 0}, {{14, 13}, 0}, {{5, 1}, 2}, {{20, 8}, 6}, {{17, 17}, 5}};
+    for (const auto& [point, distance] : points)
+        EXPECT_FLOAT_EQ(Quarter->CalcClosestDistanceToBounds(point), distance) << point.x << ", " << point.y;
+
+    EXPECT_EQ(Quarter->GetLatestUnlockedBuilding(), BUILDING_SLOT_1);
+    SetIdleCurrency(3000);
+    EXPECT_EQ(Place(3), "");
+    EXPECT_EQ(Place(1), "");
+    EXPECT_EQ(Quarter->GetLatestUnlockedBuilding(), BUILDING_SLOT_3) << "though its number is the smaller";
+    EXPECT_EQ(Quarter->GetTimespanSinceLastQuarterProductionCollection(Now()), Engine::TimeSpan::Zero());
+}
+
 TEST_F(CityModel, UnbuiltAndUnfinishedQuartersAreLookedForWhereTheyBelong)
 {
     const auto* second = Definition<QuarterDefinition>("quarter.test_02");
