@@ -107,15 +107,18 @@ std::optional<ResourceChangesVO> SampleRewards()
 
 UiDataPtr BuildingInfo()
 {
+    // Away from a quarter the popup is told of no slot, and says that it has nothing to show.
+    BuildingInfoPopupUiData data;
     const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
-    if (!quarter)
-        return {};
-    const BuildingSlotDefinition* slot = FindSlot(*quarter, [&](const BuildingSlotDefinition& candidate) {
-        return candidate.IsAutomatable() && quarter->GetBuildingForSlot(candidate.BuildingSlot);
-    });
+    const BuildingSlotDefinition* slot =
+        quarter ? FindSlot(*quarter,
+                           [&](const BuildingSlotDefinition& candidate) {
+                               return candidate.IsAutomatable() && quarter->GetBuildingForSlot(candidate.BuildingSlot);
+                           })
+                : nullptr;
     if (!slot)
-        return {};
-    BuildingInfoPopupUiData data{.Slot = slot->BuildingSlot};
+        return data;
+    data.Slot = slot->BuildingSlot;
     if (const auto* focus = SceneManager::Instance().FindObjectOfType<FocusQuarterPresenter>())
         data.BuildingPosition = focus->GetBuildingSlotPosition(*quarter->QuarterDefinition, slot->BuildingSlot,
                                                                CityGroupCell::Orientation::Bottom);
