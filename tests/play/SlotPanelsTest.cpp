@@ -221,6 +221,21 @@ TEST_F(SlotPanelsTest, TheInfoSheetFocusesItsBuildingUntilATapBesideIt)
     EXPECT_EQ(AlphaOf("Slot1"), 1);
 }
 
+TEST_F(SlotPanelsTest, ATabOpenedOverTheInfoSheetClosesItAndHandsTheQuarterBack)
+{
+    StartWithCafe();
+    Tap("Slot1/BtnInfo");
+    RunFor(1.5);
+    Tap("ManagersTab");
+    WaitFor("ManagerPopup");
+    EXPECT_FALSE(IsShown("BuildingInfoPopup"));
+
+    PressBack();
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_FALSE(IsShown("ManagerPopup") || IsShown("BuildingInfoPopup"));
+    EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
 TEST_F(SlotPanelsTest, ABuildingThatIsAutomatedFromItsInfoSheetCollectsByItself)
 {
     Options.Dev = true;
