@@ -154,6 +154,35 @@ TEST_F(Economy, TheLargestUpgradeStopsAtTheMoneyOrAtTheNextMilestone)
     }
 }
 
+TEST_F(Economy, AProductionStepCollectsOneCycleOnlyAfterItEndsAndDropsTheLateness)
+{
+    RunAutomatedStall();
+    ProductionVO& production = Stall().Production;
+    auto& service = Get<IQuarterProductionService>();
+    const auto& changes = Record<IdleMessages::ResourceUpdatedMessage>();
+    const auto& collectable = Record<IdleMessages::ProductionCollectableMessage>();
+    const Engine::DateTime start = production.LastCollectTime;
+    const std::int64_t held = IdleCurrency();
+
+    service.Produce(Quarter, start + TimeSpan::FromSeconds(2));
+    EXPECT_EQ(IdleCurrency(), held) << "a cycle that ends just now is not ready yet";
+    const Engine::DateTime late = start + TimeSpan::FromSeconds(7);
+    service.Produce(Quarter, late);
+    EXPECT_EQ(IdleCurrency(), held + 2) << "one cycle a step, however many are due";
+    EXPECT_EQ(production.LastCollectTime, late);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Change, IdleNumber(2));
+
+    // A manual building only says, at every step, that it can be collected.
+    production.Automated = false;
+    for (const double after : {2.5, 2.6})
+        service.Produce(Quarter, late + TimeSpan::FromSeconds(after));
+    EXPECT_EQ(collectable.size(), 2u);
+    EXPECT_EQ(collectable.back().BuildingSlotDefinition, Slot(1));
+    EXPECT_EQ(IdleCurrency(), held + 2);
+    EXPECT_EQ(production.LastCollectTime, late);
+}
+
 TEST_F(Economy, OfflineEarningsAreCappedAndKeepTheRunningCycle)
 {
     RunAutomatedStall();
