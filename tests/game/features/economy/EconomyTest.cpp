@@ -16,6 +16,8 @@
 #include "game/features/city/ICityService.h"
 #include "game/features/idle/IdleMessages.h"
 #include "game/features/managers/IManagerDataProvider.h"
+#include "game/features/managers/ManagerMessages.h"
+#include "game/features/managers/ManagerVO.h"
 #include "game/features/managers/UpgradeManagerAction.h"
 #include "game/features/production/AutomateProductionAction.h"
 #include "game/features/production/CollectProductionManualAction.h"
@@ -125,6 +127,33 @@ TEST_F(Economy, AQuarterIsPlayedFromItsFirstBuildingToPrestige)
               (std::vector<std::string>{"/game/buildings/place", "/game/production/idle-collect",
                                         "/game/buildings/upgrade", "/game/production/automate",
                                         "/game/managers/upgrade", "/game/quarter/collect", "/game/quarter/prestige"}));
+}
+
+TEST_F(Economy, OnlyOneUnlockResourceUnlocksAManagerAndOnlyOnce)
+{
+    const std::string unlock = "resource.manager_test_01";
+    std::vector<std::string> heard;
+    Hub().Subscribe<ManagerMessages::ManagerUpdatedMessage>(this, [&](const auto&) { heard.push_back("updated"); });
+    Hub().Subscribe<ManagerMessages::ManagerUnlockedMessage>(this, [&](const auto&) { heard.push_back("unlocked"); });
+    Hub().Subscribe<ManagerMessages::ManagerUpgradedMessage>(this, [&](const auto& message) {
+        heard.push_back(fmt::format("upgraded {} to {}", message.PreviousLevel, message.NewLevel));
+    });
+
+    Grant("resource.card_test_01", 3);
+    Grant(unlock, 0);
+    EXPECT_TRUE(TakeErrors().empty());
+    for (const int change : {2, -1})
+        Grant(unlock, change);
+    EXPECT_EQ(TakeErrors().size(), 2u) << "an unlock resource changes by one";
+    EXPECT_TRUE(heard.empty());
+
+    Grant(unlock, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"updated", "unlocked", "upgraded 0 to 1"}));
+    EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 1);
+    Grant(unlock, 1);
+    EXPECT_EQ(heard.size(), 3u) << "an owned manager is unlocked only once";
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(Ui().Openings(UiViews::ManagerUnlockedPopup).size(), 1u);
 }
 
 TEST_F(Economy, ARefusedActionChangesAndSendsNothing)
