@@ -37,6 +37,7 @@
 #include "game/features/resources/IResourceService.h"
 #include "game/features/structure/BuildStructureAction.h"
 #include "game/features/upgrades/IUpgradeService.h"
+#include "game/features/upgrades/UpgradeVO.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "schema/building.pb.h"
@@ -339,6 +340,33 @@ TEST_F(Economy, AnUpgradeThatCannotBePaidOffersTheMissingResources)
     EXPECT_EQ(Ui().Openings(UiViews::BuyMissingResourcesPopup).size(), 1u);
     const ResourceVO missing = ResourceVO::Of(*Definition<ResourceDefinition>("resource.City"), 30);
     EXPECT_EQ(Get<IPurchaseService>().GetNeededResourcesCost({missing, missing}).at(0).Amount, -60);
+}
+
+TEST_F(Economy, ARunningUpgradeLastsItsLevelsDurationUnderTheBuffsOfItsStart)
+{
+    IUpgradeService& upgrades = Get<IUpgradeService>();
+    const UpgradeDefinition& market = *upgrades.GetUpgradeDefinitions(*Quarter).at(0);
+    const auto* income = Definition<UpgradeStatsDefinition>("upgradeStat.income");
+    const auto upgrade = std::make_shared<UpgradeVO>(&market);
+    upgrade->UpgradeLevels.insert_or_assign(income, 2);
+    upgrade->ActiveUpgradeDefinition = income;
+    upgrade->ActiveUpgradeStart = Now().AddSeconds(-300);
+    const Engine::DateTime start = upgrade->ActiveUpgradeStart;
+
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(600)) << "the second cost level's";
+    EXPECT_FALSE(upgrades.IsFinished(*upgrade));
+    EXPECT_TRUE(upgrades.GetUpgradableStats(*Quarter, *upgrade).empty()) << "the third level needs overall level 5";
+
+    const auto halving = [&](Engine::DateTime from) {
+        return BuffFactory::CreateBuff({UPGRADE_TIME, BuffCalculationEnum::MULTIPLY, 0.5},
+                                       BuffFactory::CreateBuffSourceForCheat("quick"), {from, {}},
+                                       {Testing::LoggedInPortal::AccountId});
+    };
+    Get<IBuffService>().UpdateBuffs({halving(start + TimeSpan::FromSeconds(1))});
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(600)) << "begun after the start";
+    Get<IBuffService>().UpdateBuffs({halving(start)});
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(300));
+    EXPECT_TRUE(upgrades.IsFinished(*upgrade)) << "at the very moment it ends";
 }
 
 } // namespace
