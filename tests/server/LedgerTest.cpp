@@ -208,9 +208,17 @@ TEST_F(LedgerTest, AutomatedIncomeCountsAsPaidOnlyOnceItWasReported)
     EXPECT_EQ(FoodCollectedAt(), left);
     EXPECT_FALSE(Saved<ListManagerResponse>().managers(0).isnew());
 
+    // The welcome-back video comes before the payout it boosts, so its amounts leave that out.
+    Wait(5);
     Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1204}});
+    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1207}});
+    EXPECT_EQ(FoodCollectedAt(), left);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 4);
+
+    Wait(5);
+    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_soft_currency'", {{First, 5204}});
     EXPECT_EQ(FoodCollectedAt(), clock());
-    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 1204);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 5204);
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)
