@@ -186,6 +186,8 @@ void RegisterTutorialScenes()
     Register(scenes.BeachPropertyTutorialScene, "BeachPropertyTutorial", BuildBeachPropertyTutorial);
     Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
+    Register(scenes.BusinessQuarterUnlockTutorialScene, "BusinessQuarterUnlockTutorial",
+             BuildBusinessQuarterUnlockTutorial);
 }
 
 } // namespace Zavrinto::Content

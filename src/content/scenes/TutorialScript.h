@@ -49,6 +49,15 @@ public:
             step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
     }
 
+    /// Takes back what was admitted, so that a stray tap can't open it over what comes next.
+    void Dismiss(std::vector<std::string> paths)
+    {
+        auto& step = Add<Game::AddRemoveElementsToWhitelistStep>("Dismiss");
+        step.action = Game::AddRemoveElementsToWhitelistStep::ActionType::Remove;
+        for (std::string& path : paths)
+            step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
+    }
+
     /// The guide says something, and the player taps anywhere to read on.
     void Say(std::string key,
              Game::CharacterSpeechBubblePosition position = Game::CharacterSpeechBubblePosition::BottomLeft)
