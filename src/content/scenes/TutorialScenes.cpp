@@ -188,6 +188,7 @@ void RegisterTutorialScenes()
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
     Register(scenes.BusinessQuarterUnlockTutorialScene, "BusinessQuarterUnlockTutorial",
              BuildBusinessQuarterUnlockTutorial);
+    Register(scenes.PlayersAreaTutorialScene, "PlayersAreaTutorial", BuildPlayersAreaTutorial);
 }
 
 } // namespace Zavrinto::Content
