@@ -8,11 +8,15 @@
 #include "game/features/property/PropertyVO.h"
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
+#include "game/features/quarter/QuarterCompletedPopupUiData.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
 #include "game/shell/DPL.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
 #include "tests/play/support/PlayTest.h"
 #include "tests/play/support/TutorialGuide.h"
+#include "zavcore/ui/IUiService.h"
 
 namespace Testing {
 namespace {
@@ -47,9 +51,8 @@ protected:
         WaitForQuarter();
     }
 
-    /// Three quarters finished at the third level, with what they gave: the plot, Town Funds and Influence. The
-    /// tutorial has begun.
-    void FinishTheThirdQuarter(std::optional<int> funds = {})
+    /// Two quarters finished at the third level, and in the third, past its introduction.
+    void EnterTheThirdQuarter()
     {
         Start();
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
@@ -62,6 +65,13 @@ protected:
         BuildQuarter("quarter.test_03");
         WaitForStart(TutorialKeys::BusinessQuarterIntroduction);
         FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+    }
+
+    /// Three quarters finished at the third level, with what they gave: the plot, Town Funds and Influence. The
+    /// tutorial has begun.
+    void FinishTheThirdQuarter(std::optional<int> funds = {})
+    {
+        EnterTheThirdQuarter();
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_03"}});
         if (funds) {
             Cheat("resource", {{"definition-id", "resource.City"}, {"amount", "-1000000"}});
@@ -90,6 +100,23 @@ TEST_F(PlayersAreaTutorialTest, TheGuideLeadsThroughTheHomeToTheFirstRenovation)
     FinishTheThirdQuarter();
     WaitUntil([&] { return Shows("a place of your own"); }, "the guide's first words");
     FollowTheGuide(*this, [&] { return IsFinished(); }, "tutorial-players-area");
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, ItBeginsAsTheCityCelebratesTheThirdQuarter)
+{
+    EnterTheThirdQuarter();
+    // The server hears of the completion as the quest line's end would tell it; the game goes through its dialogs.
+    Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_03"}});
+    Get<Zavrinto::Core::IUiService>().OpenUi(
+        UiViews::QuarterCompletedPopup, UiLayers::PortraitPopups,
+        QuarterCompletedPopupUiData{.QuarterVO = DPL::CitiesDataProvider().SelectedQuarter()});
+    Tap("QuarterCompletedPopup/ClaimButton");
+    for (int tap = 0; tap < 20 && IsShown("RewardUnboxingPopup/ClickArea"); ++tap)
+        Tap("RewardUnboxingPopup/ClickArea");
+    WaitForStart();
+    EXPECT_TRUE(IsInCity());
+    FollowTheGuide(*this, [&] { return IsFinished(); });
     ExpectFinished();
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/TutorialScript.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/design/DesignIds.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
@@ -18,9 +19,28 @@ namespace {
 constexpr int BusinessLevel = 3;
 constexpr char BusinessQuarter[] = "quarter.test_03";
 
+/// The completed quarter hands out its experience only once the city has shown it off.
+constexpr double SecondsForTheCompletionShow = 10;
+
 int PlayerLevel()
 {
     return DPL::PlayerProfileDataProvider().GetPlayerLevel();
+}
+
+bool CanRiseToBusinessLevel()
+{
+    return PlayerLevel() == BusinessLevel - 1 &&
+           DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(BusinessLevel - 1);
+}
+
+/// Holds once the condition does, or once this much game time has passed since it was first asked.
+TutorialCondition Within(double seconds, TutorialCondition condition)
+{
+    return [seconds, condition = std::move(condition), deadline = std::optional<double>()]() mutable {
+        if (!deadline)
+            deadline = Time::GameTime() + seconds;
+        return condition() || Time::GameTime() >= *deadline;
+    };
 }
 
 /// The quarter's build button opens the build dialog only while no other quarter is under construction.
@@ -43,11 +63,10 @@ void BuildBusinessQuarterUnlockTutorial(Scene& scene)
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockStart);
     script.Admit({"TapArea", "LevelButton", LevelUpButton});
     script.Say("Base.BusinessQuarterUnlock.Unlock1");
+    script.Add<WaitForConditionStep>("WaitForTheExperience").condition = Within(
+        SecondsForTheCompletionShow, [] { return PlayerLevel() != BusinessLevel - 1 || CanRiseToBusinessLevel(); });
     {
-        Script levelUp = script.Only([] {
-            return PlayerLevel() == BusinessLevel - 1 &&
-                   DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(BusinessLevel - 1);
-        });
+        Script levelUp = script.Only(CanRiseToBusinessLevel);
         levelUp.Point("Base.BusinessQuarterUnlock.Unlock2", "LevelButton", CharacterSpeechBubblePosition::BottomLeft,
                       true);
         levelUp.WaitForOpen(views.PlayerLevelPopup);
