@@ -33,10 +33,12 @@ void FollowTheGuide(PlayTest& game, const std::function<bool()>& done, const std
     // A tap that did not take, on a target that was still moving, say, is tried again after a while.
     constexpr int RoundsBeforeRetrying = 8;
     constexpr int RoundsWithoutRequest = 160;
+    constexpr int Retries = 3;
     const void* answered = nullptr;
     int shot = 0;
     int idle = 0;
     int sinceAnswer = 0;
+    int tries = 0;
     while (!done()) {
         if (meddle)
             meddle();
@@ -52,6 +54,9 @@ void FollowTheGuide(PlayTest& game, const std::function<bool()>& done, const std
             guide = ShownGuide();
             if (!guide || guide->SharedUiData() != request)
                 continue;
+            tries = answered == request.get() ? tries + 1 : 0;
+            if (tries > Retries)
+                throw std::runtime_error("The guide asks again and again for a tap that does nothing");
             answered = request.get();
             sinceAnswer = 0;
             idle = 0;
