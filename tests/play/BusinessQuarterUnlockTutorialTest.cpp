@@ -170,6 +170,19 @@ TEST_F(BusinessQuarterUnlockTutorialTest, ItBeginsAsTheCityCelebratesTheSecondQu
     ExpectFinished();
 }
 
+TEST_F(BusinessQuarterUnlockTutorialTest, TheNewQuarterIsIntroducedAsSoonAsThePlayerIsIn)
+{
+    FinishTheSecondQuarter();
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    WaitUntil([&] { return Tutorials().IsTutorialRunning(TutorialKeys::BusinessQuarterIntroduction); },
+              "the introduction to start");
+    FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+    EXPECT_TRUE(Tutorials().IsTutorialFinished(TutorialKeys::BusinessQuarterIntroduction));
+    EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter()->DefinitionId(), "quarter.test_03");
+    Tap("ManagersTab");
+    WaitFor("ManagerPopup");
+}
+
 TEST_F(BusinessQuarterUnlockTutorialTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheSecondQuarter();

@@ -151,6 +151,24 @@ TEST_F(PlayersAreaTutorialTest, ALevelUpThatWasNotSavedAsSuchDoesNotStrandThePla
     ExpectFinished();
 }
 
+TEST_F(PlayersAreaTutorialTest, TheShopThatTheNewLevelOpensIsShownInTheRenovatedQuarter)
+{
+    FinishTheThirdQuarter();
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    // The player starts over in the renovated quarter.
+    Tap("Slot1/BuildPlate");
+    if (IsShown("InvestButton"))
+        Tap("InvestButton");
+    WaitUntil([&] { return Tutorials().IsTutorialRunning(TutorialKeys::RetentionLootboxTutorial); },
+              "the shop's tutorial to start");
+    FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+    EXPECT_TRUE(Tutorials().IsTutorialFinished(TutorialKeys::RetentionLootboxTutorial));
+    EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter()->DefinitionId(), "quarter.test_01");
+    PressBack();
+    Tap("ManagersTab");
+    WaitFor("ManagerPopup");
+}
+
 TEST_F(PlayersAreaTutorialTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheThirdQuarter();

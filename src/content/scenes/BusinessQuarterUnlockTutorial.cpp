@@ -1,6 +1,5 @@
 #include "content/scenes/TutorialScript.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
 #include "game/design/DesignIds.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
@@ -31,16 +30,6 @@ bool CanRiseToBusinessLevel()
 {
     return PlayerLevel() == BusinessLevel - 1 &&
            DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(BusinessLevel - 1);
-}
-
-/// Holds once the condition does, or once this much game time has passed since it was first asked.
-TutorialCondition Within(double seconds, TutorialCondition condition)
-{
-    return [seconds, condition = std::move(condition), deadline = std::optional<double>()]() mutable {
-        if (!deadline)
-            deadline = Time::GameTime() + seconds;
-        return condition() || Time::GameTime() >= *deadline;
-    };
 }
 
 /// The quarter's build button opens the build dialog only while no other quarter is under construction.

@@ -24,6 +24,9 @@ namespace {
 /// The level that the home's first house lifts the player to, and that allows renovations.
 constexpr int RenovationLevel = 4;
 constexpr char RenovatedQuarter[] = "quarter.test_01";
+/// From the renovation to the renovated quarter's greeting: a scene switch and a short pause.
+constexpr double SecondsForTheWelcome = 20;
+constexpr char WelcomeButton[] = "PrestigeQuarterWelcomePopup(Clone)/Panel/ContinueButton";
 
 int PlayerLevel()
 {
@@ -66,6 +69,11 @@ bool CanBuildHouse()
     return home && slot && DPL::CitiesDataProvider().IsInCityMode() &&
            !home->GetStructureForId(StructureConstants::PlayerHome01) &&
            DPL::StructureDataProvider().CanUpgradeStructure(*home, *slot);
+}
+
+bool IsWelcomeShown()
+{
+    return SceneManager::Instance().Find(WelcomeButton) != nullptr;
 }
 
 /// The quarter's renovation dialog lets the player go ahead.
@@ -178,6 +186,16 @@ void BuildPlayersAreaTutorial(Scene& scene)
         renovate.CloseGuide();
         renovate.Show(RenovateButton);
         renovate.Add<WaitForButtonClickStep>("WaitForRenovation").buttonId = {.Name = RenovateButton, .IsPath = true};
+        renovate.CloseGuide();
+        // The renovated quarter greets the player a moment after it has opened. Anything that starts then, another
+        // tutorial included, would find itself under that greeting, so it is seen off here.
+        renovate.Admit({WelcomeButton});
+        renovate.Add<WaitForConditionStep>("WaitForTheWelcome").condition =
+            Within(SecondsForTheWelcome, IsWelcomeShown);
+        Script welcome = renovate.Only(IsWelcomeShown);
+        welcome.Show(WelcomeButton);
+        welcome.WaitForClose(views.PrestigeQuarterWelcomePopup);
+        welcome.CloseGuide();
     }
 }
 
