@@ -18,6 +18,8 @@
 #include "tests/play/support/TutorialGuide.h"
 #include "zavcore/ui/IUiService.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 namespace {
 
@@ -86,7 +88,8 @@ TEST_F(BusinessQuarterUnlockTutorialTest, EachRestorePointResumesAndFinishes)
     WaitForStart();
     for (const TutorialRestorePoint point : {TutorialRestorePoint::BusinessQuarterUnlockLeveledUp,
                                              TutorialRestorePoint::BusinessQuarterUnlockBuildNextQuarter}) {
-        FollowTheGuide(*this, [&] { return IsAt(point); });
+        FollowTheGuide(
+            *this, [&] { return IsAt(point); }, fmt::format("tutorial-business-unlock-resumed-until-{}", int(point)));
         RunFor(1);
         Restart();
         WaitForStart();

@@ -18,6 +18,8 @@
 #include "tests/play/support/TutorialGuide.h"
 #include "zavcore/ui/IUiService.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 namespace {
 
@@ -127,7 +129,8 @@ TEST_F(PlayersAreaTutorialTest, EachRestorePointResumesAndFinishes)
          {TutorialRestorePoint::PlayersAreaHomeBought, TutorialRestorePoint::PlayersAreaLevelUpCollect,
           TutorialRestorePoint::PlayersAreaLevelUpClose, TutorialRestorePoint::PlayersAreaBackToCity,
           TutorialRestorePoint::PlayersAreaRenovateQuarter}) {
-        FollowTheGuide(*this, [&] { return IsAt(point); });
+        FollowTheGuide(
+            *this, [&] { return IsAt(point); }, fmt::format("tutorial-players-area-resumed-until-{}", int(point)));
         RunFor(1);
         Restart();
         WaitForStart();
