@@ -6,6 +6,7 @@
 #include "game/features/managers/IManagerDataProvider.h"
 #include "game/features/managers/ManagerVO.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/production/AutomateProductionAction.h"
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/QuarterCompletedPopupUiData.h"
@@ -113,6 +114,51 @@ TEST_F(TutorialSequenceTest, AManagerTutorialLeftAfterThePromotionFinishesEvenWi
     WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
     FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::UpgradeFirstManagerTutorial); });
     EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 2);
+}
+
+TEST_F(TutorialSequenceTest, AManagerTutorialThatBeginsAsTheQuarterWelcomesThePlayerBackIsNotHiddenByIt)
+{
+    Start();
+    Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+    Cheat("increase-level");
+    Restart();
+    Get<ActionLocator>().BuildQuarterAction->Execute(
+        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
+         DPL::CitiesDataProvider().SelectedCity()});
+    WaitForQuarter();
+    {
+        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+        Get<ActionLocator>().PlaceBuildingAction->Execute(
+            {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
+        Step(30);
+    }
+    Cheat("resource", {{"definition-id", "resource.manager_test_01"}, {"amount", "1"}});
+    Restart();
+    if (IsInCity() && EnterUnfinishedQuarter(*this))
+        WaitForQuarter();
+    {
+        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+        quarter->IdleResource.Amount = Zavrinto::Modules::IdleNumber(1e9);
+        const auto* slot = quarter->PrestigeDefinition().BuildingSlotDefinitions.front();
+        ASSERT_TRUE(Get<ActionLocator>().AutomateProductionAction->CanExecute({quarter, slot}));
+        Get<ActionLocator>().AutomateProductionAction->Execute({quarter, slot});
+        Step(90);
+    }
+    ASSERT_FALSE(Tutorials().IsTutorialRunning());
+    // The promotion becomes affordable while the player is away, and the quarter has earned meanwhile.
+    Cheat("resource", {{"definition-id", "resource.card_test_01"}, {"amount", "2"}});
+    Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "20"}});
+    Restart(Engine::TimeSpan::FromHours(2));
+    if (IsInQuarter()) {
+        Tap("NavigationButton");
+        WaitForCity();
+    }
+    ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+    WaitForQuarter();
+    WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
+    RunFor(3);
+    EXPECT_FALSE(IsShown("QuarterEnteredPopup"));
+    FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::UpgradeFirstManagerTutorial); });
 }
 
 } // namespace
