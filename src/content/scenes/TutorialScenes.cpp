@@ -3,6 +3,7 @@
 #include "content/scenes/TutorialScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/assets/GameSceneCatalogue.h"
 #include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
@@ -71,9 +72,11 @@ void BuildCityMapTutorial(Scene& scene)
         Script close = script.Only([] { return PlayerLevel() > 1; });
         close.Admit({LevelCloseButton});
         close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
-        close.Show(LevelCloseButton);
-        close.WaitForClose(views.PlayerLevelPopup);
-        close.CloseGuide();
+        // A player who left between the level-up and this point comes back without the level's dialog.
+        Script shown = close.Only([] { return SceneManager::Instance().Find(LevelCloseButton) != nullptr; });
+        shown.Show(LevelCloseButton);
+        shown.WaitForClose(views.PlayerLevelPopup);
+        shown.CloseGuide();
     }
 
     script.ContinueFrom(TutorialRestorePoint::CityMapTutorialBuildNextQuarter);
@@ -186,6 +189,9 @@ void RegisterTutorialScenes()
     Register(scenes.BeachPropertyTutorialScene, "BeachPropertyTutorial", BuildBeachPropertyTutorial);
     Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
+    Register(scenes.BusinessQuarterUnlockTutorialScene, "BusinessQuarterUnlockTutorial",
+             BuildBusinessQuarterUnlockTutorial);
+    Register(scenes.PlayersAreaTutorialScene, "PlayersAreaTutorial", BuildPlayersAreaTutorial);
 }
 
 } // namespace Zavrinto::Content

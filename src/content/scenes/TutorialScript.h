@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
 #include "game/ui/tutorial/steps/CameraSteps.h"
 #include "game/ui/tutorial/steps/ConditionSteps.h"
@@ -8,6 +9,7 @@
 #include "game/ui/tutorial/steps/MessageSteps.h"
 #include "game/ui/tutorial/steps/WaitSteps.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ public:
     void Admit(std::vector<std::string> paths)
     {
         auto& step = Add<Game::AddRemoveElementsToWhitelistStep>("Admit");
+        for (std::string& path : paths)
+            step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
+    }
+
+    /// Takes back what was admitted, so that a stray tap can't open it over what comes next.
+    void Dismiss(std::vector<std::string> paths)
+    {
+        auto& step = Add<Game::AddRemoveElementsToWhitelistStep>("Dismiss");
+        step.action = Game::AddRemoveElementsToWhitelistStep::ActionType::Remove;
         for (std::string& path : paths)
             step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
     }
@@ -115,6 +126,17 @@ private:
     Engine::SceneObject& _root;
     Game::ConditionalStep* _conditional = nullptr;
 };
+
+/// Holds once the condition does, or once this much game time has passed since it was first asked, so that a wait
+/// for something that may not come can't hold a tutorial for good.
+inline Game::TutorialCondition Within(double seconds, Game::TutorialCondition condition)
+{
+    return [seconds, condition = std::move(condition), deadline = std::optional<double>()]() mutable {
+        if (!deadline)
+            deadline = Engine::Time::GameTime() + seconds;
+        return condition() || Engine::Time::GameTime() >= *deadline;
+    };
+}
 
 /// Elements that several tutorials point at, by their paths in the scene.
 inline constexpr char NextQuarter[] = "quarter.test_02";

@@ -43,6 +43,7 @@
 #include "schema/building.pb.h"
 #include "schema/communication.pb.h"
 #include "schema/quarter.pb.h"
+#include "tests/game/support/UiTest.h"
 
 namespace Zavrinto::Game {
 namespace {
@@ -242,6 +243,25 @@ TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
     Pause(100);
     RunFor(1.5);
     EXPECT_EQ(WelcomeBacks(), 2u);
+}
+
+TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
+{
+    RunAutomatedStall();
+    Pause(30);
+    Pause(300);
+    // The popup waits a moment before it shows, and a tutorial can begin in that moment.
+    Get<Testing::FakeTutorialData>().Running = TutorialKeys::UpgradeFirstManagerTutorial;
+    const std::int64_t before = IdleCurrency();
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 0u);
+    EXPECT_GT(Quarter->LastIdleProductionAmount.GetLong(), 0);
+    EXPECT_EQ(IdleCurrency(), before + Quarter->LastIdleProductionAmount.GetLong());
+
+    Get<Testing::FakeTutorialData>().Running = TutorialKeys::None;
+    Pause(300);
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 1u) << "the next time away is welcomed again";
 }
 
 TEST_F(Economy, ABoostPaysOnlyFromItsStartUntilItEndsOrIsRemoved)
