@@ -1,5 +1,6 @@
 #include "content/views/SlotPanels.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
@@ -7,7 +8,9 @@
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/PlaceBuildingAction.h"
 #include "game/features/building/UpgradeBuildingAction.h"
+#include "game/features/building/view/BuildingCollectProductionPresenter.h"
 #include "game/features/building/view/BuildingConstructPresenter.h"
+#include "game/features/building/view/BuildingManagerPresenter.h"
 #include "game/features/building/view/BuildingProductionPresenter.h"
 #include "game/features/city/CityVO.h"
 #include "game/features/idle/IdleMessages.h"
@@ -167,6 +170,32 @@ TEST_F(SlotPanelViewsTest, PastTheLastMilestoneTheBarMakesWayAndSingleLevelsAreO
     EXPECT_FALSE(panel.buildingLevelText->Object().IsActiveSelf());
     EXPECT_FALSE(panel.milestoneReachableAnimation->Object().IsActiveSelf());
     EXPECT_EQ(panel.upgradeLevelsText->GetText(), "+1");
+}
+
+TEST_F(SlotPanelViewsTest, ACollectTapTakesOneCycleOnceAndAnAutomatedBuildingHasNeitherButton)
+{
+    BuildingProductionPresenter& panel = CafePanel();
+    BuildingVO& cafe = *Quarter->GetBuildingForSlot(Slot(1)->BuildingSlot);
+    ASSERT_TRUE(Slot(1)->IsAutomatable());
+    cafe.Production.LastCollectTime = Now() - cafe.Production.ProductionDuration - cafe.Production.ProductionDuration;
+    CashChanged(0);
+    BuildingCollectProductionPresenter& collect = *panel.buildingCollectProductionPresenter;
+    EXPECT_TRUE(collect.animator->GetBool("IsActive"));
+    EXPECT_TRUE(panel.buildingManagerPresenter->IsViewVisible());
+
+    const std::size_t sent = Gateway().Requests.size();
+    collect.collectButton->OnClick.Emit();
+    collect.collectButton->OnClick.Emit();
+    EXPECT_EQ(Quarter->IdleResource.Amount, cafe.Production.ProductionPerCycle);
+    EXPECT_EQ(Gateway().Requests.size(), sent + 1);
+    EXPECT_FALSE(collect.animator->GetBool("IsActive"));
+
+    cafe.Production.LastCollectTime = Now() - cafe.Production.ProductionDuration - cafe.Production.ProductionDuration;
+    cafe.Production.Automated = true;
+    Hub().Publish(IdleMessages::ProductionAutomatedMessage{.Quarter = Quarter, .BuildingSlotDefinition = Slot(1)});
+    Settle();
+    EXPECT_FALSE(collect.animator->GetBool("IsActive"));
+    EXPECT_FALSE(panel.buildingManagerPresenter->IsViewVisible());
 }
 
 } // namespace
