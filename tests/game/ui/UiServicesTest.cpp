@@ -5,7 +5,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "game/integration/ui/UiPresenterKestro.h"
 #include "game/integration/ui/UiServiceExtension.h"
@@ -19,6 +21,7 @@
 #include "game/ui/services/WorldCameraModel.h"
 #include "game/ui/widgets/AdjustParticleRenderOrderToCurrentCanvas.h"
 #include "game/ui/widgets/ConstantScreenScaler.h"
+#include "game/ui/widgets/UiEnvelopeImageInParent.h"
 #include "modules/application/IApplicationService.h"
 #include "modules/camera/CameraController.h"
 #include "tests/game/support/FakeServices.h"
@@ -334,6 +337,25 @@ TEST_F(UiServicesTest, AWorldMarkerKeepsItsSizeOnScreenAtEveryZoom)
     marker.SetPosition({1, 2, 10});
     Step();
     EXPECT_EQ(marker.LocalScale(), Vector3(3));
+}
+
+TEST_F(UiServicesTest, AnEnvelopeTakesTheShapeOfItsPicture)
+{
+    SceneObject& picture = SceneObject::Create("Picture");
+    RectTransform::Of(picture);
+    auto& image = picture.AddComponent<Image>();
+    auto& envelope = picture.AddComponent<UiEnvelopeImageInParent>();
+    envelope.SetAspectRatio(1);
+    picture.SetActive(false);
+
+    image.SetSprite(std::make_shared<Sprite>("Wide", Vector2Int(200, 100), SpriteOptions{}));
+    picture.SetActive(true);
+    EXPECT_FLOAT_EQ(envelope.AspectRatio(), 2);
+
+    picture.SetActive(false);
+    image.SetSprite(nullptr);
+    picture.SetActive(true);
+    EXPECT_FLOAT_EQ(envelope.AspectRatio(), 2) << "without a picture it keeps what it had";
 }
 
 } // namespace
