@@ -287,6 +287,28 @@ TEST_F(LedgerTest, MeasuresEveryKindOfTask)
     EXPECT_EQ(AmountOf(tasks.at("afterGetDynamicResourceTaskRelativeDTO").calculatedtargetvalue()), 480);
 }
 
+TEST_F(LedgerTest, ABuildingPassingTwoMilestonesAtOnceCountsOnceTowardsTheBuildingsAtAMilestone)
+{
+    game.Design.MergeFrom(DesignFromText(R"(content { Any(QuestlineDefinitionDTO) { id: 'questline.test_01_0'
+        components { Any(QuestComponentDTO) { id: 'quest.milestone'
+            tasks { Any(AchieveBuildingMilestoneTaskAbsoluteDTO) {
+                building_definition_id: 'building.res_food_01' quest_task { id: 'milestone' } } } } }
+        components { Any(QuestComponentDTO) { id: 'quest.milestones'
+            tasks { Any(AchieveBuildingsMilestoneTaskAbsoluteDTO) {
+                target_milestone: 2 quest_task { id: 'milestones' } } } } }
+        process { timeskip_definition_id: 'timeskip.default' } } })"));
+    Start();
+
+    // From level 1 to 5 passes the milestones at levels 3 and 5.
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::BuildingsUpgrade, Food + "levels_to_upgrade: 4", {{First, 0}});
+    Restart();
+
+    const auto tasks = SavedTasks();
+    EXPECT_EQ(AmountOf(tasks.at("milestone").progress()), 2);
+    EXPECT_EQ(AmountOf(tasks.at("milestones").progress()), 1) << "one building reached the target milestone";
+}
+
 TEST_F(LedgerTest, AChestOpensOnceItIsDuePaysOnceAndIsFollowedByTheNext)
 {
     StartWith("resource.chest_free", 1);
