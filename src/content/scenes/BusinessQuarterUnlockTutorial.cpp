@@ -54,8 +54,9 @@ void BuildBusinessQuarterUnlockTutorial(Scene& scene)
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockStart);
     script.Admit({"TapArea", "LevelButton", LevelUpButton});
     script.Say("Base.BusinessQuarterUnlock.Unlock1");
-    script.Add<WaitForConditionStep>("WaitForTheExperience").condition = Within(
-        SecondsForTheCompletionShow, [] { return PlayerLevel() != BusinessLevel - 1 || CanRiseToBusinessLevel(); });
+    script.WaitUntil("WaitForTheExperience", Within(SecondsForTheCompletionShow, [] {
+                         return PlayerLevel() != BusinessLevel - 1 || CanRiseToBusinessLevel();
+                     }));
     {
         Script levelUp = script.Only(CanRiseToBusinessLevel);
         levelUp.Point("Base.BusinessQuarterUnlock.Unlock2", "LevelButton", CharacterSpeechBubblePosition::BottomLeft,

@@ -199,8 +199,7 @@ void BuildPlayersAreaTutorial(Scene& scene)
         // The renovated quarter greets the player a moment after it has opened. Anything that starts then, another
         // tutorial included, would find itself under that greeting, so it is seen off here.
         renovate.Admit({WelcomeButton});
-        renovate.Add<WaitForConditionStep>("WaitForTheWelcome").condition =
-            Within(SecondsForTheWelcome, IsWelcomeShown);
+        renovate.WaitUntil("WaitForTheWelcome", Within(SecondsForTheWelcome, IsWelcomeShown));
         Script welcome = renovate.Only(IsWelcomeShown);
         welcome.Show(WelcomeButton);
         welcome.WaitUntil("WaitForTheStart", [] { return !IsWelcomeShown(); });
