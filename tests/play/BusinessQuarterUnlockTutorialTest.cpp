@@ -186,13 +186,19 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheNewQuarterIsIntroducedAsSoonAsThePl
     WaitFor("ManagerPopup");
 }
 
-TEST_F(BusinessQuarterUnlockTutorialTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
+/// Seeded, and each seed a restless player of its own.
+class BusinessQuarterUnlockTutorialRandomTapsTest : public BusinessQuarterUnlockTutorialTest,
+                                                    public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(BusinessQuarterUnlockTutorialRandomTapsTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheSecondQuarter();
-    Fidget fidget(*this, 12);
+    Fidget fidget(*this, GetParam());
     FollowTheGuide(*this, [&] { return IsFinished(); }, {}, std::ref(fidget));
     ExpectFinished();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BusinessQuarterUnlockTutorialRandomTapsTest, testing::Values(7u, 12u, 19u));
 
 } // namespace
 } // namespace Testing

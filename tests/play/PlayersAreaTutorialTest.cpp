@@ -172,10 +172,14 @@ TEST_F(PlayersAreaTutorialTest, TheShopThatTheNewLevelOpensIsShownInTheRenovated
     WaitFor("ManagerPopup");
 }
 
-TEST_F(PlayersAreaTutorialTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
+/// Seeded, and each seed a restless player of its own.
+class PlayersAreaTutorialRandomTapsTest : public PlayersAreaTutorialTest,
+                                          public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PlayersAreaTutorialRandomTapsTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheThirdQuarter();
-    Fidget fidget(*this, 7);
+    Fidget fidget(*this, GetParam());
     FollowTheGuide(*this, [&] { return IsFinished(); }, {}, std::ref(fidget));
     ExpectFinished();
 }
@@ -191,6 +195,8 @@ TEST_F(PlayersAreaTutorialTest, APlayerWhoCanPayOnlyForThePlotIsNotHeldUp)
         << "nor is a renovation asked for that the player can't pay";
     EXPECT_FALSE(Tutorials().IsTutorialRunning(Key));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayersAreaTutorialRandomTapsTest, testing::Values(7u, 12u, 19u));
 
 } // namespace
 } // namespace Testing

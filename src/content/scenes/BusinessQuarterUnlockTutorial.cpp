@@ -1,11 +1,9 @@
 #include "content/scenes/TutorialScript.h"
-#include "engine/scene/SceneManager.h"
 #include "game/design/DesignIds.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/shell/DPL.h"
-#include "game/ui/registry/UiTemplatesCatalogue.h"
 
 namespace Zavrinto::Content {
 
@@ -32,12 +30,17 @@ bool CanRiseToBusinessLevel()
            DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(BusinessLevel - 1);
 }
 
+bool IsBusinessQuarterBuilt()
+{
+    return DPL::QuarterDataProvider().GetQuarterByDefinitionId(BusinessQuarter) != nullptr;
+}
+
 /// The quarter's build button opens the build dialog only while no other quarter is under construction.
 bool CanBuildBusinessQuarter()
 {
     const IQuarterDataProvider& quarters = DPL::QuarterDataProvider();
     return PlayerLevel() >= BusinessLevel && DPL::CitiesDataProvider().IsInCityMode() &&
-           !quarters.GetNotCompletedQuarter() && !quarters.GetQuarterByDefinitionId(BusinessQuarter);
+           !quarters.GetNotCompletedQuarter() && !IsBusinessQuarterBuilt();
 }
 
 } // namespace
@@ -46,22 +49,22 @@ bool CanBuildBusinessQuarter()
 /// start the first of them.
 void BuildBusinessQuarterUnlockTutorial(Scene& scene)
 {
-    const UiTemplatesCatalogue views;
     const std::string buildButton = std::string("QuarterOverlay ") + BusinessQuarter + "/Row/Stack/BuildButton";
     Script script(scene, "BusinessQuarterUnlockTutorial");
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockStart);
     script.Admit({"TapArea", "LevelButton", LevelUpButton});
     script.Say("Base.BusinessQuarterUnlock.Unlock1");
-    script.Add<WaitForConditionStep>("WaitForTheExperience").condition = Within(
-        SecondsForTheCompletionShow, [] { return PlayerLevel() != BusinessLevel - 1 || CanRiseToBusinessLevel(); });
+    script.WaitUntil("WaitForTheExperience", Within(SecondsForTheCompletionShow, [] {
+                         return PlayerLevel() != BusinessLevel - 1 || CanRiseToBusinessLevel();
+                     }));
     {
         Script levelUp = script.Only(CanRiseToBusinessLevel);
         levelUp.Point("Base.BusinessQuarterUnlock.Unlock2", "LevelButton", CharacterSpeechBubblePosition::BottomLeft,
                       true);
-        levelUp.WaitForOpen(views.PlayerLevelPopup);
+        levelUp.WaitUntil("WaitForTheLevel", [] { return IsShown(LevelUpButton); });
         levelUp.CloseGuide();
         levelUp.Show(LevelUpButton);
-        levelUp.Add<WaitForLevelChangedMessageStep>("WaitForLevel");
+        levelUp.WaitUntil("WaitForLevelUp", [] { return PlayerLevel() >= BusinessLevel; });
     }
 
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockLeveledUp);
@@ -71,9 +74,9 @@ void BuildBusinessQuarterUnlockTutorial(Scene& scene)
         close.Admit({LevelCloseButton});
         close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
         // A player who left between the level-up and this point comes back without the level's dialog.
-        Script shown = close.Only([] { return SceneManager::Instance().Find(LevelCloseButton) != nullptr; });
+        Script shown = close.Only([] { return IsShown(LevelCloseButton); });
         shown.Show(LevelCloseButton);
-        shown.WaitForClose(views.PlayerLevelPopup);
+        shown.WaitUntil("WaitForClose", [] { return !IsShown(LevelCloseButton); });
         shown.CloseGuide();
     }
 
@@ -84,10 +87,11 @@ void BuildBusinessQuarterUnlockTutorial(Scene& scene)
         // The level's dialog may still be on its way after a restart; it must not hide the way on.
         build.Admit({buildButton, QuarterBuildButton, LevelCloseButton});
         build.Point("Base.BusinessQuarterUnlock.Unlock3", buildButton, CharacterSpeechBubblePosition::BottomLeft);
-        build.WaitForOpen(views.QuarterBuildPopup);
+        build.WaitUntil("WaitForTheBuildDialog",
+                        [] { return IsShown(QuarterBuildButton) || IsBusinessQuarterBuilt(); });
         build.CloseGuide();
-        build.Show(QuarterBuildButton);
-        build.Add<WaitForQuarterBuildMessageStep>("WaitForBuild");
+        build.Only([] { return !IsBusinessQuarterBuilt(); }).Show(QuarterBuildButton);
+        build.WaitUntil("WaitForBuild", IsBusinessQuarterBuilt);
     }
 }
 

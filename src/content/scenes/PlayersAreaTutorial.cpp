@@ -1,5 +1,4 @@
 #include "content/scenes/TutorialScript.h"
-#include "engine/scene/SceneManager.h"
 #include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/PropertyDefinition.h"
@@ -12,7 +11,6 @@
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/structure/IStructureDataProvider.h"
 #include "game/shell/DPL.h"
-#include "game/ui/registry/UiTemplatesCatalogue.h"
 
 namespace Zavrinto::Content {
 
@@ -27,6 +25,9 @@ constexpr char RenovatedQuarter[] = "quarter.test_01";
 /// From the renovation to the renovated quarter's greeting: a scene switch and a short pause.
 constexpr double SecondsForTheWelcome = 20;
 constexpr char WelcomeButton[] = "PrestigeQuarterWelcomePopup(Clone)/Panel/ContinueButton";
+constexpr char HomeBuyButton[] = "PropertyBuyPopup(Clone)/Panel/BuyButton";
+constexpr char HouseBuyButton[] = "StructureBuyHousePopup(Clone)/Panel/Stack/BuyButton";
+constexpr char RenovateButton[] = "PrestigeQuarterInfoPopup(Clone)/Panel/PrestigeButton";
 
 int PlayerLevel()
 {
@@ -62,18 +63,30 @@ const StructureSlotDefinition* HouseSlot()
     return slot == home->Structures.end() ? nullptr : *slot;
 }
 
+bool HasHouse()
+{
+    const PropertyPtr home = Home();
+    return home && home->GetStructureForId(StructureConstants::PlayerHome01);
+}
+
 bool CanBuildHouse()
 {
     const PropertyPtr home = Home();
     const StructureSlotDefinition* slot = HouseSlot();
-    return home && slot && DPL::CitiesDataProvider().IsInCityMode() &&
-           !home->GetStructureForId(StructureConstants::PlayerHome01) &&
+    return home && slot && DPL::CitiesDataProvider().IsInCityMode() && !HasHouse() &&
            DPL::StructureDataProvider().CanUpgradeStructure(*home, *slot);
 }
 
 bool IsWelcomeShown()
 {
-    return SceneManager::Instance().Find(WelcomeButton) != nullptr;
+    return IsShown(WelcomeButton);
+}
+
+/// A renovated quarter is under construction again.
+bool IsRenovated()
+{
+    const QuarterPtr quarter = DPL::QuarterDataProvider().GetQuarterByDefinitionId(RenovatedQuarter);
+    return quarter && !quarter->IsComplete();
 }
 
 /// The quarter's renovation dialog lets the player go ahead.
@@ -93,15 +106,11 @@ bool CanRenovate()
 /// its house, rise a level with what that earns, and then renovate their first quarter.
 void BuildPlayersAreaTutorial(Scene& scene)
 {
-    const UiTemplatesCatalogue views;
     const std::string homeButton =
         std::string("PropertyButtonOverlay ") + PropertyConstants::PlayerHome + "/Stack/Stack/BuyButton";
     const std::string houseButton =
         std::string("StructureButtonOverlay ") + StructureConstants::PlayerHome01 + "/Stack/Stack/BuyButton";
     const std::string renovateButton = std::string("QuarterOverlay ") + RenovatedQuarter + "/Row/Stack/PrestigeButton";
-    constexpr char HomeBuyButton[] = "PropertyBuyPopup(Clone)/Panel/BuyButton";
-    constexpr char HouseBuyButton[] = "StructureBuyHousePopup(Clone)/Panel/Stack/BuyButton";
-    constexpr char RenovateButton[] = "PrestigeQuarterInfoPopup(Clone)/Panel/PrestigeButton";
 
     Script script(scene, "PlayersAreaTutorial");
     script.ContinueFrom(TutorialRestorePoint::PlayersAreaTutorialStart);
@@ -112,10 +121,10 @@ void BuildPlayersAreaTutorial(Scene& scene)
         buy.Admit({"TapArea", homeButton, HomeBuyButton});
         buy.Say("Base.PlayersAreaTutorial.PlayersHome1", CharacterSpeechBubblePosition::BottomLeft);
         buy.Point("Base.PlayersAreaTutorial.PlayersHome2", homeButton, CharacterSpeechBubblePosition::BottomLeft);
-        buy.WaitForOpen(views.PropertyBuyPopup);
+        buy.WaitUntil("WaitForTheOffer", [] { return IsShown(HomeBuyButton) || Home(); });
         buy.CloseGuide();
-        buy.Show(HomeBuyButton);
-        buy.Add<WaitForButtonClickStep>("WaitForPurchase").buttonId = {.Name = HomeBuyButton, .IsPath = true};
+        buy.Only([] { return !Home(); }).Show(HomeBuyButton);
+        buy.WaitUntil("WaitForPurchase", [] { return Home() != nullptr; });
         buy.CloseGuide();
     }
 
@@ -125,10 +134,10 @@ void BuildPlayersAreaTutorial(Scene& scene)
         Script build = script.Only(CanBuildHouse);
         build.Admit({houseButton, HouseBuyButton});
         build.Point("Base.PlayersAreaTutorial.PlayersHome3", houseButton, CharacterSpeechBubblePosition::BottomLeft);
-        build.WaitForOpen(views.StructureBuyHousePopup);
+        build.WaitUntil("WaitForTheOffer", [] { return IsShown(HouseBuyButton) || HasHouse(); });
         build.CloseGuide();
-        build.Show(HouseBuyButton);
-        build.Add<WaitForButtonClickStep>("WaitForHouse").buttonId = {.Name = HouseBuyButton, .IsPath = true};
+        build.Only([] { return !HasHouse(); }).Show(HouseBuyButton);
+        build.WaitUntil("WaitForTheHouse", HasHouse);
         build.CloseGuide();
         build.Dismiss({houseButton, HouseBuyButton});
     }
@@ -147,10 +156,10 @@ void BuildPlayersAreaTutorial(Scene& scene)
         levelUp.Admit({"LevelButton", LevelUpButton});
         levelUp.Point("Base.PlayersAreaTutorial.LevelUpIntroduction", "LevelButton",
                       CharacterSpeechBubblePosition::BottomLeft, true);
-        levelUp.WaitForOpen(views.PlayerLevelPopup);
+        levelUp.WaitUntil("WaitForTheLevel", [] { return IsShown(LevelUpButton); });
         levelUp.CloseGuide();
         levelUp.Show(LevelUpButton);
-        levelUp.Add<WaitForLevelChangedMessageStep>("WaitForLevel");
+        levelUp.WaitUntil("WaitForLevelUp", [] { return PlayerLevel() >= RenovationLevel; });
     }
 
     script.ContinueFrom(TutorialRestorePoint::PlayersAreaLevelUpClose);
@@ -160,9 +169,9 @@ void BuildPlayersAreaTutorial(Scene& scene)
         close.Admit({LevelCloseButton});
         close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
         // A player who left between the level-up and this point comes back without the level's dialog.
-        Script shown = close.Only([] { return SceneManager::Instance().Find(LevelCloseButton) != nullptr; });
+        Script shown = close.Only([] { return IsShown(LevelCloseButton); });
         shown.Show(LevelCloseButton);
-        shown.WaitForClose(views.PlayerLevelPopup);
+        shown.WaitUntil("WaitForClose", [] { return !IsShown(LevelCloseButton); });
         shown.CloseGuide();
     }
 
@@ -182,19 +191,18 @@ void BuildPlayersAreaTutorial(Scene& scene)
         renovate.Say("Base.PlayersAreaTutorial.PlayersHome6", CharacterSpeechBubblePosition::BottomLeft);
         renovate.Point("Base.PlayersAreaTutorial.PlayersHome7", renovateButton,
                        CharacterSpeechBubblePosition::BottomLeft);
-        renovate.WaitForOpen(views.PrestigeQuarterInfoPopup);
+        renovate.WaitUntil("WaitForTheOffer", [] { return IsShown(RenovateButton) || IsRenovated(); });
         renovate.CloseGuide();
-        renovate.Show(RenovateButton);
-        renovate.Add<WaitForButtonClickStep>("WaitForRenovation").buttonId = {.Name = RenovateButton, .IsPath = true};
+        renovate.Only([] { return !IsRenovated(); }).Show(RenovateButton);
+        renovate.WaitUntil("WaitForTheRenovation", IsRenovated);
         renovate.CloseGuide();
         // The renovated quarter greets the player a moment after it has opened. Anything that starts then, another
         // tutorial included, would find itself under that greeting, so it is seen off here.
         renovate.Admit({WelcomeButton});
-        renovate.Add<WaitForConditionStep>("WaitForTheWelcome").condition =
-            Within(SecondsForTheWelcome, IsWelcomeShown);
+        renovate.WaitUntil("WaitForTheWelcome", Within(SecondsForTheWelcome, IsWelcomeShown));
         Script welcome = renovate.Only(IsWelcomeShown);
         welcome.Show(WelcomeButton);
-        welcome.WaitForClose(views.PrestigeQuarterWelcomePopup);
+        welcome.WaitUntil("WaitForTheStart", [] { return !IsWelcomeShown(); });
         welcome.CloseGuide();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
 #include "game/ui/tutorial/steps/CameraSteps.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zavrinto::Content {
@@ -82,6 +84,13 @@ public:
         Add<Game::ShowTutorialPanelStep>("Point").data = std::move(data);
     }
 
+    /// Unlike a wait for a message, a click or a dialog's opening, this can't miss what a quick player did before
+    /// the step began.
+    void WaitUntil(std::string name, Game::TutorialCondition condition)
+    {
+        Add<Game::WaitForConditionStep>(std::move(name)).condition = std::move(condition);
+    }
+
     void WaitForOpen(Engine::AssetReference view)
     {
         auto& step = Add<Game::WaitForUiPanelOpenCloseStep>("WaitForOpen");
@@ -126,6 +135,12 @@ private:
     Engine::SceneObject& _root;
     Game::ConditionalStep* _conditional = nullptr;
 };
+
+/// Whether an element is on the screen, by its path in the scene.
+inline bool IsShown(std::string_view path)
+{
+    return Engine::SceneManager::Instance().Find(path) != nullptr;
+}
 
 /// Holds once the condition does, or once this much game time has passed since it was first asked, so that a wait
 /// for something that may not come can't hold a tutorial for good.
