@@ -297,6 +297,20 @@ TEST_F(SessionTest, ALostSocketIsReopenedAtOnceAndThenWithGrowingPauses)
     ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
 }
 
+TEST_F(SessionTest, NewSocketCredentialsWaitForTheNextConnection)
+{
+    Connect();
+    Receive({R"(Any(SocketLoginResponse) { token: "pass-2" url: ")" + Peer.SocketUrl() + "\" }"});
+    RunFor(2, 0.1);
+    EXPECT_EQ(Peer.SocketOpenings().size(), 1u);
+    EXPECT_EQ(Status(), ConnectedToWebSocket);
+
+    Peer.CutSockets();
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() == 2; }, 30));
+    EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["passcode"], "pass-2");
+    ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+}
+
 TEST_F(SessionTest, AReloadClosesTheSocketForGood)
 {
     Connect();
