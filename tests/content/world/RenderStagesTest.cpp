@@ -16,6 +16,8 @@
 #include "game/world/previews/ObjectPreviewRendererService.h"
 #include "tests/zavcore/support/CoreTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Zavrinto::Content {
 namespace {
 
@@ -114,6 +116,74 @@ TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)
     const Vector4 cell = MakeBillboard("Last").Coords;
     SaveAndRestart([] {});
     EXPECT_EQ(MakeBillboard("Last").Coords, cell);
+}
+
+TEST_F(RenderStages, TheCacheIsWrittenOnceAfterAQuietSpellAndOnlyWhereItChanged)
+{
+    const auto index = DataPath() / "BillboardAtlas_3.json";
+    const auto firstPage = DataPath() / "BillboardAtlasPage_0.png";
+    for (int i = 0; i < 17; ++i) {
+        MakeBillboard(std::to_string(i));
+        RunFor(0.75, 0.25);
+    }
+    RunFor(BillboardAtlas::SerializeDelaySeconds - 1, 0.25);
+    EXPECT_FALSE(Files::Exists(index)) << "each picture restarts the wait";
+
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    SaveAndRestart([&] { std::filesystem::last_write_time(firstPage, longAgo); });
+    const Vector4 cell = MakeBillboard("Late").Coords;
+    RunFor(BillboardAtlas::SerializeDelaySeconds + 1, 0.25);
+    EXPECT_EQ(std::filesystem::last_write_time(firstPage), longAgo);
+    EXPECT_GT(std::filesystem::last_write_time(DataPath() / "BillboardAtlasPage_1.png"), longAgo);
+
+    Restart();
+    BuildStages();
+    EXPECT_EQ(MakeBillboard("Late").Coords, cell);
+    EXPECT_EQ(MakeBillboard("Later").Coords * 1024.0f, Vector4(513, 1, 254, 254)) << "the third cell of page 1";
+}
+
+TEST_F(RenderStages, AnIndexThatContradictsItselfDropsTheCache)
+{
+    const auto index = DataPath() / "BillboardAtlas_3.json";
+    const std::function<void(nlohmann::ordered_json&)> damages[] = {
+        [](auto& json) { json["Entries"].erase(0); },
+        [](auto& json) { json["Entries"][1]["AtlasPageIndex"] = 1; },
+        [](auto& json) { json["Entries"][1]["AtlasIndex"] = 7; },
+        [](auto& json) { json["Entries"][1]["Guid"] = "not a guid"; },
+    };
+    const Vector4 firstCell = MakeBillboard("A").Coords;
+    MakeBillboard("B");
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        SaveAndRestart([&] {
+            auto json = nlohmann::ordered_json::parse(Files::Read(index).value());
+            damages[i](json);
+            Files::WriteAtomically(index, json.dump());
+        });
+        EXPECT_EQ(MakeBillboard("C" + std::to_string(i)).Coords, firstCell) << i;
+        MakeBillboard("D" + std::to_string(i));
+    }
+}
+
+TEST_F(RenderStages, PreviewsOfOneFrameEachHaveTheirOwnFramingAndPooledOnesThePoolsSize)
+{
+    Assets::Instance().RegisterTemplate("tower", {"Tower", BuildTower});
+    Context().BindInstance(*camera).WithId("PreviewCamera");
+    const auto factory = Context().Create<StructurePreviewFactory>();
+    const Vector3 rest = camera->Object().LocalPosition();
+    const Vector3 aside = camera->Object().Right() * 8.0f;
+    std::vector<RenderTexturePtr> pictures;
+    const auto keep = [&](const RenderTexturePtr& target) { pictures.push_back(target); };
+    factory->CreatePreview({"tower", 16}, {512, 512}, true, {this, keep});
+    factory->CreatePreview({"tower", 16, aside}, {512, 512}, true, {this, keep});
+    Step(2);
+
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0]->Size(), Vector2(256, 256));
+    const Rect centred = BillboardHelper::GetCropRect(*pictures[0]->ReadBack());
+    const Rect shifted = BillboardHelper::GetCropRect(*pictures[1]->ReadBack());
+    EXPECT_GT(centred.Height, 20);
+    EXPECT_NEAR(centred.X - shifted.X, 8 * 256 / 32.0f, 3) << "eight units of a view 32 units across";
+    EXPECT_EQ(camera->Object().LocalPosition(), rest);
 }
 
 TEST_F(RenderStages, APreviewOfAMissingTemplateClearsItsTarget)
