@@ -87,6 +87,26 @@ TEST_F(RenderStages, ABillboardCoversWhatItsGraphicDid)
     EXPECT_EQ(record.Planes.at(0)->Name(), "Billboard_Picture_Tower");
 }
 
+TEST_F(RenderStages, AGraphicAlreadyInTheAtlasSharesItsPictureWithoutARender)
+{
+    const BillboardRecord first = MakeBillboard("Tower");
+    SceneObject& again = Template("Tower", BuildTower).Instantiate();
+    SceneObject& block = again.Child(0);
+    block.SetLayer(5);
+    const BillboardRecord second =
+        SceneManager::Instance().FindObjectOfType<BillboardRenderManager>()->CreateBillboard(again, false).value();
+
+    EXPECT_EQ(block.Layer(), 5) << "a render would have moved it to the default layer";
+    EXPECT_EQ(second.Coords, first.Coords);
+    EXPECT_EQ(second.Planes.at(0)->GetComponent<MeshRenderer>()->SharedMaterial(),
+              first.Planes.at(0)->GetComponent<MeshRenderer>()->SharedMaterial());
+    EXPECT_EQ(second.NewRoot->Name(), "Tower(Clone)");
+    EXPECT_EQ(again.Name(), "original");
+    EXPECT_TRUE(again.IsActiveSelf());
+    EXPECT_FALSE(second.Planes.at(0)->IsActiveSelf());
+    EXPECT_FALSE(second.NewRoot->GetComponent<BillboardSwitcher>()->DisplayedAsBillboard());
+}
+
 TEST_F(RenderStages, CellsAreKeptAcrossRestartsAndADamagedCacheIsDropped)
 {
     const Vector4 firstCell = MakeBillboard("First").Coords;
