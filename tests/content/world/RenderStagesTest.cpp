@@ -1,5 +1,6 @@
 #include "content/world/RenderStages.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -9,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/RawImage.h"
+#include "game/design/definitions/BuildingDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/building/view/BuildingViewFactory.h"
 #include "game/world/billboards/BillboardRenderManager.h"
 #include "game/world/previews/AssetPreviewFactory.h"
 #include "game/world/previews/DelayedImageFadeIn.h"
@@ -30,6 +33,18 @@ void BuildTower(SceneObject& root)
     block.SetLocalPosition({3, 6, 0});
     block.SetLocalScale({6, 12, 6});
     block.AddComponent<MeshRenderer>(Mesh::Cube(), Material::Create("Standard"));
+}
+
+/// Someone at work beside the tower, who belongs in the street but not in a picture of the building.
+void BuildTowerWithPorter(SceneObject& root)
+{
+    BuildTower(root);
+    SceneObject& porter = root.CreateChild("Porter");
+    porter.SetLocalPosition({12, 1, 0});
+    porter.AddComponent<Animator>();
+    SceneObject& body = porter.CreateChild("Body");
+    body.SetLocalScale({2, 2, 2});
+    body.AddComponent<MeshRenderer>(Mesh::Cube(), Material::Create("Standard"));
 }
 
 struct RenderStages : Testing::CoreTest {
@@ -221,6 +236,31 @@ TEST_F(RenderStages, APreviewOfAMissingTemplateClearsItsTarget)
     Step(2);
     EXPECT_TRUE(TakeError("nothing"));
     EXPECT_EQ(BillboardHelper::GetCropRect(*picture->ReadBack()), Rect());
+}
+
+TEST_F(RenderStages, ABuildingPreviewLeavesItsCharactersOutAndHasAFixedFrame)
+{
+    BuildingDefinition building;
+    building.SetAssetId("tower");
+    Assets::Instance().RegisterTemplate(BuildingViewFactory::GetTemplatePath("tower"), {"Tower", BuildTowerWithPorter});
+    Assets::Instance().RegisterTemplate("tower with porter", {"Tower", BuildTowerWithPorter});
+    Context().BindInstance(*camera).WithId("PreviewCamera");
+    std::vector<RenderTexturePtr> pictures;
+    const auto keep = [&](const RenderTexturePtr& target) { pictures.push_back(target); };
+    const auto buildings = Context().Create<BuildingPreviewFactory>();
+    const auto structures = Context().Create<StructurePreviewFactory>();
+    buildings->FillOrCreate(building, {100, 100}, nullptr, false, {this, keep});
+    Step(2);
+    EXPECT_EQ(camera->orthographicSize, 16);
+    structures->CreatePreview({"tower with porter", 16}, {100, 100}, false, {this, keep});
+    Step(2);
+
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0]->Size(), Vector2(100, 100));
+    const Rect alone = BillboardHelper::GetCropRect(*pictures[0]->ReadBack());
+    const Rect accompanied = BillboardHelper::GetCropRect(*pictures[1]->ReadBack());
+    EXPECT_GT(alone.Height, 10);
+    EXPECT_LT(alone.Width + 10, accompanied.Width);
 }
 
 TEST_F(RenderStages, OnlyTenIdleStagesAreKeptAndTheOldestIsReused)
