@@ -122,6 +122,28 @@ TEST_F(RenderStages, AGraphicAlreadyInTheAtlasSharesItsPictureWithoutARender)
     EXPECT_FALSE(second.NewRoot->GetComponent<BillboardSwitcher>()->DisplayedAsBillboard());
 }
 
+TEST_F(RenderStages, EachDefinitionHasAMaterialPerPageQueuedAfterThoseOfEarlierPages)
+{
+    auto& manager = *SceneManager::Instance().FindObjectOfType<BillboardRenderManager>();
+    manager.definitions.push_back({"Glow", manager.definitions[0].Template, Material::Create("Billboard")});
+    std::vector<BillboardRecord> records;
+    for (int i = 0; i < 17; ++i)
+        records.push_back(MakeBillboard(std::to_string(i)));
+    const auto materialOf = [&](int record, int plane) {
+        return records[record].Planes.at(plane)->GetComponent<MeshRenderer>()->SharedMaterial();
+    };
+
+    EXPECT_EQ(records[16].Planes.at(1)->Name(), "Billboard_Glow_16");
+    EXPECT_EQ(materialOf(0, 0), materialOf(15, 0));
+    EXPECT_NE(materialOf(0, 0), materialOf(0, 1));
+    EXPECT_NE(materialOf(0, 0), materialOf(16, 0));
+    EXPECT_EQ(materialOf(16, 0)->MainTexture(), records[16].Texture);
+    for (int plane = 0; plane < 2; ++plane) {
+        EXPECT_EQ(materialOf(0, plane)->Queue(), manager.definitions[plane].Material->Queue());
+        EXPECT_EQ(materialOf(16, plane)->Queue(), manager.definitions[plane].Material->Queue() + 1);
+    }
+}
+
 TEST_F(RenderStages, CellsAreKeptAcrossRestartsAndADamagedCacheIsDropped)
 {
     const Vector4 firstCell = MakeBillboard("First").Coords;
