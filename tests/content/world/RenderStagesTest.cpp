@@ -103,6 +103,17 @@ TEST_F(RenderStages, CellsAreKeptAcrossRestartsAndADamagedCacheIsDropped)
     }
 }
 
+TEST_F(RenderStages, PicturesReachTheCacheAlsoWhenTheSceneEndsFirst)
+{
+    MakeBillboard("First");
+    const Vector4 secondCell = MakeBillboard("Second").Coords;
+    Restart();
+    BuildStages();
+    EXPECT_TRUE(Files::Exists(DataPath() / "BillboardAtlasPage_0.png"));
+    EXPECT_EQ(MakeBillboard("Second").Coords, secondCell);
+    EXPECT_EQ(MakeBillboard("Third").Coords * 1024.0f, Vector4(513, 1, 254, 254));
+}
+
 TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)
 {
     for (int i = 0; i < 17; ++i)
