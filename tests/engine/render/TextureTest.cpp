@@ -94,9 +94,9 @@ TEST_F(TextureTest, ATextureWithoutItsPixelsShowsEveryBlockAndIsClearElsewhere)
     page->SetPixels(8, 20, 4, 4, block);
     Graphics::Blit(*page, *target);
     const TexturePtr shown = target->ReadBack();
-    for (const Vector2Int pixel : {Vector2Int(0, 0), Vector2Int(3, 3), Vector2Int(8, 20), Vector2Int(11, 23)})
+    for (const Vector2Int& pixel : {Vector2Int(0, 0), Vector2Int(3, 3), Vector2Int(8, 20), Vector2Int(11, 23)})
         EXPECT_EQ(shown->GetPixel(pixel.x, pixel.y), Colors::Red) << pixel.x << ", " << pixel.y;
-    for (const Vector2Int pixel : {Vector2Int(4, 4), Vector2Int(15, 31), Vector2Int(7, 20)})
+    for (const Vector2Int& pixel : {Vector2Int(4, 4), Vector2Int(15, 31), Vector2Int(7, 20)})
         EXPECT_EQ(shown->GetPixel(pixel.x, pixel.y), Colors::Clear) << pixel.x << ", " << pixel.y;
 
     EXPECT_FALSE(page->LostPixels());
