@@ -125,6 +125,10 @@ TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)
     const Vector4 cell = MakeBillboard("Last").Coords;
     SaveAndRestart([] {});
     EXPECT_EQ(MakeBillboard("Last").Coords, cell);
+    // The first page had been written before, so its pictures came back from the device.
+    const TexturePtr firstPage = Texture::Decode(Files::Read(DataPath() / "BillboardAtlasPage_0.png").value_or(""));
+    ASSERT_TRUE(firstPage);
+    EXPECT_GT(BillboardHelper::GetCropRect(*firstPage).Height, 900);
 }
 
 TEST_F(RenderStages, APreviewOfAMissingTemplateClearsItsTarget)
