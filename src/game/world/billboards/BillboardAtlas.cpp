@@ -125,7 +125,7 @@ BillboardAtlas::BillboardAtlas(Component& routineHolder, BillboardSettings setti
 
 BillboardAtlas::~BillboardAtlas()
 {
-    // The scene often ends sooner, when the player goes on at once; the pictures would be drawn again at every start.
+    // A game that quits or reloads within the delay would otherwise draw every picture again at its next start.
     if (!_unsaved)
         return;
     try {
