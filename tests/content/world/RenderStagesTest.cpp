@@ -162,6 +162,17 @@ TEST_F(RenderStages, CellsAreKeptAcrossRestartsAndADamagedCacheIsDropped)
     }
 }
 
+TEST_F(RenderStages, PicturesReachTheCacheAlsoWhenTheSceneEndsFirst)
+{
+    MakeBillboard("First");
+    const Vector4 secondCell = MakeBillboard("Second").Coords;
+    Restart();
+    BuildStages();
+    EXPECT_TRUE(Files::Exists(DataPath() / "BillboardAtlasPage_0.png"));
+    EXPECT_EQ(MakeBillboard("Second").Coords, secondCell);
+    EXPECT_EQ(MakeBillboard("Third").Coords * 1024.0f, Vector4(513, 1, 254, 254));
+}
+
 TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)
 {
     for (int i = 0; i < 17; ++i)
@@ -173,6 +184,10 @@ TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)
     const Vector4 cell = MakeBillboard("Last").Coords;
     SaveAndRestart([] {});
     EXPECT_EQ(MakeBillboard("Last").Coords, cell);
+    // The first page had been written before, so its pictures came back from the device.
+    const TexturePtr firstPage = Texture::Decode(Files::Read(DataPath() / "BillboardAtlasPage_0.png").value_or(""));
+    ASSERT_TRUE(firstPage);
+    EXPECT_GT(BillboardHelper::GetCropRect(*firstPage).Height, 900);
 }
 
 TEST_F(RenderStages, TheCacheIsWrittenOnceAfterAQuietSpellAndOnlyWhereItChanged)
