@@ -295,6 +295,23 @@ TEST_F(StateChartTest, DeepTargetSkipsInitialsAndANestedFinalClearsHistory)
     EXPECT_EQ(Fire(Back), "-other +outer +a ");
 }
 
+TEST_F(StateChartTest, StopFromAnEntryActionLetsTheStepFinishAndTheChartRestart)
+{
+    Start([&](Editor& e) {
+        auto& a = Noted(e, "a");
+        auto& b = Noted(e, "b").Entry({this, [&] { chart->Stop(); }}).Entry(Note("b2"));
+        e.Initial().Transition().Target(a);
+        a.Event(Go).Target(b);
+        b.Transition().Target(Noted(e, "c"));
+    });
+    Take();
+    EXPECT_EQ(Fire(Go), "-a +b stop b2 ");
+    EXPECT_EQ(Fire(Go), "");
+    chart->Start();
+    EXPECT_EQ(Take(), "+a ");
+    EXPECT_EQ(Fire(Go), "-a +b stop b2 ");
+}
+
 } // namespace
 
 } // namespace Zavrinto::Core
