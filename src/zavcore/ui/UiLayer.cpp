@@ -1,5 +1,7 @@
 #include "zavcore/ui/UiLayer.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -291,8 +293,18 @@ void UiLayer::OpenUiPresenter(UiPresenter& presenter, UiDataPtr data)
     RectTransform::Of(object).Stretch();
     object.SetAsLastSibling();
 
-    presenter.ExecuteStateTrigger(Trigger::Open);
-    presenter.SetInitialData(data);
+    // A presenter that can't take its record has nothing sound to show, and left up it would keep the player's
+    // input: close it again, and let the opener hear of the failure.
+    try {
+        presenter.ExecuteStateTrigger(Trigger::Open);
+        presenter.SetInitialData(data);
+    } catch (const std::exception& exception) {
+        Log::Warning(Format("{0} could not be opened and was closed again: {1}", presenter.UiDefinition()->ToString(),
+                            exception.what()),
+                     this);
+        presenter.Close();
+        throw;
+    }
 }
 
 void UiLayer::OnUiClosed(const IUiDefinition& view, UiPresenter& presenter)
