@@ -12,6 +12,8 @@
 #include "zavcore/ui/IUiLoader.h"
 #include "zavcore/ui/UiPresenter.h"
 
+#include <exception>
+
 namespace Zavrinto::Core {
 
 using namespace Engine;
@@ -272,14 +274,24 @@ void UiLayer::OpenPendingUiPresenter(const IUiDefinition& view)
         if (const auto& waiting = _waitingUiData[&view]; !waiting.empty())
             OpenUiPresenter(*_loadedUiPresenter.at(&view), waiting.front());
         break;
-    case OpenBehaviour::Stacked:
+    case OpenBehaviour::Stacked: {
+        // One copy that fails to open keeps none of the others back.
+        std::exception_ptr failure;
         while (const auto data = TakeUiData(view)) {
             UiPresenter& copy = _uiLoader->Instantiate(*_loadedUiPresenter.at(&view));
             copy.Object().SetParent(&Object());
             InitPresenter(view, copy);
-            OpenUiPresenter(copy, *data);
+            try {
+                OpenUiPresenter(copy, *data);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
         }
+        if (failure)
+            std::rethrow_exception(failure);
         break;
+    }
     }
 }
 

@@ -193,6 +193,19 @@ TEST_F(UiServiceTest, AViewThatCannotTakeItsRecordIsClosedAgain)
     Ui().CloseAllUi();
     TakeJournal();
 
+    // Of a stacked view, only the copy with the bad record goes.
+    static const AssetNameUiDefinition stacked{"Strict", OpenBehaviour::Stacked};
+    Ui().OpenUi(stacked, Overlay, Note{.Text = "D"});
+    Ui().OpenUi(stacked, Overlay);
+    Ui().OpenUi(stacked, Overlay, Note{.Text = "E"});
+    Load();
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_EQ(TakeJournal(), "LOADED OPENED data:D LOADED OPENED closed CLOSED LOADED OPENED data:E");
+    ASSERT_EQ(strict().size(), 2u);
+    EXPECT_EQ(strict()[1]->UiData().Text, "E");
+    Ui().CloseAllUi();
+    TakeJournal();
+
     // While an open animation plays, the view closes without waiting for it.
     Ui().OpenUi(animated, Front);
     Load();
