@@ -56,6 +56,11 @@ class Alert final : public UiPresenterKestro<AlertPopupUiData> {
     }
 };
 
+/// Reads its record as soon as it has it.
+class Picky final : public UiPresenterKestro<AlertPopupUiData> {
+    void OnSetInitialData() override { (void)UiData(); }
+};
+
 class Question final : public TypedUiPresenter<ConfirmationPopupUiData> {};
 
 struct ReloadRecorder final : Modules::IApplicationService {
@@ -174,6 +179,30 @@ TEST_F(UiServicesTest, UnloadingAnOpenDialogGivesBackTheCityLayersAndTheLock)
     Ui().UnloadAllUiOnLayer(UiLayers::Popups);
     EXPECT_TRUE(cityPanels.IsEnabled());
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(UiServicesTest, ADialogThatCannotReadItsRecordGivesBackTheScreenAndTheBackKey)
+{
+    Catalogue::Register(&Catalogue::LanguagePopup, [](SceneObject& root) {
+        SceneObject& cross = root.CreateChild("Close");
+        cross.AddComponent<HitArea>();
+        auto& dialog = root.AddComponent<Picky>();
+        dialog.closeButton = &cross.AddComponent<Button>();
+        dialog.isFullScreen = true;
+    });
+    Open(UiViews::QuestsPanel, UiLayers::CityPanels);
+    const Canvas& cityPanels = *Shown<UiPresenter>().at(0)->Object().Parent()->GetComponent<Canvas>();
+
+    Open(UiViews::LanguagePopup, UiLayers::Popups);
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_FALSE(IsShown(UiViews::LanguagePopup));
+    EXPECT_TRUE(cityPanels.IsEnabled());
+    EXPECT_EQ(Locks(), 0);
+
+    int exits = 0;
+    OnBack(BackButtonConsumerType::ExitApp, exits);
+    Player().PressBack();
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(UiServicesTest, AlertsWaitTheirTurnWhileConfirmationsStack)
