@@ -141,6 +141,10 @@ TEST_F(StompTest, ABlockingDisconnectIsOverOnReturnAndStillReachesTheServer)
 TEST_F(StompTest, RefusalsReachWhoeverSentTheFrame)
 {
     EXPECT_THROW(stomp->Connect(peer.SocketUrl(), {}, StompHeaderMap()), Engine::InvalidOperationException);
+    EXPECT_THROW(stomp->Connect(peer.SocketUrl(), {}, std::nullopt), Engine::InvalidOperationException);
+    // Refused before the websocket is touched.
+    EXPECT_EQ(stomp->State(), StompSocketServiceState::None);
+    EXPECT_EQ(websocket->State(), SocketStates::Closed);
     stomp->SubscribeToQueue()->OnError({this, [this] { Note("never"); }});
     EXPECT_THAT(Events(), ElementsAre("not connected error"));
 
