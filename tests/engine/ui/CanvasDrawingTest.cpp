@@ -101,6 +101,25 @@ TEST_F(CanvasDrawingTest, AGraphicChangedInPlaceShowsAmongItsNeighbours)
     ExpectColor({200, 0}, Colors::White);
 }
 
+TEST_F(CanvasDrawingTest, AGraphicThatGainsAndLosesVerticesShowsAmongItsNeighbours)
+{
+    Add<Image>("Left", {-200, 0}).SetColor(Colors::Red);
+    auto& dial = Add<Image>("Dial");
+    Add<Image>("Right", {200, 0}).SetColor(Colors::Red);
+    dial.SetType(ImageType::Filled);
+    dial.SetFillMethod(FillMethod::Clockwise);
+
+    // Grown beyond its place, then shrunk within the room it was given, then grown again within it.
+    for (const float amount : {0.3f, 1.0f, 0.3f, 1.0f}) {
+        dial.SetFillAmount(amount);
+        ExpectColor({40, -8}, Colors::White);
+        ExpectColor({40, -20}, amount < 1 ? Colors::Black : Colors::White);
+        ExpectColor({-40, 8}, amount < 1 ? Colors::Black : Colors::White);
+        ExpectColor({-200, 0}, Colors::Red);
+        ExpectColor({200, 0}, Colors::Red);
+    }
+}
+
 TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)
 {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();

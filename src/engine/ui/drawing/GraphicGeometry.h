@@ -51,6 +51,8 @@ struct GraphicGeometry {
     std::uint64_t Stamp = 0;
     std::vector<CanvasVertex> Vertices;
     std::vector<Run> Runs;
+    /// How many vertices its canvas keeps a place for, which is at least as many as it has.
+    int Room = 0;
 };
 
 } // namespace Engine
