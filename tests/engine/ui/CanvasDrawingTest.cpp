@@ -120,6 +120,29 @@ TEST_F(CanvasDrawingTest, AGraphicThatGainsAndLosesVerticesShowsAmongItsNeighbou
     }
 }
 
+TEST_F(CanvasDrawingTest, AGraphicMovedAcrossTheEdgeOfItsMaskIsCut)
+{
+    SceneObject& window = Add<RectMask>("Window", {0, 300}).Object();
+    auto& image = Add<Image>("Image", {}, {40, 40}, &window);
+    image.SetColor(Colors::Red);
+    ExpectColor({0, 300}, Colors::Red);
+
+    // Within the mask it only moves; over its edge it must be cut again.
+    image.GetRectTransform().SetAnchoredPosition({0, 25});
+    ExpectColor({0, 300}, Colors::Black);
+    ExpectColor({0, 330}, Colors::Red);
+    image.GetRectTransform().SetAnchoredPosition({40, 0});
+    ExpectColor({45, 300}, Colors::Red);
+    ExpectColor({55, 300}, Colors::Black);
+
+    // Out of sight and back.
+    image.GetRectTransform().SetAnchoredPosition({200, 0});
+    ExpectColor({200, 300}, Colors::Black);
+    image.GetRectTransform().SetAnchoredPosition({300, 0});
+    image.GetRectTransform().SetAnchoredPosition({0, 0});
+    ExpectColor({0, 300}, Colors::Red);
+}
+
 TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)
 {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();

@@ -101,9 +101,12 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
         graphic._geometry = std::make_unique<GraphicGeometry>();
     GraphicGeometry& geometry = *graphic._geometry;
     if (geometry.From != inputs) {
+        const Matrix4x4 toScreen = _worldToScreen * graphic.Object().LocalToWorld();
+        const bool shifted = geometry.Shift(inputs, toScreen);
         geometry.From = inputs;
         geometry.Stamp = ++_resources.GeometryBuilds;
-        geometry.Build(mesh, graphic.MainSprite(), _worldToScreen * graphic.Object().LocalToWorld(), _resources.Pages);
+        if (!shifted)
+            geometry.Build(mesh, graphic.MainSprite(), toScreen, _resources.Pages);
     }
     return geometry;
 }
