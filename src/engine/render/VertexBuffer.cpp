@@ -24,7 +24,10 @@ VertexBuffer::VertexBuffer(std::size_t stride, std::vector<VertexAttribute> layo
 void VertexBuffer::SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)
 {
     _vertices.assign(vertices.begin(), vertices.end());
-    _indices.assign(indices.begin(), indices.end());
+    if (!std::ranges::equal(indices, _indices)) {
+        _indices.assign(indices.begin(), indices.end());
+        _indicesSet = true;
+    }
     _version = NextVersion();
 }
 
@@ -44,10 +47,15 @@ void VertexBuffer::Bind() const
     if (_uploadedVersion == _version)
         return;
 
-    const GLenum usage = _uploadedVersion == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    // Indices that stayed the same are not sent again.
+    const bool fresh = _uploadedVersion == 0;
+    const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, _vertexStore.Name());
-    glBufferData(GL_ARRAY_BUFFER, _vertices.size(), _vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(std::uint32_t), _indices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size()), _vertices.data(), usage);
+    if (fresh || _indicesSet)
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
+                     _indices.data(), usage);
+    _indicesSet = false;
     _uploadedVersion = _version;
 }
 

@@ -56,6 +56,8 @@ private:
     std::vector<std::uint32_t> _indices;
     std::uint64_t _version = 0;
     mutable std::uint64_t _uploadedVersion = 0;
+    /// Whether the indices changed since the last upload.
+    mutable bool _indicesSet = true;
     mutable Gl::Object _vertexArray;
     mutable Gl::Object _vertexStore;
     mutable Gl::Object _indexStore;

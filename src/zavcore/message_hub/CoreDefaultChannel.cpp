@@ -12,26 +12,51 @@ using Engine::Owner;
 
 namespace {
 
-template <class Callback>
-auto FindCallback(CallbackList<Callback>& list, const Callback& callback)
+const MessageCallback& Stored(const MessageCallback& entry)
 {
-    return std::ranges::find_if(list.Callbacks, [&](const auto& listed) { return *listed == callback; });
+    return entry;
 }
 
-template <class Callback>
-void AddOnce(CallbackList<Callback>& list, const Callback& callback)
+const WatchCallback& Stored(const std::unique_ptr<WatchCallback>& entry)
+{
+    return *entry;
+}
+
+template <class Entry, class Callback>
+auto FindCallback(CallbackList<Entry>& list, const Callback& callback)
+{
+    return std::ranges::find_if(list.Callbacks, [&](const Entry& listed) { return Stored(listed) == callback; });
+}
+
+void AddOnce(CallbackList<MessageCallback>& list, const MessageCallback& callback)
 {
     if (FindCallback(list, callback) == list.Callbacks.end())
-        list.Callbacks.push_back(std::make_unique<Callback>(callback));
+        list.Callbacks.push_back(callback);
 }
 
-template <class Callback>
-std::unique_ptr<Callback> TakeCallback(CallbackList<Callback>& list, const Callback& callback)
+void AddOnce(CallbackList<std::unique_ptr<WatchCallback>>& list, const WatchCallback& callback)
+{
+    if (FindCallback(list, callback) == list.Callbacks.end())
+        list.Callbacks.push_back(std::make_unique<WatchCallback>(callback));
+}
+
+/// What must outlive a delivery that may be running it: a lambda, or the whole watch callback.
+std::shared_ptr<void> TakeCallback(CallbackList<MessageCallback>& list, const MessageCallback& callback)
 {
     const auto found = FindCallback(list, callback);
     if (found == list.Callbacks.end())
         return nullptr;
-    auto taken = std::move(*found);
+    auto lambda = std::move(found->Lambda);
+    list.Callbacks.erase(found);
+    return lambda;
+}
+
+std::shared_ptr<void> TakeCallback(CallbackList<std::unique_ptr<WatchCallback>>& list, const WatchCallback& callback)
+{
+    const auto found = FindCallback(list, callback);
+    if (found == list.Callbacks.end())
+        return nullptr;
+    std::shared_ptr<void> taken = std::move(*found);
     list.Callbacks.erase(found);
     return taken;
 }
@@ -47,16 +72,20 @@ template <class Callback, class Message>
     }
 }
 
-void LogCaught(const std::exception_ptr& caught, const MessageView& message)
+[[gnu::noinline, gnu::cold]] void LogCaught(const std::vector<std::exception_ptr>& caughtExceptions,
+                                            const MessageView& message)
 {
     const LogTag tag = CoreLoggerMessageBus::MessageBus_General;
     const LogContext context(message.Message, message.Type);
-    try {
-        std::rethrow_exception(caught);
-    } catch (const std::exception& exception) {
-        CoreLogger::Exception(tag, exception, context);
-    } catch (...) {
-        CoreLogger::Exception(tag, std::runtime_error("A subscriber threw something that is no exception."), context);
+    for (const auto& caught : caughtExceptions) {
+        try {
+            std::rethrow_exception(caught);
+        } catch (const std::exception& exception) {
+            CoreLogger::Exception(tag, exception, context);
+        } catch (...) {
+            CoreLogger::Exception(tag, std::runtime_error("A subscriber threw something that is no exception."),
+                                  context);
+        }
     }
 }
 
@@ -93,46 +122,46 @@ Lifetime CoreDefaultChannel::ResolveSubscriber(const Lifetime& target, const Own
 void CoreDefaultChannel::AddSubscription(const MessageCallback& callback, const Owner* subscriber)
 {
     const BusyScope busy(*this);
-    const Lifetime resolved = ResolveSubscriber(callback.Call.OwnerLifetime(), subscriber);
-    SubscriberTable& table = _registeredSubscriberActions[callback.Type];
+    const Lifetime resolved = ResolveSubscriber(callback.TargetLifetime, subscriber);
+    SubscriberTable& table = _registeredSubscriberActions.FindOrAdd(callback.Type);
     DropDeadSubscribers(table);
     SubscriberTable::List* list = table.Find(resolved);
-    AddOnce(list ? *list : table.Add(resolved), callback);
+    AddOnce(list ? *list : table.Add(resolved, _retired), callback);
 }
 
 void CoreDefaultChannel::DropDeadSubscribers(SubscriberTable& table)
 {
-    for (const auto& list : table.Slots()) {
+    // By number, since taking one may replace the slots with a copy.
+    for (std::size_t slot = 0; slot < table.Lists().size(); ++slot) {
+        const auto& list = table.Lists()[slot];
         if (list && !list->Subscriber.IsAlive())
-            Retire(table.Take(list->Subscriber));
+            Retire(table.Take(Lifetime(list->Subscriber), _retired));
     }
 }
 
 void CoreDefaultChannel::RemoveSubscription(const MessageCallback& callback, const Owner* subscriber)
 {
     const BusyScope busy(*this);
-    const Lifetime resolved = ResolveSubscriber(callback.Call.OwnerLifetime(), subscriber);
-    const auto found = _registeredSubscriberActions.find(callback.Type);
-    if (found == _registeredSubscriberActions.end())
+    const Lifetime resolved = ResolveSubscriber(callback.TargetLifetime, subscriber);
+    SubscriberTable* table = _registeredSubscriberActions.Find(callback.Type);
+    if (!table)
         return;
-    SubscriberTable& table = found->second;
-    SubscriberTable::List* list = table.Find(resolved);
+    SubscriberTable::List* list = table->Find(resolved);
     if (!list)
         return;
 
     Retire(TakeCallback(*list, callback));
     if (list->Callbacks.empty())
-        Retire(table.Take(resolved));
-    if (table.IsEmpty())
-        _registeredSubscriberActions.erase(found);
+        Retire(table->Take(resolved, _retired));
+    if (table->IsEmpty())
+        Retire(std::shared_ptr<SubscriberTable>(_registeredSubscriberActions.Take(callback.Type)));
 }
 
 void CoreDefaultChannel::RemoveSubscriber(const Owner* subscriber)
 {
     const BusyScope busy(*this);
     const Lifetime& lifetime = Engine::Require(subscriber, "The subscriber").GetLifetime();
-    for (auto& [type, table] : _registeredSubscriberActions)
-        Retire(table.Take(lifetime));
+    _registeredSubscriberActions.ForEach([&](SubscriberTable& table) { Retire(table.Take(lifetime, _retired)); });
 }
 
 void CoreDefaultChannel::ClearAllChannelSubscriptions()
@@ -158,7 +187,7 @@ void CoreDefaultChannel::WatchAll(const WatchCallback& callback, const Owner* wa
     const Lifetime resolved = ResolveSubscriber(callback.OwnerLifetime(), watcher);
     auto* list = _registeredWatchActions.Find(resolved);
     if (!list) {
-        list = &_registeredWatchActions.Add(resolved);
+        list = &_registeredWatchActions.Add(resolved, _retired);
         ++_watcherTableVersion;
     }
     AddOnce(*list, callback);
@@ -184,10 +213,35 @@ void CoreDefaultChannel::UnWatchAll(const Owner* watcher)
 
 void CoreDefaultChannel::RemoveWatcher(const Lifetime& watcher)
 {
-    if (auto list = _registeredWatchActions.Take(watcher)) {
+    if (auto list = _registeredWatchActions.Take(watcher, _retired)) {
         Retire(std::move(list));
         ++_watcherTableVersion;
     }
+}
+
+[[gnu::always_inline]] inline void CoreDefaultChannel::PublishSubscriptionActions(const MessageView& message,
+                                                                                  CaughtExceptions& caughtExceptions)
+{
+    SubscriberTable* table = _registeredSubscriberActions.Find(message.Type);
+    if (!table)
+        return;
+
+    // Pinned, the slots stay as they are however the callbacks change the table.
+    SubscriberTable::Slots& slots = table->Pin();
+    const auto* const lists = slots.Lists.data();
+    const std::size_t count = slots.Lists.size();
+    const IMessage& body = *message.Message;
+    for (std::size_t turn = 0; turn < count; ++turn) {
+        const SubscriberTable::List* list = lists[turn].get();
+        if (!list)
+            continue;
+        // Nearly every subscriber has one callback, which needs no copy of its list.
+        if (list->Callbacks.size() == 1)
+            CallGuarded(list->Callbacks.front(), body, caughtExceptions);
+        else
+            CallEach(*list, body, caughtExceptions);
+    }
+    SubscriberTable::Unpin(slots);
 }
 
 void CoreDefaultChannel::Deliver(const MessageView& message)
@@ -200,52 +254,27 @@ void CoreDefaultChannel::Deliver(const MessageView& message)
     PublishSubscriptionActions(message, caughtExceptions);
     if (!_registeredWatchActions.IsEmpty())
         PublishWatchActions(message, caughtExceptions);
-    for (const auto& caught : caughtExceptions)
-        LogCaught(caught, message);
-}
-
-void CoreDefaultChannel::PublishSubscriptionActions(const MessageView& message, CaughtExceptions& caughtExceptions)
-{
-    const auto found = _registeredSubscriberActions.find(message.Type);
-    if (found == _registeredSubscriberActions.end())
-        return;
-
-    const auto& slots = found->second.Slots();
-    const std::size_t first = _dueListCount;
-    const std::size_t end = first + slots.size();
-    if (_dueLists.size() < end)
-        _dueLists.resize(end);
-    std::ranges::transform(slots, _dueLists.begin() + first, [](const auto& list) { return list.get(); });
-
-    _dueListCount = end;
-    for (std::size_t turn = first; turn < end; ++turn) {
-        const SubscriberTable::List* list = _dueLists[turn];
-        if (!list)
-            continue;
-        // Nearly every subscriber has one callback, which needs no copy of its list.
-        if (list->Callbacks.size() == 1)
-            CallGuarded(list->Callbacks.front()->Call, *message.Message, caughtExceptions);
-        else
-            CallEach(*list, *message.Message, caughtExceptions);
-    }
-    _dueListCount = first;
+    if (!caughtExceptions.empty()) [[unlikely]]
+        LogCaught(caughtExceptions, message);
 }
 
 void CoreDefaultChannel::CallEach(const SubscriberTable::List& list, const IMessage& message,
                                   CaughtExceptions& caughtExceptions)
 {
+    // The copies share their lambdas, and a nested publication may move them while they run: a call reads nothing of
+    // its callback afterwards.
     const std::size_t first = _dueCallbacks.size();
-    for (const auto& callback : list.Callbacks)
-        _dueCallbacks.push_back(callback.get());
-    for (std::size_t turn = first; turn < _dueCallbacks.size(); ++turn)
-        CallGuarded(_dueCallbacks[turn]->Call, message, caughtExceptions);
+    const std::size_t end = first + list.Callbacks.size();
+    _dueCallbacks.insert(_dueCallbacks.end(), list.Callbacks.begin(), list.Callbacks.end());
+    for (std::size_t turn = first; turn < end; ++turn)
+        CallGuarded(_dueCallbacks[turn], message, caughtExceptions);
     _dueCallbacks.resize(first);
 }
 
 void CoreDefaultChannel::PublishWatchActions(const MessageView& message, CaughtExceptions& caughtExceptions)
 {
     const int version = _watcherTableVersion;
-    for (const auto& list : _registeredWatchActions.Slots()) {
+    for (const auto& list : _registeredWatchActions.Lists()) {
         if (!list || !list->Subscriber.IsAlive())
             continue;
         std::vector<const WatchCallback*> callbacks;

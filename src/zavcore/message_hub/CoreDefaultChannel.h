@@ -2,10 +2,10 @@
 
 #include "zavcore/logger/LogTag.h"
 #include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/message_hub/MessageTypeTable.h"
 #include "zavcore/message_hub/SlotTable.h"
 
 #include <exception>
-#include <unordered_map>
 
 namespace Zavrinto::Core {
 
@@ -26,7 +26,7 @@ private:
 
 /// The channel that does the delivering. It must not be destroyed from one of its callbacks.
 /// Publishing allocates nothing: what a callback removes is kept until the outermost publication has ended, so a
-/// delivery can work from plain pointers.
+/// delivery can work from plain pointers, and it walks the subscribers' slots as pinned (see SlotTable).
 class CoreDefaultChannel : public Channel {
 public:
     /// Registers with the hub, if one is given.
@@ -58,17 +58,15 @@ private:
     void Retire(std::shared_ptr<void> removed);
     [[gnu::noinline]] void FreeRetired();
 
-    std::unordered_map<Engine::TypeId, SubscriberTable> _registeredSubscriberActions;
-    SlotTable<WatchCallback> _registeredWatchActions;
+    MessageTypeTable<SubscriberTable> _registeredSubscriberActions;
+    SlotTable<std::unique_ptr<WatchCallback>> _registeredWatchActions;
     int _watcherTableVersion = 0;
     int _muteCount = 0;
 
     int _busyDepth = 0;
-    /// Whose turn is still to come. Both are stacks: a nested publication works above its parent's entries.
-    std::vector<const SubscriberTable::List*> _dueLists;
-    std::size_t _dueListCount = 0;
-    std::vector<const MessageCallback*> _dueCallbacks;
-    std::vector<std::shared_ptr<void>> _retired;
+    /// The callbacks of a list whose turn it is. A stack: a nested publication works above its parent's entries.
+    std::vector<MessageCallback> _dueCallbacks;
+    SubscriberTable::Retired _retired;
 };
 
 /// The hub's own channel, which the hub registers as number 0.

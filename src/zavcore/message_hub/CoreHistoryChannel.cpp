@@ -27,7 +27,7 @@ void CoreHistoryChannel::Replay(const MessageCallback& callback)
     const std::shared_ptr<Record> record = found->second;
     const std::size_t count = record->size();
     for (std::size_t index = 0; index < count; ++index) {
-        callback.Call(*(*record)[index]);
+        callback(*(*record)[index]);
         if (record->size() != count)
             throw Engine::InvalidOperationException("The collection of messages changed during the replay.");
     }

@@ -84,11 +84,16 @@ void MessageHubService::UnWatchAll(const Owner* watcher)
 void MessageHubService::Deliver(const MessageView& message)
 {
     // Most of the time the main channel is the only one, and nothing can register another during its delivery.
-    if (_registeredChannels.size() == 1) {
+    if (_registeredChannels.size() == 1) [[likely]] {
         if (IMessageChannel* main = _registeredChannels.front().Channel)
             main->Deliver(message);
         return;
     }
+    DeliverOnEachChannel(message);
+}
+
+void MessageHubService::DeliverOnEachChannel(const MessageView& message)
+{
     ForEachChannel([&](IMessageChannel& channel) { channel.Deliver(message); });
 }
 

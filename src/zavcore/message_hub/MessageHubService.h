@@ -47,6 +47,7 @@ private:
 
     template <class Visit>
     void ForEachChannel(Visit visit);
+    [[gnu::noinline]] void DeliverOnEachChannel(const MessageView& message);
 
     IMessageChannel& _mainChannel;
     std::vector<RegisteredChannel> _registeredChannels;

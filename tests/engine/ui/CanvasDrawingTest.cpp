@@ -101,6 +101,48 @@ TEST_F(CanvasDrawingTest, AGraphicChangedInPlaceShowsAmongItsNeighbours)
     ExpectColor({200, 0}, Colors::White);
 }
 
+TEST_F(CanvasDrawingTest, AGraphicThatGainsAndLosesVerticesShowsAmongItsNeighbours)
+{
+    Add<Image>("Left", {-200, 0}).SetColor(Colors::Red);
+    auto& dial = Add<Image>("Dial");
+    Add<Image>("Right", {200, 0}).SetColor(Colors::Red);
+    dial.SetType(ImageType::Filled);
+    dial.SetFillMethod(FillMethod::Clockwise);
+
+    // Grown beyond its place, then shrunk within the room it was given, then grown again within it.
+    for (const float amount : {0.3f, 1.0f, 0.3f, 1.0f}) {
+        dial.SetFillAmount(amount);
+        ExpectColor({40, -8}, Colors::White);
+        ExpectColor({40, -20}, amount < 1 ? Colors::Black : Colors::White);
+        ExpectColor({-40, 8}, amount < 1 ? Colors::Black : Colors::White);
+        ExpectColor({-200, 0}, Colors::Red);
+        ExpectColor({200, 0}, Colors::Red);
+    }
+}
+
+TEST_F(CanvasDrawingTest, AGraphicMovedAcrossTheEdgeOfItsMaskIsCut)
+{
+    SceneObject& window = Add<RectMask>("Window", {0, 300}).Object();
+    auto& image = Add<Image>("Image", {}, {40, 40}, &window);
+    image.SetColor(Colors::Red);
+    ExpectColor({0, 300}, Colors::Red);
+
+    // Within the mask it only moves; over its edge it must be cut again.
+    image.GetRectTransform().SetAnchoredPosition({0, 25});
+    ExpectColor({0, 300}, Colors::Black);
+    ExpectColor({0, 330}, Colors::Red);
+    image.GetRectTransform().SetAnchoredPosition({40, 0});
+    ExpectColor({45, 300}, Colors::Red);
+    ExpectColor({55, 300}, Colors::Black);
+
+    // Out of sight and back.
+    image.GetRectTransform().SetAnchoredPosition({200, 0});
+    ExpectColor({200, 300}, Colors::Black);
+    image.GetRectTransform().SetAnchoredPosition({300, 0});
+    image.GetRectTransform().SetAnchoredPosition({0, 0});
+    ExpectColor({0, 300}, Colors::Red);
+}
+
 TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)
 {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();

@@ -84,6 +84,21 @@ TEST_F(MessageHubTest, ChangesDuringADelivery)
     EXPECT_EQ(PublishPing(), "dc*");
 }
 
+TEST_F(MessageHubTest, ASubscribersCallbacksAreFixedWhenItsTurnComes)
+{
+    MessageCallback self;
+    self = Hub().Subscribe<Ping>(&a, [&, mark = std::string(40, '1')] {
+        Hub().Unsubscribe(self);
+        Hub().Unsubscribe(&a, &Listener::OnPing);
+        Hub().Subscribe<Ping>(&a, &Listener::OnAnything);
+        heard += mark.substr(0, 1);
+    });
+    Subscribe({&a, &b});
+    Hub().Subscribe<Ping>(&b, [&] { Hub().Subscribe(&c, &Listener::OnPing, &a); });
+    EXPECT_EQ(PublishPing(), "1ab");
+    EXPECT_EQ(PublishPing(), "*cb");
+}
+
 TEST_F(MessageHubTest, NestedPublicationEndsFirstAndAClearSparesTheOuterOne)
 {
     Hub().Subscribe<Ping>(this, [&](const Ping& ping) {

@@ -101,37 +101,56 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
         graphic._geometry = std::make_unique<GraphicGeometry>();
     GraphicGeometry& geometry = *graphic._geometry;
     if (geometry.From != inputs) {
+        const Matrix4x4 toScreen = _worldToScreen * graphic.Object().LocalToWorld();
+        const bool shifted = geometry.Shift(inputs, toScreen);
         geometry.From = inputs;
         geometry.Stamp = ++_resources.GeometryBuilds;
-        geometry.Build(mesh, graphic.MainSprite(), _worldToScreen * graphic.Object().LocalToWorld(), _resources.Pages);
+        if (!shifted)
+            geometry.Build(mesh, graphic.MainSprite(), toScreen, _resources.Pages);
     }
     return geometry;
 }
 
-void CanvasBatcher::Lay(std::vector<int>& firsts, std::vector<Batch>& batches) const
+int CanvasBatcher::RoomFor(GraphicGeometry& geometry)
 {
-    firsts.clear();
-    batches.clear();
-    int next = 0;
-    for (const Graphic* graphic : _visible) {
-        const GraphicGeometry& geometry = *graphic->_geometry;
-        const MaterialPtr& surface = geometry.From.OwnMaterial ? graphic->GetMaterial() : _resources.PlainMaterial;
-        firsts.push_back(next);
+    // Exact at first, since most graphics keep their vertex counts. One that has outgrown its room, such as a progress
+    // bar that gains corners or a label that counts on, gets a quarter more, which it keeps unless it has shrunk to
+    // less than half of it.
+    constexpr int LeastSpare = 12;
+    const int count = static_cast<int>(geometry.Vertices.size());
+    if (geometry.Room == 0 || geometry.Room > 2 * count + LeastSpare)
+        geometry.Room = count;
+    else if (geometry.Room < count)
+        geometry.Room = count + (std::max(LeastSpare, count / 4) + 2) / 3 * 3;
+    return geometry.Room;
+}
+
+void CanvasBatcher::Lay()
+{
+    _batches.clear();
+    for (std::size_t index = 0; index < _visible.size(); ++index) {
+        const Graphic& graphic = *_visible[index];
+        const GraphicGeometry& geometry = *graphic._geometry;
+        const MaterialPtr& surface = geometry.From.OwnMaterial ? graphic.GetMaterial() : _resources.PlainMaterial;
+        int next = _firsts[index];
         for (const GraphicGeometry::Run& run : geometry.Runs) {
-            if (batches.empty() || batches.back().Page != run.Page || batches.back().Surface != surface)
-                batches.push_back({run.Page, surface, next});
-            batches.back().VertexCount += run.VertexCount;
+            if (_batches.empty() || _batches.back().Page != run.Page || _batches.back().Surface != surface)
+                _batches.push_back({run.Page, surface, next});
+            _batches.back().VertexCount += run.VertexCount;
             next += run.VertexCount;
         }
+        // The empty triangles of the room left over go with the last run.
+        if (!_batches.empty())
+            _batches.back().VertexCount += _rooms[index] - static_cast<int>(geometry.Vertices.size());
     }
 }
 
-bool CanvasBatcher::HasOwnVertexCounts() const
+bool CanvasBatcher::FitsTheRooms() const
 {
-    const std::size_t total = _vertices.size();
+    if (_stamps.size() != _mergedStamps.size())
+        return false;
     for (std::size_t index = 0; index < _visible.size(); ++index) {
-        const std::size_t end = index + 1 < _firsts.size() ? static_cast<std::size_t>(_firsts[index + 1]) : total;
-        if (_visible[index]->_geometry->Vertices.size() != end - static_cast<std::size_t>(_firsts[index]))
+        if (static_cast<int>(_visible[index]->_geometry->Vertices.size()) > _rooms[index])
             return false;
     }
     return true;
@@ -139,27 +158,37 @@ bool CanvasBatcher::HasOwnVertexCounts() const
 
 void CanvasBatcher::Merge()
 {
-    Lay(_nextFirsts, _nextBatches);
-    // A label that counts on keeps its layout, so only the graphics built again are sent.
-    if (_nextFirsts == _firsts && _nextBatches == _batches && _stamps.size() == _mergedStamps.size() &&
-        HasOwnVertexCounts()) {
+    // While every graphic fits the room it had, only the graphics built again are sent, each into its own room.
+    if (FitsTheRooms()) {
         for (std::size_t index = 0; index < _visible.size(); ++index) {
-            if (_stamps[index] != _mergedStamps[index])
-                _buffer.Replace<CanvasVertex>(static_cast<std::size_t>(_firsts[index]),
-                                              _visible[index]->_geometry->Vertices);
+            if (_stamps[index] == _mergedStamps[index])
+                continue;
+            const std::vector<CanvasVertex>& vertices = _visible[index]->_geometry->Vertices;
+            const auto first = static_cast<std::size_t>(_firsts[index]);
+            _buffer.Replace<CanvasVertex>(first, vertices);
+            const auto spare = static_cast<std::size_t>(_rooms[index]) - vertices.size();
+            if (_empty.size() < spare)
+                _empty.resize(spare);
+            _buffer.Replace<CanvasVertex>(first + vertices.size(), std::span(_empty).first(spare));
         }
         _mergedStamps = _stamps;
+        Lay();
         return;
     }
 
     _mergedStamps = _stamps;
-    std::swap(_firsts, _nextFirsts);
-    std::swap(_batches, _nextBatches);
+    _firsts.clear();
+    _rooms.clear();
     _vertices.clear();
     for (const Graphic* graphic : _visible) {
-        const std::vector<CanvasVertex>& vertices = graphic->_geometry->Vertices;
-        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        GraphicGeometry& geometry = *graphic->_geometry;
+        const int room = RoomFor(geometry);
+        _firsts.push_back(static_cast<int>(_vertices.size()));
+        _rooms.push_back(room);
+        _vertices.insert(_vertices.end(), geometry.Vertices.begin(), geometry.Vertices.end());
+        _vertices.resize(static_cast<std::size_t>(_firsts.back() + room));
     }
+    Lay();
 
     while (_indices.size() < _vertices.size())
         _indices.push_back(static_cast<std::uint32_t>(_indices.size()));

@@ -39,10 +39,11 @@ private:
     void UpdateView(const Camera* camera);
     const GraphicGeometry& GeometryOf(Graphic& graphic, float alpha, const Rect& clip);
     void Merge();
-    /// Where each visible graphic's vertices begin, and the batches they make, in the order given.
-    void Lay(std::vector<int>& firsts, std::vector<Batch>& batches) const;
-    /// Whether each visible graphic has as many vertices as its place in the merged ones.
-    bool HasOwnVertexCounts() const;
+    /// How many vertices a graphic has a place for in the merged ones, the rest of them empty triangles.
+    static int RoomFor(GraphicGeometry& geometry);
+    /// The batches that the visible graphics make, from their rooms.
+    void Lay();
+    bool FitsTheRooms() const;
 
     CanvasResources& _resources;
     Matrix4x4 _worldToScreen{0};
@@ -50,12 +51,13 @@ private:
     std::vector<const Graphic*> _visible;
     std::vector<std::uint64_t> _stamps;
     std::vector<std::uint64_t> _mergedStamps;
+    /// Where each visible graphic's room begins, and how many vertices it holds.
+    std::vector<int> _firsts;
+    std::vector<int> _rooms;
     std::vector<CanvasVertex> _vertices;
+    std::vector<CanvasVertex> _empty;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
-    std::vector<int> _firsts;
-    std::vector<Batch> _nextBatches;
-    std::vector<int> _nextFirsts;
     VertexBuffer _buffer;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/drawing/SpritePages.h"
 
+#include <limits>
+
 namespace Engine {
 
 namespace {
@@ -78,8 +80,10 @@ public:
     {
         _polygon.clear();
         for (const std::uint32_t index : indices) {
-            if (!AddCorner(vertices[index]))
+            if (!AddCorner(vertices[index])) {
+                _geometry.Whole = _geometry.Projected = false;
                 return;
+            }
         }
         const UiPaint& paint = vertices[indices[0]].Paint;
         const Sprite* sprite = paint.Picture ? paint.Picture : _mainSprite;
@@ -90,6 +94,8 @@ public:
             _reduction = reduction;
             _placement.reset();
         }
+        if (!IsInsideClip(_polygon))
+            _geometry.Whole = false;
         for (const int axis : {0, 1}) {
             Cut(_polygon, axis, _from.Clip.Min()[axis], 1);
             Cut(_polygon, axis, _from.Clip.Max()[axis], -1);
@@ -99,13 +105,27 @@ public:
     }
 
 private:
+    /// Whether cutting leaves all of it.
+    bool IsInsideClip(const Polygon& polygon) const
+    {
+        const Vector2 low = _from.Clip.Min();
+        const Vector2 high = _from.Clip.Max();
+        return std::ranges::all_of(polygon, [&](const Corner& corner) {
+            return corner.Position.x >= low.x && corner.Position.y >= low.y && corner.Position.x <= high.x &&
+                   corner.Position.y <= high.y;
+        });
+    }
+
     /// False for a point behind the camera, or for none at all.
     bool AddCorner(const UiVertex& vertex)
     {
         const Vector4 point = _toScreen * Vector4(vertex.Position, 1);
         if (!(point.w > 0) || !std::isfinite(point.x + point.y))
             return false;
-        _polygon.push_back({Vector3(point) / point.w, vertex.Color * _from.Tint, vertex.Uv0, {vertex.Uv1, vertex.Uv2}});
+        const Vector3 position = Vector3(point) / point.w;
+        _geometry.Lowest = glm::min(_geometry.Lowest, Vector2(position));
+        _geometry.Highest = glm::max(_geometry.Highest, Vector2(position));
+        _polygon.push_back({position, vertex.Color * _from.Tint, vertex.Uv0, {vertex.Uv1, vertex.Uv2}});
         return true;
     }
 
@@ -144,9 +164,43 @@ void GraphicGeometry::Build(const VertexHelper& mesh, const Sprite* mainSprite, 
 {
     Vertices.clear();
     Runs.clear();
+    ToScreen = toScreen;
+    Whole = Projected = true;
+    Lowest = Vector2(std::numeric_limits<float>::max());
+    Highest = Vector2(std::numeric_limits<float>::lowest());
     Builder builder(*this, mainSprite, toScreen, pages);
     for (std::size_t first = 0; first < mesh.Indices().size(); first += 3)
         builder.AddTriangle(mesh.Vertices(), mesh.Indices().subspan(first, 3));
+}
+
+bool GraphicGeometry::Shift(const Inputs& inputs, const Matrix4x4& toScreen)
+{
+    Inputs moved = From;
+    moved.PoseVersion = inputs.PoseVersion;
+    if (!Projected || moved != inputs)
+        return false;
+    // Only a projection without perspective, turned and scaled as before, moves every point by the same amount.
+    const bool flat = toScreen[0][3] == 0 && toScreen[1][3] == 0 && toScreen[2][3] == 0 && toScreen[3][3] == 1;
+    if (!flat || toScreen[0] != ToScreen[0] || toScreen[1] != ToScreen[1] || toScreen[2] != ToScreen[2])
+        return false;
+    const Vector3 shift = Vector3(toScreen[3]) - Vector3(ToScreen[3]);
+    const Vector2 lowest = Lowest + Vector2(shift);
+    const Vector2 highest = Highest + Vector2(shift);
+    const Rect& clip = inputs.Clip;
+    const bool outside =
+        highest.x < clip.Min().x || highest.y < clip.Min().y || lowest.x > clip.Max().x || lowest.y > clip.Max().y;
+    const bool inside = Whole && lowest.x >= clip.Min().x && lowest.y >= clip.Min().y && highest.x <= clip.Max().x &&
+                        highest.y <= clip.Max().y;
+    // Shifted out of sight, it stays out of sight.
+    if (!(outside && Vertices.empty()) && !inside)
+        return false;
+
+    for (CanvasVertex& vertex : Vertices)
+        vertex.Position += shift;
+    ToScreen = toScreen;
+    Lowest = lowest;
+    Highest = highest;
+    return true;
 }
 
 } // namespace Engine

@@ -45,12 +45,25 @@ struct GraphicGeometry {
     };
 
     void Build(const VertexHelper& mesh, const Sprite* mainSprite, const Matrix4x4& toScreen, SpritePages& pages);
+    /// Moves the triangles across the screen instead of building them again, where nothing but the pose has changed,
+    /// the move is a shift, and no triangle was cut or is cut after it, or all stay out of the clip. False, changing
+    /// nothing, where that can't be.
+    bool Shift(const Inputs& inputs, const Matrix4x4& toScreen);
 
     Inputs From;
     /// Differs between any two builds of any graphics.
     std::uint64_t Stamp = 0;
     std::vector<CanvasVertex> Vertices;
     std::vector<Run> Runs;
+    /// How many vertices its canvas keeps a place for, which is at least as many as it has.
+    int Room = 0;
+    /// What the triangles were last placed with, whether all of them came through whole, whether all corners were in
+    /// front of the camera, and where the corners lay before they were cut.
+    Matrix4x4 ToScreen{0};
+    bool Whole = false;
+    bool Projected = false;
+    Vector2 Lowest{0};
+    Vector2 Highest{0};
 };
 
 } // namespace Engine
