@@ -107,6 +107,22 @@ TEST_F(DesignTexts, TasksDescribeThemselves)
               "Hire Ada");
 }
 
+TEST_F(DesignTexts, TheManagerToHireIsFoundByTheTasksOwnBuilding)
+{
+    const auto& quarter = *model.Get<QuarterDefinition>("quarter.test_01");
+    auto& level = *model.GetOrCreate<QuarterPrestigeDefinition>(quarter.QuarterPrestigeDefinitions.at(0)->DefinitionId);
+    auto& unnumbered = model.CreateUnkeyed<BuildingSlotDefinition>();
+    unnumbered = *level.GetBuildingSlotDefinition(level.GetSlot("building.res_food_01"));
+    unnumbered.BuildingSlot = PROTO_DEFAULT_BUILDINGSLOTENUM;
+    level.BuildingSlotDefinitions.push_back(&unnumbered);
+
+    EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.biz_asset1_01")")),
+              "Hire UNKNOWN")
+        << "a building in no slot";
+    EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.res_food_01")")),
+              "Hire Ada");
+}
+
 TEST_F(DesignTexts, WhatHasNoTextFallsBack)
 {
     EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.res_hotel_01")")),
