@@ -14,6 +14,7 @@
 #include "modules/helpers/MotionStretching.h"
 #include "modules/helpers/ObjectPreviewBounds.h"
 #include "modules/helpers/QuadMeshHelper.h"
+#include "modules/helpers/RaycastHelper.h"
 #include "modules/helpers/RigLinks.h"
 #include "tests/engine/support/TestEngine.h"
 
@@ -65,6 +66,30 @@ TEST_F(SceneHelpersTest, FootprintsSmoothingAndColourTags)
     EXPECT_EQ(ColorHelper::ColorFromHexString("not a colour"), (Color{0, 0, 0, 0}));
     EXPECT_EQ(ColorHelper::ColorFromRGBA(255, 0, 51, 255), (Color{1, 0, 0.2f, 1}));
     EXPECT_EQ(ColorHelper::SetAlpha(Colors::Red, 0.5f).A, 0.5f);
+}
+
+TEST_F(SceneHelpersTest, HitsSortNearestFirstWithinTheirCountAndRangesDrawBetweenTheirEnds)
+{
+    std::vector<RaycastHit> hits;
+    for (const float distance : {3.f, 1.f, 2.f, 0.f})
+        hits.push_back({.Distance = distance});
+    const auto distances = [&] {
+        std::vector<float> all;
+        for (const RaycastHit& hit : hits)
+            all.push_back(hit.Distance);
+        return all;
+    };
+    RaycastHelper::Sort(hits, 3);
+    EXPECT_THAT(distances(), ElementsAre(1, 2, 3, 0));
+    RaycastHelper::Sort(hits, 99);
+    EXPECT_THAT(distances(), ElementsAre(0, 1, 2, 3));
+
+    EXPECT_EQ((RandomRange{2, 2}.Value()), 2);
+    const RandomRange range{-1, 1};
+    for (int draw = 0; draw < 50; ++draw) {
+        const float value = range.Value();
+        EXPECT_TRUE(value >= -1 && value <= 1) << value;
+    }
 }
 
 TEST_F(SceneHelpersTest, WithoutIterationsTheCameraOnlyCentresTheBoxInItsClipRange)
