@@ -123,6 +123,18 @@ TEST_F(DesignTexts, TheManagerToHireIsFoundByTheTasksOwnBuilding)
               "Hire Ada");
 }
 
+TEST_F(DesignTexts, AQuarterWithoutACategorySaysSoAndHasNone)
+{
+    const auto& market = *model.Get<QuarterDefinition>("quarter.test_01");
+    EXPECT_TRUE(market.HasCategory(COMMERCIAL_QUARTER));
+    EXPECT_FALSE(market.HasCategory(BUSINESS_QUARTER));
+    EXPECT_EQ(market.GetCategory(), COMMERCIAL_QUARTER);
+
+    const auto& unsent = *model.GetOrCreate<QuarterDefinition>("quarter.never_sent");
+    EXPECT_FALSE(unsent.HasCategory(PROTO_DEFAULT_QUARTERCATEGORYENUMDTO));
+    EXPECT_TRUE(TakeError("Quarter without category: quarter.never_sent"));
+}
+
 TEST_F(DesignTexts, WhatHasNoTextFallsBack)
 {
     EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.res_hotel_01")")),
