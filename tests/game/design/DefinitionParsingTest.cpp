@@ -194,6 +194,38 @@ TEST_F(DefinitionParsing, KeepsClassesApartAndListsPlaceholdersInOrderOfMention)
     EXPECT_FALSE(SameDefinition(&set, &a));
 }
 
+TEST_F(DefinitionParsing, StepsSplitTheirChangesBySignAndDefinitionsCompareByClassAndId)
+{
+    const auto& gem = *model.GetOrCreate<ResourceDefinition>("gem");
+    ProcessComponentDefinition step;
+    step.ResourceChanges.Resources = {ResourceVO::Of(gem, -5), ResourceVO::Of(gem, 0), ResourceVO::Of(gem, 3)};
+    step.ResourceChanges.IdleResources.resize(1);
+    EXPECT_THAT(step.GetAllNegativeResourceChanges(), ElementsAre(Amount("gem", -5)));
+    EXPECT_THAT(step.GetAllPositiveResourceChanges(), ElementsAre(Amount("gem", 3)));
+    EXPECT_THAT(ProcessComponentDefinition().GetAllNegativeResourceChanges(), IsEmpty());
+    EXPECT_FALSE(ProcessDefinition().HasChestAsReward());
+
+    const auto& quarter = *model.GetOrCreate<QuarterDefinition>("quarter.test_02");
+    const auto& namesake = *model.GetOrCreate<DefinitionSet>("quarter.test_02");
+    auto& targets = *model.GetOrCreate<DefinitionSet>("targets");
+    targets.Definitions.insert_or_assign(DefinitionSet::Key(quarter), &quarter);
+    EXPECT_EQ(quarter.ToString(), "DefinitionId: quarter.test_02");
+    EXPECT_EQ(quarter.AssetId(), quarter.DefinitionId);
+    EXPECT_TRUE(targets.Contains(namesake)) << "membership goes by id alone";
+    EXPECT_FALSE(targets.Contains(gem));
+    EXPECT_FALSE(quarter == namesake);
+    EXPECT_TRUE(SameDefinition(nullptr, nullptr));
+    EXPECT_FALSE(SameDefinition(&quarter, nullptr) || SameDefinition(nullptr, &quarter));
+    EXPECT_EQ(model.Get<DefinitionSet>("quarter.test_02"), &namesake);
+    EXPECT_EQ(model.Get<GameDefinition>("quarter.test_02"), nullptr) << "found only under its own class";
+
+    const auto& level = *model.GetOrCreate<QuarterPrestigeDefinition>("prestige.never_sent");
+    EXPECT_EQ(std::tuple(level.GetSlot("building.any"), level.GetRequiredQuestsAmountForCompletion()),
+              std::tuple(PROTO_DEFAULT_BUILDINGSLOTENUM, 0));
+    EXPECT_EQ(level.GetBuildingSlotDefinition(BUILDING_SLOT_1), nullptr);
+    EXPECT_EQ(level.GetProductionDefinition(), nullptr);
+}
+
 TEST_F(DefinitionParsing, DropsWhatItHasNoParserForAndReportsEmptyIds)
 {
     Parse(R"(

@@ -107,6 +107,34 @@ TEST_F(DesignTexts, TasksDescribeThemselves)
               "Hire Ada");
 }
 
+TEST_F(DesignTexts, TheManagerToHireIsFoundByTheTasksOwnBuilding)
+{
+    const auto& quarter = *model.Get<QuarterDefinition>("quarter.test_01");
+    auto& level = *model.GetOrCreate<QuarterPrestigeDefinition>(quarter.QuarterPrestigeDefinitions.at(0)->DefinitionId);
+    auto& unnumbered = model.CreateUnkeyed<BuildingSlotDefinition>();
+    unnumbered = *level.GetBuildingSlotDefinition(level.GetSlot("building.res_food_01"));
+    unnumbered.BuildingSlot = PROTO_DEFAULT_BUILDINGSLOTENUM;
+    level.BuildingSlotDefinitions.push_back(&unnumbered);
+
+    EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.biz_asset1_01")")),
+              "Hire UNKNOWN")
+        << "a building in no slot";
+    EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.res_food_01")")),
+              "Hire Ada");
+}
+
+TEST_F(DesignTexts, AQuarterWithoutACategorySaysSoAndHasNone)
+{
+    const auto& market = *model.Get<QuarterDefinition>("quarter.test_01");
+    EXPECT_TRUE(market.HasCategory(COMMERCIAL_QUARTER));
+    EXPECT_FALSE(market.HasCategory(BUSINESS_QUARTER));
+    EXPECT_EQ(market.GetCategory(), COMMERCIAL_QUARTER);
+
+    const auto& unsent = *model.GetOrCreate<QuarterDefinition>("quarter.never_sent");
+    EXPECT_FALSE(unsent.HasCategory(PROTO_DEFAULT_QUARTERCATEGORYENUMDTO));
+    EXPECT_TRUE(TakeError("Quarter without category: quarter.never_sent"));
+}
+
 TEST_F(DesignTexts, WhatHasNoTextFallsBack)
 {
     EXPECT_EQ(Info(Task("AutomateBuildingTaskAbsoluteDTO", R"(building_definition_id: "building.res_hotel_01")")),

@@ -28,6 +28,18 @@ TEST_F(ConfigTest, DamagedFilesAreReportedAndLeftOut)
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(ConfigTest, SettingsReadAsWrittenAndTheTextFormNamesEachOne)
+{
+    Engine::Resources::Override("Generated/DotEnvConfig", R"({"PROFILE_NAME": "dev", "MASTER_SERVER_URL": "http://m",
+        "ATTRIBUTION_USE_SANDBOX": true, "ATTRIBUTION_LOG_LEVEL": "verbose", "ADS_IOS_APP_KEY": "key"})");
+    const DotEnvConfig config = DotEnvConfig::Load();
+    EXPECT_EQ(config.AdsIosAppKey, "key");
+    EXPECT_EQ(config.ToString(),
+              "DotEnvConfig: PROFILE_NAME:dev; MASTER_SERVER_URL:http://m; SCRIPTING_DEFINE_SYMBOLS:\n"
+              "ATTRIBUTION_ANDROID_APP_TOKEN:; ATTRIBUTION_IOS_APP_TOKEN:; "
+              "ATTRIBUTION_USE_SANDBOX:True; ATTRIBUTION_LOG_LEVEL:verbose");
+}
+
 } // namespace
 
 } // namespace Zavrinto::Game

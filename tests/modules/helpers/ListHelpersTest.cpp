@@ -1,8 +1,11 @@
 #include "modules/helpers/DiContainerExtensions.h"
+#include "modules/helpers/FastLinqExtensions.h"
 #include "modules/helpers/ListExtensions.h"
 #include "modules/helpers/ListHelper.h"
 #include "modules/helpers/SharedUnsafeArrayProvider.h"
 #include "tests/engine/support/TestEngine.h"
+
+#include <gmock/gmock.h>
 
 namespace Testing {
 
@@ -44,6 +47,36 @@ TEST_F(ListHelpersTest, ListQueries)
 
     const int popped = FastLinqExtensions::PopRandom(numbers);
     EXPECT_EQ(popped + ListExtensions::Sum(numbers), 60);
+}
+
+TEST_F(ListHelpersTest, EmptyAndOneEntryListsAndTheFailuresOfTheStrictQueries)
+{
+    EXPECT_EQ(ListExtensions::BinarySearchRangeIndex({}, 5), -1);
+    EXPECT_EQ(ListExtensions::BinarySearchRangeIndex({10}, 10), 0);
+    EXPECT_EQ(ListExtensions::BinarySearchRangeIndex({10}, 11), -1);
+    EXPECT_TRUE(ListExtensions::Range(3, 3).empty());
+    EXPECT_THROW(ListExtensions::Range(4, 3), std::out_of_range);
+
+    Numbers numbers{4, 5};
+    ListExtensions::SetLength(numbers, 1);
+    EXPECT_EQ(numbers, (Numbers{4, 5}));
+    ListExtensions::SetLength(numbers, 3);
+    EXPECT_EQ(numbers, (Numbers{4, 5, 0}));
+    EXPECT_EQ(ListExtensions::GetLast(Numbers{}), 0);
+    EXPECT_EQ(ListExtensions::Find(numbers, [](int number) { return number > 9; }), 0);
+
+    const auto none = [](int) { return false; };
+    EXPECT_THAT([&] { FastLinqExtensions::First(numbers, none); },
+                testing::ThrowsMessage<InvalidOperationException>("No items match the specified search criteria."));
+    EXPECT_THAT([&] { FastLinqExtensions::Single(Numbers{1, 2}); },
+                testing::ThrowsMessage<InvalidOperationException>("Sequence contains more than one element"));
+    EXPECT_EQ(FastLinqExtensions::SingleOrDefault(Numbers{}), 0);
+    EXPECT_THROW(FastLinqExtensions::First(std::array<int, 0>{}), std::out_of_range);
+
+    int asked = 0;
+    const auto refuse = [&](int) { return ++asked < 0; };
+    EXPECT_FALSE(ListExtensions::All(numbers, refuse) || FastLinqExtensions::All(numbers, refuse));
+    EXPECT_EQ(asked, 3 + 1) << "only the fast All stops at the first refusal";
 }
 
 TEST_F(ListHelpersTest, NamesCountUpUntilTheyAreFree)

@@ -6,6 +6,7 @@
 #include "modules/helpers/AnimatorParameterRandomizer.h"
 #include "modules/helpers/AnimatorParameterSetter.h"
 #include "modules/helpers/CameraHelper.h"
+#include "modules/helpers/ColorHelper.h"
 #include "modules/helpers/CoroutineHelper.h"
 #include "modules/helpers/DebugHelper.h"
 #include "modules/helpers/MathHelper.h"
@@ -13,6 +14,7 @@
 #include "modules/helpers/MotionStretching.h"
 #include "modules/helpers/ObjectPreviewBounds.h"
 #include "modules/helpers/QuadMeshHelper.h"
+#include "modules/helpers/RaycastHelper.h"
 #include "modules/helpers/RigLinks.h"
 #include "tests/engine/support/TestEngine.h"
 
@@ -49,6 +51,56 @@ TEST_F(SceneHelpersTest, SegmentsMeetAtTheirEndsButNotInParallel)
     EXPECT_FALSE(MathHelper::LineLineIntersection({0, 0}, {1, 1}, {0, 4}, {4, 0}));
     // The left edge, although the bottom one comes first on the way.
     EXPECT_EQ(MathHelper::LineRectIntersection({2, -1}, {-2, 3}, {0, 0, 4, 4}), Vector2(0, 1));
+}
+
+TEST_F(SceneHelpersTest, FootprintsSmoothingAndColourTags)
+{
+    EXPECT_NEAR(MathHelper::GetDampingFactor(10, 0.1f), 0.632f, 0.001f);
+    EXPECT_EQ(MathHelper::GetDampingFactor(-1, 0.1f), 1);
+    EXPECT_EQ(RectUtils::ToRect({{1, 5, 2}, {4, 10, 6}}), (Rect{-1, -1, 4, 6}));
+    EXPECT_EQ(RectUtils::Encapsulate({0, 0, 2, 2}, -1, 5), (Rect{-1, 0, 3, 5}));
+    EXPECT_EQ(RectUtils::Encapsulate({0, 0, 2, 2}, 1, 1), (Rect{0, 0, 2, 2}));
+
+    EXPECT_EQ(ColorHelper::Colorize("Hi", {1, 0, 0, 0.2f}), "<color=#FF0000>Hi</color>");
+    EXPECT_EQ(ColorHelper::Colorize("", {2, -1, 0.5f, 1}), "<color=#FF0080></color>");
+    EXPECT_EQ(ColorHelper::ColorFromHexString("not a colour"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(ColorHelper::ColorFromRGBA(255, 0, 51, 255), (Color{1, 0, 0.2f, 1}));
+    EXPECT_EQ(ColorHelper::SetAlpha(Colors::Red, 0.5f).A, 0.5f);
+}
+
+TEST_F(SceneHelpersTest, HitsSortNearestFirstWithinTheirCountAndRangesDrawBetweenTheirEnds)
+{
+    std::vector<RaycastHit> hits;
+    for (const float distance : {3.f, 1.f, 2.f, 0.f})
+        hits.push_back({.Distance = distance});
+    const auto distances = [&] {
+        std::vector<float> all;
+        for (const RaycastHit& hit : hits)
+            all.push_back(hit.Distance);
+        return all;
+    };
+    RaycastHelper::Sort(hits, 3);
+    EXPECT_THAT(distances(), ElementsAre(1, 2, 3, 0));
+    RaycastHelper::Sort(hits, 99);
+    EXPECT_THAT(distances(), ElementsAre(0, 1, 2, 3));
+
+    EXPECT_EQ((RandomRange{2, 2}.Value()), 2);
+    const RandomRange range{-1, 1};
+    for (int draw = 0; draw < 50; ++draw) {
+        const float value = range.Value();
+        EXPECT_TRUE(value >= -1 && value <= 1) << value;
+    }
+}
+
+TEST_F(SceneHelpersTest, WithoutIterationsTheCameraOnlyCentresTheBoxInItsClipRange)
+{
+    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.Object().SetRotation(Quaternion(glm::radians(Vector3(35, -45, 0))));
+    const Bounds box{{3, 1, -2}, {2, 2, 2}};
+    EXPECT_EQ(CameraHelper::MoveCameraToMatchBounds(camera, box, 0), box);
+    const Vector3 expected =
+        box.Center - camera.Object().Forward() * ((camera.nearClipPlane + camera.farClipPlane) / 2);
+    EXPECT_NEAR(glm::distance(camera.Object().Position(), expected), 0, 1e-4f);
 }
 
 TEST_F(SceneHelpersTest, CameraComesToFrameThePreviewBounds)

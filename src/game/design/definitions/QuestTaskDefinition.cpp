@@ -11,6 +11,8 @@
 #include "game/integration/localization/Loca.h"
 #include "game/integration/logger/LoggerGame.h"
 
+#include <algorithm>
+
 namespace Zavrinto::Game {
 
 using Engine::Require;
@@ -44,10 +46,13 @@ int TargetMilestoneOf(const QuestTaskDefinition& task)
 
 std::string AutomationManagerName(const BuildingDefinition& building, const QuarterPrestigeDefinition& level)
 {
-    const BuildingSlotDefinition* slot = level.GetBuildingSlotDefinition(level.GetSlot(building.DefinitionId));
-    if (!slot || !slot->IsAutomatable())
+    // By the building itself: a building in no slot must not pick up the manager of a slot left unnumbered.
+    const auto slot = std::ranges::find_if(level.BuildingSlotDefinitions, [&](const BuildingSlotDefinition* candidate) {
+        return SameDefinition(candidate->BuildingDefinition, &building);
+    });
+    if (slot == level.BuildingSlotDefinitions.end() || !(*slot)->IsAutomatable())
         return "UNKNOWN";
-    return slot->AutomationRequirementDefinition->ManagerDefinition->LocalizedName();
+    return (*slot)->AutomationRequirementDefinition->ManagerDefinition->LocalizedName();
 }
 
 std::string ResourceInfoText(const QuestTaskDefinition& task)
