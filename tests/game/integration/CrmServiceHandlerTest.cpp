@@ -41,7 +41,9 @@ TEST_F(CrmServiceHandlerTest, RunsAKnownCallToActionAndLogsAnUnknownOne)
     Get<CrmServiceHandler>().ExecuteCallToAction("open_shop");
     Get<CrmServiceHandler>().ExecuteCallToAction("dance");
 
-    EXPECT_EQ(alerts.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].HeadlineText, "The ingame Shop TM!");
+    EXPECT_EQ(alerts[0].MessageText, "This is the ingame shop. Opened by an Interstitial.");
     EXPECT_TRUE(TakeError("dance"));
 }
 
