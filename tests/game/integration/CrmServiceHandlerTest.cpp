@@ -1,6 +1,8 @@
 #include "game/integration/crm/CrmServiceHandler.h"
+#include "engine/storage/Files.h"
 #include "game/integration/crm/CrmInstaller.h"
 #include "game/ui/alerts/AlertMessages.h"
+#include "modules/application/EngineApplicationStateMessages.h"
 #include "tests/game/support/FrameworkTest.h"
 
 namespace Testing {
@@ -33,6 +35,21 @@ TEST_F(CrmServiceHandlerTest, ALanguageSwitchFetchesOnceHoweverManyLoginsAndNotA
     Get<CrmServiceHandler>().Dispose();
     Core::LocalizationService::Instance().Switch(Core::Locale::en_US);
     EXPECT_EQ(Http().Requests.size(), 3u);
+}
+
+TEST_F(CrmServiceHandlerTest, GoingToTheBackgroundSavesTheCampaignsAndComingBackDoesNot)
+{
+    AnnounceLogin();
+    Http().Last().Answer(R"([{"targetId":"spring","priority":1,"displayPoints":["start"],)"
+                         R"("imageLocation":"http://game.example/spring.png","validFrom":"2020-01-01",)"
+                         R"("validTo":"2999-01-01T00:00:00Z"}])");
+    const std::filesystem::path store = Engine::Files::PersistentDataPath() / "crm.json";
+    Engine::Files::Delete(store);
+
+    Hub().Publish(Zavrinto::Modules::EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = false});
+    EXPECT_FALSE(Engine::Files::Exists(store));
+    Hub().Publish(Zavrinto::Modules::EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = true});
+    EXPECT_TRUE(Engine::Files::Exists(store));
 }
 
 TEST_F(CrmServiceHandlerTest, RunsAKnownCallToActionAndLogsAnUnknownOne)
