@@ -80,6 +80,69 @@ TEST_F(RobustnessTest, BadInputGetsAnErrorAndChangesNothing)
     EXPECT_EQ(Register().accountId, me.accountId + 1);
 }
 
+TEST_F(RobustnessTest, EveryCallThatTheClientMakesIsServedOnItsPathAndMethod)
+{
+    // Predicted actions first, then the calls that services and session states make directly.
+    const Call sent[] = {
+        Call::BuildingsPlace,
+        Call::BuildingsUpgrade,
+        Call::ManagersUpgrade,
+        Call::ManagersViewedNew,
+        Call::AdsPlayRewardedVideoAd,
+        Call::AdsRewardVideoAd,
+        Call::QuestlineCompletetask,
+        Call::QuestlineCompleteQuestline,
+        Call::ProductionIdleCollect,
+        Call::ProductionAutomate,
+        Call::QuarterBuild,
+        Call::QuarterCollect,
+        Call::QuarterPrestige,
+        Call::PropertyBuild,
+        Call::StructureBuild,
+        Call::PlayerLevelLevelUp,
+        Call::SurveyGetSurveyReward,
+        Call::ShopBuyPremiumOffer,
+        Call::BatchBatch,
+        Call::ChestOpen,
+        Call::DevCheat,
+        Call::Gamedesign,
+        Call::GuildsApplication,
+        Call::GuildsApplicationAccept,
+        Call::GuildsApplicationApply,
+        Call::GuildsApplicationReject,
+        Call::GuildsCreate,
+        Call::GuildsJoin,
+        Call::GuildsKick,
+        Call::GuildsLeave,
+        Call::GuildsMembers,
+        Call::GuildsMessages,
+        Call::GuildsMessagesAdd,
+        Call::GuildsMessagesRemove,
+        Call::GuildsRole,
+        Call::GuildsSearch,
+        Call::GuildsSearchTag,
+        Call::GuildsSettings,
+        Call::RankingPlayerAround,
+        Call::ResourcesDiscard,
+        Call::Startup,
+        Call::TrackingCoreReadyToPlay,
+        Call::TrackingCoreShopClose,
+        Call::TrackingCoreShopOpen,
+        Call::TrackingCoreUpdateLocale,
+        Call::TrackingSend,
+        Call::TutorialFinish,
+        Call::TutorialSaveRestorePoint,
+        Call::UpgradeFinish,
+        Call::UpgradeInstantFinish,
+    };
+    for (const Call call : sent) {
+        const std::string_view name = Game::RequestMapping::NameOf(call);
+        // A refusal of the empty body is an answer too; only a missing route is not.
+        const WrappedResponse answer = Send(call);
+        EXPECT_THAT(answer.error_message(), testing::Not(HasSubstr("does not offer"))) << name;
+    }
+}
+
 TEST_F(RobustnessTest, AFailedWriteUndoesTheWholeCall)
 {
     int failures = 0;

@@ -1,6 +1,8 @@
 #include "game/integration/crm/CrmServiceHandler.h"
+#include "engine/storage/Files.h"
 #include "game/integration/crm/CrmInstaller.h"
 #include "game/ui/alerts/AlertMessages.h"
+#include "modules/application/EngineApplicationStateMessages.h"
 #include "tests/game/support/FrameworkTest.h"
 
 namespace Testing {
@@ -35,13 +37,30 @@ TEST_F(CrmServiceHandlerTest, ALanguageSwitchFetchesOnceHoweverManyLoginsAndNotA
     EXPECT_EQ(Http().Requests.size(), 3u);
 }
 
+TEST_F(CrmServiceHandlerTest, GoingToTheBackgroundSavesTheCampaignsAndComingBackDoesNot)
+{
+    AnnounceLogin();
+    Http().Last().Answer(R"([{"targetId":"spring","priority":1,"displayPoints":["start"],)"
+                         R"("imageLocation":"http://game.example/spring.png","validFrom":"2020-01-01",)"
+                         R"("validTo":"2999-01-01T00:00:00Z"}])");
+    const std::filesystem::path store = Engine::Files::PersistentDataPath() / "crm.json";
+    Engine::Files::Delete(store);
+
+    Hub().Publish(Zavrinto::Modules::EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = false});
+    EXPECT_FALSE(Engine::Files::Exists(store));
+    Hub().Publish(Zavrinto::Modules::EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = true});
+    EXPECT_TRUE(Engine::Files::Exists(store));
+}
+
 TEST_F(CrmServiceHandlerTest, RunsAKnownCallToActionAndLogsAnUnknownOne)
 {
     const auto& alerts = Record<AlertMessages::ShowAlertMessage>();
     Get<CrmServiceHandler>().ExecuteCallToAction("open_shop");
     Get<CrmServiceHandler>().ExecuteCallToAction("dance");
 
-    EXPECT_EQ(alerts.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].HeadlineText, "The ingame Shop TM!");
+    EXPECT_EQ(alerts[0].MessageText, "This is the ingame shop. Opened by an Interstitial.");
     EXPECT_TRUE(TakeError("dance"));
 }
 

@@ -233,6 +233,18 @@ TEST_F(ProtoHandlersTest, TimeFlagsAndCohortsReachTheirModelsAndOtherMessagesAre
     EXPECT_EQ(Now(), DateTime::FromUnixMilliseconds(77'000));
     EXPECT_TRUE(Get<Core::FeatureFlagsModel>().IsFeatureFlagActive("ABCOHORT"));
     EXPECT_EQ(Get<Core::IABCohortModel>().GetActiveAbTests().at("test_flag"), "b");
+
+    // Each message replaces what came before, also by nothing; the later of two clocks sets the offset.
+    Receive({
+        "Any(FeatureFlagsResponse) {}",
+        "Any(AbcohortResponse) {}",
+        "Any(ServerTimeDTO) { current_time { seconds: 90 } }",
+        "Any(ServerTimeDTO) { current_time { seconds: 80 } }",
+    });
+    EXPECT_FALSE(Get<Core::FeatureFlagsModel>().IsFeatureFlagActive("ABCOHORT"));
+    EXPECT_TRUE(Get<Core::FeatureFlagsModel>().GetActiveFeatureFlags().empty());
+    EXPECT_TRUE(Get<Core::IABCohortModel>().GetActiveAbTests().empty());
+    EXPECT_EQ(Now(), DateTime::FromUnixMilliseconds(80'000));
 }
 
 TEST_F(ProtoHandlersTest, OnlyThePlayerLevelRankingIsAskedForAndItsAnswerAnnounced)

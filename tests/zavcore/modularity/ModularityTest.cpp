@@ -54,6 +54,39 @@ TEST_F(ModularityTest, DependenciesAreInstalledOnceInTheOrderNamedAndTornDownWit
     EXPECT_FALSE(ModularityService::Instance()->Contains<Top>());
 }
 
+TEST_F(ModularityTest, OneModulePerClassAndOnlyMissingDependenciesAreInstalled)
+{
+    ModularityService& registry = *ModularityService::Instance();
+    Shared& shared = registry.Install<Shared>();
+    EXPECT_EQ(&registry.Install(std::make_shared<Shared>()), &shared);
+    registry.Install<Zeta>();
+    int readies = 0;
+    registry.OnReady.Add(this, [&] { ++readies; });
+    registry.Initialize();
+    registry.Initialize();
+    EXPECT_EQ(readies, 2);
+
+    EXPECT_TRUE(registry.Uninstall<Deep>());
+    EXPECT_FALSE(registry.Contains<Deep>());
+    EXPECT_THAT([&] { registry.Uninstall<Deep>(); },
+                ThrowsMessage<ModularityException>(HasSubstr("No Module of type Zavrinto.Core.Deep was found.")));
+    EXPECT_EQ(Global<Journal>().Text, "+s+s+z+d?s?z?d?s?z?d!d");
+}
+
+TEST_F(ModularityTest, NativeCodeAddressesObjectsByTheirPathFromTheModularityObject)
+{
+    SceneObject& child = ModularityUtils::CreateModularityChild("Listener");
+    const SceneObject& grandchild = child.CreateChild("Inner");
+    EXPECT_EQ(ModularityUtils::GetModuleSceneObjectPath(child), "(singleton) Modularity/Listener/");
+    EXPECT_EQ(ModularityUtils::GetModuleSceneObjectPath(grandchild), "(singleton) Modularity/Listener/Inner/");
+    EXPECT_EQ(ModularityUtils::GetModuleSceneObjectPath(*ModularityService::ModularitySceneObject()),
+              "(singleton) Modularity/");
+
+    const SceneObject& outside = SceneObject::Create("Elsewhere").CreateChild("Listener");
+    EXPECT_THAT([&] { ModularityUtils::GetModuleSceneObjectPath(outside); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("into the Modularity Hierarchy.")));
+}
+
 TEST_F(ModularityTest, VersionTexts)
 {
     EXPECT_EQ(ModuleVersion("Gen5-1.2.3\n", "f").ToString(), "Gen5-1.2.3");

@@ -1,3 +1,4 @@
+#include "game/features/tracking/FeatureTrackingEventId.h"
 #include "game/features/tracking/IEventTrackingService.h"
 #include "game/features/tracking/IPerformanceTrackingService.h"
 #include "modules/application/ApplicationMessages.h"
@@ -47,6 +48,19 @@ TEST_F(TrackingTest, OneTimeReportsGoOutOnceAndBlockNobody)
     EXPECT_EQ(TakePaths(), (Texts{"/game/tracking/core/ready-to-play", "/game/tracking/send"}));
     EXPECT_EQ(Get<IEventTrackingService>().CreateMockSessionTrackingId(),
               fmt::format("brimvaletown-en-7_{}", Now().ToUnixMilliseconds() / 1000));
+}
+
+TEST_F(TrackingTest, AnEventWithoutDataStillCarriesAnEmptyPayloadAndAUserScopeIsNotWritten)
+{
+    using namespace std::string_literals;
+    Connect();
+    Get<IEventTrackingService>().SendTrackingEvent(FeatureTrackingEventId::TutorialStart);
+    Settle();
+
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, "\x0A\x08tutorial\x12\x0Etutorial-start\x22\x00"s);
+    EXPECT_EQ(Blockers, 0);
 }
 
 TEST_F(TrackingTest, ALanguageChangeIsReportedOnceHoweverOftenThePlayerLoggedIn)
