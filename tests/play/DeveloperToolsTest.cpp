@@ -8,6 +8,8 @@
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
+#include "game/world/previews/ObjectPreviewRenderer.h"
+#include "game/world/previews/ObjectPreviewTargetImage.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/ui/IUiService.h"
 
@@ -122,6 +124,22 @@ TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
     EXPECT_EQ(tool.quarterDropDown->Value(), 13);
     Tap("QuarterPreviews/NextQuarter");
     EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_01");
+    Tap("QuarterPreviews/NextLevel");
+    tool.quarterDropDown->SetValue(4);
+    EXPECT_EQ(tool.CurrentQuarterId(), "quarter.test_05");
+    EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+
+    // Redrawn every frame, the previews come at once rather than fading in.
+    Tap("QuarterPreviews/AutoUpdate");
+    LetPass(Engine::TimeSpan::FromSeconds(0.1));
+    const auto shownQuarter = [&] {
+        return tool.previewTargetImage1->GetRendererInstance()->renderObject->InstanceId();
+    };
+    const int before = shownQuarter();
+    LetPass(Engine::TimeSpan::FromSeconds(0.1));
+    EXPECT_NE(shownQuarter(), before);
+    EXPECT_FALSE(tool.previewTargetImage1->image->shouldFadeIn);
+    Tap("QuarterPreviews/AutoUpdate");
     LetPass(Engine::TimeSpan::FromSeconds(3));
     Screenshot("quarter-preview");
 

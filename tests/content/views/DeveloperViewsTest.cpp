@@ -1,6 +1,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 #include "game/devtools/ApplicationDebugService.h"
 #include "game/devtools/ServerSelectionResultMessage.h"
 #include "game/devtools/ServerSelectionUiData.h"
@@ -138,6 +140,42 @@ TEST_F(ServerSelectionTest, AnOldPlayerKeepsItsAccountAndSkipsNothing)
     EXPECT_FALSE(choices[0].InitialPlayerLevel);
     EXPECT_THAT(Get<LoggedInPortal>().DeletedCredentials, IsEmpty());
     EXPECT_FALSE(Get<ApplicationDebugService>().SavedServerURL());
+}
+
+TEST_F(ServerSelectionTest, PresetsAndLevelsStandInForEachOther)
+{
+    OpenSelection();
+    Tap("CreateNewUser");
+    Tap("UsePresets");
+    auto& presenter = Shown<ServerSelectionPopupPresenter>();
+    const auto toggle = [&](const Handle<ToggleGroup>& group, std::string_view entry) -> Toggle& {
+        return Require(
+            Require(group->Object().Find(entry), "The entry").GetComponentInChildren<Toggle>(Inactive::Include),
+            "The entry's toggle");
+    };
+
+    Tap("Presets/playerPreset.Quarter1Finished/Choose");
+    Tap("Presets/playerPreset.Quarter10Finished/Choose");
+    EXPECT_FALSE(toggle(presenter.PlayerPresetsToggleGroup, "playerPreset.Quarter1Finished").IsOn());
+    EXPECT_EQ(presenter.SelectedPlayerPreset(), "playerPreset.Quarter10Finished");
+
+    // Presets off: the preset goes, and no level is switched on to take its place.
+    Tap("UsePresets");
+    EXPECT_FALSE(presenter.SelectedPlayerPreset());
+    EXPECT_FALSE(presenter.SelectedPlayerLevel());
+    // Presets on again: the preset still switched on comes back.
+    Tap("UsePresets");
+    EXPECT_EQ(presenter.SelectedPlayerPreset(), "playerPreset.Quarter10Finished");
+
+    // The level list is never shown; a level switched on there is taken once presets are off.
+    toggle(presenter.PlayerLevelToggleGroup, "Lvl-3").SetIsOnWithoutNotify(true);
+    Tap("UsePresets");
+    EXPECT_FALSE(presenter.SelectedPlayerPreset());
+    EXPECT_EQ(presenter.SelectedPlayerLevel(), 3);
+    Tap("Servers/Beta");
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_FALSE(choices[0].PlayerPreset);
+    EXPECT_EQ(choices[0].InitialPlayerLevel, 3);
 }
 
 class OneStepTutorial final : public ITutorialService {

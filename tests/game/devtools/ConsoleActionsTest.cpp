@@ -11,10 +11,12 @@
 #include "game/devtools/console/QuarterConsoleActions.h"
 #include "game/devtools/console/ResourceConsoleActions.h"
 #include "game/devtools/console/TutorialConsoleActions.h"
+#include "game/features/building/PlaceBuildingAction.h"
 #include "game/features/city/ICityService.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/player/IPlayerProfileService.h"
 #include "game/features/quarter/IQuarterService.h"
+#include "game/features/quarter/QuarterCompletedPopupUiData.h"
 #include "game/features/tutorial/ITutorialService.h"
 #include "game/ui/registry/UiViews.h"
 #include "schema/modules/cheat.pb.h"
@@ -215,6 +217,40 @@ TEST_F(ConsoleActionsTest, PlayerHomeIsUnlockedOnlyWhileLocked)
     ASSERT_EQ(Cheats().size(), 1u);
     Run("Property: Unlock Player Home");
     EXPECT_THAT(Gateway().Requests, IsEmpty());
+}
+
+TEST_F(ConsoleActionsTest, QuarterActionsEmptyTheQuarterOrOpenItsCompletionWithoutWaiting)
+{
+    ASSERT_EQ(Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)}), "");
+    ASSERT_FALSE(Quarter->Buildings.empty());
+    Run("Quarter: Delete buildings");
+    EXPECT_TRUE(Quarter->Buildings.empty());
+    EXPECT_EQ(Quarter->LastUpdate, Now());
+    EXPECT_THAT(Cheats(), ElementsAre(Pair("delete-quarter-buildings",
+                                           ElementsAre(Pair("cityDefinition", City->DefinitionId()),
+                                                       Pair("quarterDefinition", Quarter->DefinitionId())))));
+    // A plain request: it is not kept for a batch of predicted actions.
+    EXPECT_FALSE(Gateway().Requests.front().Sync);
+
+    const auto state = Quarter->CurrentState;
+    Run("Quarter: Complete");
+    EXPECT_THAT(Cheats(),
+                ElementsAre(Pair("complete-quarter", ElementsAre(Pair("quarterDefinition", Quarter->DefinitionId())))));
+    const auto openings = Ui().Openings(UiViews::QuarterCompletedPopup);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings.front().Cast<QuarterCompletedPopupUiData>()->QuarterVO, Quarter);
+    EXPECT_EQ(Quarter->CurrentState, state);
+}
+
+TEST_F(ConsoleActionsTest, FinishingAllTutorialsStopsTheRunningOneAndMarksEveryKey)
+{
+    Get<FakeTutorialData>().Running = TutorialKeys::FirstQuarterTutorial;
+    Run("Tutorial: Finish all");
+    std::vector<std::string> expected{"stop and finish"};
+    for (const TutorialKeys key : Engine::EnumValues<TutorialKeys>())
+        expected.push_back("finish " + Engine::EnumName(key));
+    EXPECT_EQ(Tutorials().Calls, expected);
+    EXPECT_EQ(expected.at(1), "finish None");
 }
 
 TEST_F(ConsoleActionsTest, TutorialKeysParseByExactNameOrNumber)
