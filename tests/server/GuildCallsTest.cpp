@@ -13,8 +13,16 @@ using testing::HasSubstr;
 
 class GuildCallsTest : public ServerTest {
 protected:
-    GuildCallsTest()
+    /// Guilds of at most `maxMembers` members, or as the design has them.
+    explicit GuildCallsTest(int maxMembers = 0)
     {
+        for (google::protobuf::Any& entry : *game.Design.mutable_content()) {
+            GuildConfigurationDefinitionDTO configuration;
+            if (maxMembers > 0 && entry.UnpackTo(&configuration)) {
+                configuration.set_max_members_count(maxMembers);
+                entry.PackFrom(configuration);
+            }
+        }
         Start();
         other = Register();
     }
@@ -114,6 +122,28 @@ TEST_F(GuildCallsTest, ApplicationsWaitForAnOfficerAndForRoom)
     ASSERT_EQ(members.members_size(), 2);
     EXPECT_EQ(members.members(0).role().definition_id(), "role.leader");
     EXPECT_EQ(members.members(1).role().definition_id(), "role.member");
+}
+
+class SmallGuildsTest : public GuildCallsTest {
+protected:
+    SmallGuildsTest() : GuildCallsTest(2) {}
+};
+
+TEST_F(SmallGuildsTest, AFullGuildTakesNeitherNewcomersNorApplications)
+{
+    const std::int64_t open = Found("settings { name: 'Owls' }");
+    Accepted(other, Call::GuildsJoin, fmt::format("guild_id: {}", open));
+    const Login third = Register();
+    EXPECT_EQ(Refusal(third, Call::GuildsJoin, fmt::format("guild_id: {}", open)), "The guild is full.");
+
+    Accepted(other, Call::GuildsLeave);
+    Accepted(me, Call::GuildsLeave);
+    const std::int64_t closed = Found("settings { name: 'Larks' application_only: true }");
+    const std::string larks = fmt::format("guild_id: {}", closed);
+    Accepted(other, Call::GuildsApplicationApply, larks);
+    Accepted(me, Call::GuildsApplicationAccept, fmt::format("target_player_id: {}", other.accountId));
+    EXPECT_EQ(Refusal(third, Call::GuildsApplicationApply, larks), "The guild is full.");
+    EXPECT_EQ(EntryOf<GuildApplicationsResponse>(Send(me, Call::GuildsApplication, larks)).applications_size(), 0);
 }
 
 TEST_F(GuildCallsTest, AGuildOutlivesItsLeaderButNotItsLastMember)

@@ -176,6 +176,9 @@ void Apply(GameCall& call, const GuildApplyApplicationRequest& request)
     const StoredGuild guild = PlayerGuild(call, request.guild_id());
     if (!guild.ApplicationOnly)
         throw Refusal(NOT_ALLOWED, "The guild takes no applications: join it.");
+    // The game offers no application to a full guild, as it offers no joining.
+    if (Rules(call).IsFull(guild.Id))
+        throw Refusal(NOT_ALLOWED, "The guild is full.");
     Store(call).AddApplication(guild.Id, call.AccountId);
     SendOwnGuild(call, false);
     GuildMoves::Refresh(call.Server, call.Pushes, guild.Id, call.AccountId);

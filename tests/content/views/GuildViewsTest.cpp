@@ -240,6 +240,33 @@ TEST_F(GuildViewsTest, MemberRowsOfferPromotionToJustBelowTheOwnRole)
     EXPECT_EQ(roles[0].target_role_definition_id(), "role.officer");
 }
 
+TEST_F(GuildViewsTest, ADemotionTakesBackWhatTheOpenScreensOffered)
+{
+    const GuildPtr own = MakeGuild(7, PLAYER, 5, true);
+    const auto demote = [this] {
+        Service().UpdateGuildRole(std::make_shared<RoleDefinition>(*Definition<RoleDefinition>("role.member")));
+        Settle();
+    };
+    Belong(own, "leader");
+    Open(UiViews::GuildDetailsPopup, UiLayers::Popups, GuildDetailsUiData{.GuildVO = own});
+    Tap("EditButton");
+    demote();
+    EXPECT_THAT(Shown(DetailButtons), ElementsAre("MembersButton", "MessagesButton", "LeaveButton"));
+    EXPECT_FALSE(IsShown("NameInput"));
+    Ui().CloseUi(UiViews::GuildDetailsPopup, UiLayers::Popups);
+
+    Belong(own, "leader");
+    Open(UiViews::GuildMembersPopup, UiLayers::Popups, GuildMembersUiData{.GuildVO = own});
+    Service().UpdateGuildMembers(7, {{.PlayerId = PlayerId(), .RoleDefinitionId = "role.leader", .Name = "Me"},
+                                     {.PlayerId = 3, .RoleDefinitionId = "role.member", .Name = "Member"}});
+    Settle();
+    EXPECT_TRUE(IsShown("KickButton"));
+    demote();
+    EXPECT_EQ(Rows(Find("Members")).size(), 2u);
+    EXPECT_FALSE(IsShown("KickButton"));
+    EXPECT_FALSE(IsShown("PromoteButton"));
+}
+
 TEST_F(GuildViewsTest, AFullGuildCanOnlyDeclineApplications)
 {
     const GuildPtr full = MakeGuild(7, PLAYER, 20, true);
