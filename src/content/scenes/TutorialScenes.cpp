@@ -180,6 +180,7 @@ void Register(const AssetReference& reference, std::string name, void (*build)(S
 void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
+    Register(scenes.FirstQuarterTutorialScene, "FirstQuarterTutorial", BuildFirstQuarterTutorial);
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
     Register(scenes.BusinessQuarterIntroductionTutorialScene, "BusinessQuarterIntroductionTutorial",
              BuildBusinessQuarterIntroductionTutorial);
