@@ -13,9 +13,9 @@ protected:
     {
         WaitForCity();
         EXPECT_TRUE(Get<IQuarterDataProvider>().HasCompletedInitialQuarter());
-        WaitForStart(Key::CityMapTutorial);
         Restart();
         EXPECT_TRUE(Tutorials().IsTutorialFinished(Key::FirstQuarterTutorial)) << "the server keeps it finished";
+        WaitForStart(Key::CityMapTutorial);
     }
 };
 
@@ -45,6 +45,20 @@ TEST_F(FirstQuarterTutorialTest, StrayTapsAndTheBackKeyLeaveThePlayerOnTheWay)
     FollowToTheEnd(Key::FirstQuarterTutorial, [this](Point) {
         TryToWanderOff();
         TidyUp();
+    });
+    ExpectTheCityReached();
+}
+
+TEST_F(FirstQuarterTutorialTest, AQuarterLeftWhileItsRewardIsUnboxedIsCompletedAfterARestart)
+{
+    Start();
+    WaitForStart(Key::FirstQuarterTutorial);
+    FollowToTheEnd(Key::FirstQuarterTutorial, [this](Point point) {
+        if (point != Point::FirstQuarterCompleteQuarter)
+            return;
+        WaitUntil([this] { return FollowTheGuide() && IsShown("RewardUnboxingPopup"); }, "the reward's unboxing");
+        RunFor(1);
+        Restart();
     });
     ExpectTheCityReached();
 }

@@ -74,9 +74,6 @@ bool GuidedJourney::FollowTheGuide()
     }
     _lastRead.clear();
     SceneObject* target = panel->handView ? panel->handView->TargetObject() : nullptr;
-    if (std::getenv("KESTRO_GUIDE_LOG"))
-        fmt::print(stderr, "guide: {} target {}\n", said,
-                   target ? target->Path() + (target->IsActiveInHierarchy() ? " shown" : " hidden") : "none");
     if (!target || !target->IsActiveInHierarchy())
         return false;
     TakeShot();
