@@ -87,6 +87,7 @@ void BuildFirstQuarterTutorial(Scene& scene)
     {
         Script play = script.Only([] { return IsInQuarter() && !IsCompletionOffered(); });
         AdmitFreePlay(play, 3);
+        play.Admit({"TapArea"});
         play.Say("Base.FirstQuarterTutorial.PlayOn", Position::BottomLeft);
         play.CloseGuide();
         play.Add<WaitForConditionStep>("PlayUntilComplete").condition = [] { return IsCompletionOffered(); };

@@ -28,6 +28,8 @@ struct QuarterTutorialPaths {
     static constexpr char CloseNewBusiness[] = "NewBusinessRewardPopup(Clone)/Panel/CloseButton";
     static constexpr char ClaimQuest[] = "QuestDetailsPopup(Clone)/Panel/CollectButton";
     static constexpr char CloseQuest[] = "QuestDetailsPopup(Clone)/Panel/CloseButton";
+    static constexpr char UnboxingView[] = "RewardUnboxingPopup(Clone)";
+    static constexpr char ManagerView[] = "ManagerUnlockedPopup(Clone)";
     static constexpr char Unbox[] = "RewardUnboxingPopup(Clone)/Content/ClickArea";
     static constexpr char SkipUnboxing[] = "RewardUnboxingPopup(Clone)/Content/Skip";
     static constexpr char ClaimManager[] = "ManagerUnlockedPopup(Clone)/Content/Claim";

@@ -163,7 +163,7 @@ void LockBottomBar(Script& script, bool locked)
 void WaitForSlotPanels(Script& script)
 {
     script.Add<WaitForConditionStep>("WaitForSlotPanels").condition = [] {
-        return IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1));
+        return IsInQuarter() && (IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1)));
     };
 }
 
@@ -204,14 +204,16 @@ void ClaimQuest(Script& script, int row, std::string key, bool rewardIsManager)
     claim.CloseGuide();
     ShowAt(claim, rewardIsManager ? Paths::ClaimManager : Paths::Unbox);
     // The task is collected once its reward has been taken.
-    claim.Add<WaitForConditionStep>("WaitForTheReward").condition = [row] { return !IsQuestCollectable(row); };
+    claim.Add<WaitForConditionStep>("WaitForTheReward").condition = [row] {
+        return !IsQuestCollectable(row) && !IsShown(Paths::UnboxingView) && !IsShown(Paths::ManagerView);
+    };
     claim.CloseGuide();
 }
 
 void AdmitFreePlay(Script& script, int slots, std::vector<std::string> more)
 {
-    std::vector<std::string> paths{"TapArea",         Paths::MaxUpgradeToggle, Paths::Invest, Paths::CloseNewBusiness,
-                                   Paths::ClaimQuest, Paths::CloseQuest,       Paths::Unbox,  Paths::SkipUnboxing};
+    std::vector<std::string> paths{Paths::MaxUpgradeToggle, Paths::Invest, Paths::CloseNewBusiness, Paths::ClaimQuest,
+                                   Paths::CloseQuest,       Paths::Unbox,  Paths::SkipUnboxing};
     for (int slot = 1; slot <= slots; ++slot) {
         for (std::string path : {Paths::BuildPlate(slot), Paths::Upgrade(slot), Paths::Collect(slot)})
             paths.push_back(std::move(path));

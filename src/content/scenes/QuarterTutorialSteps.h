@@ -46,7 +46,8 @@ void BuildOn(Script& script, int slot, std::string key, Game::CharacterSpeechBub
 /// Points at a finished quest, and at its claim button, until its reward has been taken. A lone manager comes in a
 /// dialog of their own rather than in the unboxing.
 void ClaimQuest(Script& script, int row, std::string key, bool rewardIsManager = false);
-/// Lets the player tap all that playing the quarter's first slots needs, and read the guide.
+/// Lets the player tap all that playing the quarter's first slots needs. The guide's tap area is not among them: while
+/// the guide waits to be read, it would take every tap.
 void AdmitFreePlay(Script& script, int slots, std::vector<std::string> more = {});
 /// Points at the completion of the quarter and its reward, until the reward has been unboxed.
 void CompleteTheQuarter(Script& script, std::string key);

@@ -1,6 +1,8 @@
 #include "content/scenes/QuarterTutorialPaths.h"
 #include "content/scenes/QuarterTutorialSteps.h"
 #include "content/scenes/TutorialScript.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
+#include "game/features/quarter/QuarterVO.h"
 #include "game/features/settings/ISettingsDataProvider.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
@@ -54,18 +56,23 @@ void BuildSecondQuarterTutorial(Scene& scene)
 {
     const UiTemplatesCatalogue views;
     Script script(scene, "SecondQuarterTutorial");
+    // A player who comes back starts in the city, and is taken into the quarter: the steps wait for it to be there.
+    const auto resumeAt = [&script](TutorialRestorePoint point) {
+        script.ContinueFrom(point);
+        Script enter = script.Only([] { return DPL::QuarterDataProvider().GetNotCompletedQuarter() != nullptr; });
+        WaitForSlotPanels(enter);
+    };
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterTutorialStart);
+    resumeAt(TutorialRestorePoint::SecondQuarterTutorialStart);
     {
         Script build = script.Only([] { return IsUnbuilt(Cafe); });
-        WaitForSlotPanels(build);
         build.Admit({"TapArea"});
         build.Say("Base.SecondQuarterTutorial.MoneyGone1", Position::TopLeft);
         build.Say("Base.SecondQuarterTutorial.MoneyGone2", Position::TopLeft);
         BuildOn(build, Cafe, "Base.SecondQuarterTutorial.MoneyGone3", Position::TopLeft);
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterToggleMaxButton);
+    resumeAt(TutorialRestorePoint::SecondQuarterToggleMaxButton);
     {
         Script toggle = script.Only([] { return IsBuilt(Cafe) && !IsMaxOn() && LevelIn(Cafe) < ManagerLevel; });
         WaitForTheQuarterToBeHandedBack(toggle);
@@ -75,7 +82,7 @@ void BuildSecondQuarterTutorial(Scene& scene)
         toggle.CloseGuide();
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterUpgradeBuilding);
+    resumeAt(TutorialRestorePoint::SecondQuarterUpgradeBuilding);
     {
         Script upgrade = script.Only([] { return IsBuilt(Cafe) && LevelIn(Cafe) < ManagerLevel; });
         upgrade.Admit({Paths::Upgrade(Cafe), Paths::Collect(Cafe)});
@@ -86,19 +93,20 @@ void BuildSecondQuarterTutorial(Scene& scene)
         }
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterPreManagerUnlocked);
+    resumeAt(TutorialRestorePoint::SecondQuarterPreManagerUnlocked);
     ClaimQuest(script, 1, "Base.SecondQuarterTutorial.ReceiveBusinessCard1", true);
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterManagerUnlocked);
+    resumeAt(TutorialRestorePoint::SecondQuarterManagerUnlocked);
     {
         Script meet = script.Only([] { return IsInQuarter() && !IsAutomated(Cafe); });
         WaitForTheQuarterToBeHandedBack(meet);
         meet.Admit({"TapArea"});
         meet.Say("Base.SecondQuarterTutorial.BusinessCards1", Position::TopLeft);
         meet.Say("Base.SecondQuarterTutorial.BusinessCards2", Position::TopLeft);
+        meet.CloseGuide();
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterMilestoneReachable);
+    resumeAt(TutorialRestorePoint::SecondQuarterMilestoneReachable);
     {
         Script milestone = script.Only([] { return IsBuilt(Cafe) && !IsAutomated(Cafe); });
         AdmitFreePlay(milestone, 4, {Paths::ClaimManager});
@@ -106,18 +114,19 @@ void BuildSecondQuarterTutorial(Scene& scene)
         PointAt(milestone, "Base.SecondQuarterTutorial.BuildingMilestone1", Paths::Upgrade(Cafe), Position::TopLeft);
         milestone.Add<WaitForButtonClickStep>("WaitForMilestone").buttonId = {.Name = Paths::Upgrade(Cafe),
                                                                               .IsPath = true};
+        milestone.Admit({"TapArea"});
         milestone.Say("Base.SecondQuarterTutorial.BuildingMilestone3", Position::TopLeft);
         milestone.CloseGuide();
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterWaitForBuildingAutomateable);
+    resumeAt(TutorialRestorePoint::SecondQuarterWaitForBuildingAutomateable);
     {
         Script earn = script.Only([] { return IsBuilt(Cafe) && !IsAutomated(Cafe); });
         AdmitFreePlay(earn, 4, {Paths::ClaimManager});
         earn.Add<WaitForBuildingAutomatableStep>("WaitForTheAutomation").buildingSlot = BUILDING_SLOT_1;
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterAutomateBuilding);
+    resumeAt(TutorialRestorePoint::SecondQuarterAutomateBuilding);
     {
         Script automate = script.Only([] { return IsBuilt(Cafe) && !IsAutomated(Cafe); });
         automate.Admit({Paths::Automate(Cafe), Paths::ConfirmAutomation, Paths::Collect(Cafe)});
@@ -130,7 +139,7 @@ void BuildSecondQuarterTutorial(Scene& scene)
         automate.CloseGuide();
     }
 
-    script.ContinueFrom(TutorialRestorePoint::SecondQuarterAutomatedBuilding);
+    resumeAt(TutorialRestorePoint::SecondQuarterAutomatedBuilding);
     {
         Script praise = script.Only([] { return IsInQuarter(); });
         WaitForTheQuarterToBeHandedBack(praise);

@@ -181,6 +181,7 @@ void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
     Register(scenes.FirstQuarterTutorialScene, "FirstQuarterTutorial", BuildFirstQuarterTutorial);
+    Register(scenes.SecondQuarterTutorialScene, "SecondQuarterTutorial", BuildSecondQuarterTutorial);
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
     Register(scenes.BusinessQuarterIntroductionTutorialScene, "BusinessQuarterIntroductionTutorial",
              BuildBusinessQuarterIntroductionTutorial);
