@@ -31,7 +31,8 @@ protected:
 
     void ExpectTheCafeAutomated()
     {
-        WaitForQuarter();
+        // Stray taps after the end may have led to the city.
+        BackToQuarter();
         EXPECT_EQ(Quarter()->DefinitionId(), "quarter.test_02");
         ASSERT_TRUE(BuildingIn(1));
         EXPECT_TRUE(BuildingIn(1)->Production.Automated);
