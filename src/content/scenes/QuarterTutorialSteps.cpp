@@ -2,6 +2,7 @@
 
 #include "content/scenes/QuarterTutorialPaths.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
@@ -40,6 +41,15 @@ TutorialLookupProperty PathTo(std::string path)
 }
 
 } // namespace
+
+TutorialCondition WithPatience(TutorialCondition condition, double seconds)
+{
+    return [condition = std::move(condition), seconds, since = std::optional<double>()]() mutable {
+        if (!since)
+            since = Time::GameTime();
+        return condition() || Time::GameTime() - *since > seconds;
+    };
+}
 
 bool IsInQuarter()
 {
@@ -165,6 +175,13 @@ void WaitForSlotPanels(Script& script)
     script.Add<WaitForConditionStep>("WaitForSlotPanels").condition = [] {
         return IsInQuarter() && (IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1)));
     };
+}
+
+void WaitForTheQuarter(Script& script)
+{
+    constexpr double Patience = 20;
+    script.Add<WaitForConditionStep>("WaitForTheQuarter").condition = WithPatience(
+        [] { return IsInQuarter() && (IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1))); }, Patience);
 }
 
 void WaitUntilAffordable(Script& script, int slot)

@@ -10,6 +10,9 @@ namespace Zavrinto::Content {
 // Questions about the selected quarter that tutorials wait for, and the stretches of steps that they share. Each
 // question is false, never an error, when no quarter is selected. Slots and quest rows are counted from 1.
 
+/// Holds once the condition does, or once this many seconds of game time have passed since it was first asked.
+Game::TutorialCondition WithPatience(Game::TutorialCondition condition, double seconds);
+
 bool IsInQuarter();
 bool IsBuilt(int slot);
 /// In a quarter, and without a building in that slot.
@@ -39,6 +42,9 @@ void ShowAtCollect(Script& script, int slot);
 void LockBottomBar(Script& script, bool locked);
 /// Until the quarter's slot panels are there to be pointed at.
 void WaitForSlotPanels(Script& script);
+/// Until a quarter's slot panels are there, for a player who is on the way into a quarter: one that comes back is
+/// taken there, and one who has just built it follows. Whoever is still in the city after a while is left there.
+void WaitForTheQuarter(Script& script);
 /// Until the slot's building can be paid for.
 void WaitUntilAffordable(Script& script, int slot);
 /// Points at the slot's plate, and at the dialog that introduces a new kind of building, until it stands.

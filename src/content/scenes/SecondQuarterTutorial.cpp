@@ -1,8 +1,6 @@
 #include "content/scenes/QuarterTutorialPaths.h"
 #include "content/scenes/QuarterTutorialSteps.h"
 #include "content/scenes/TutorialScript.h"
-#include "game/features/quarter/IQuarterDataProvider.h"
-#include "game/features/quarter/QuarterVO.h"
 #include "game/features/settings/ISettingsDataProvider.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
@@ -56,11 +54,9 @@ void BuildSecondQuarterTutorial(Scene& scene)
 {
     const UiTemplatesCatalogue views;
     Script script(scene, "SecondQuarterTutorial");
-    // A player who comes back starts in the city, and is taken into the quarter: the steps wait for it to be there.
     const auto resumeAt = [&script](TutorialRestorePoint point) {
         script.ContinueFrom(point);
-        Script enter = script.Only([] { return DPL::QuarterDataProvider().GetNotCompletedQuarter() != nullptr; });
-        WaitForSlotPanels(enter);
+        WaitForTheQuarter(script);
     };
 
     resumeAt(TutorialRestorePoint::SecondQuarterTutorialStart);

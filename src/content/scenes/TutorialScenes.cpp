@@ -1,5 +1,6 @@
 #include "content/scenes/TutorialScenes.h"
 
+#include "content/scenes/QuarterTutorialSteps.h"
 #include "content/scenes/TutorialScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,9 @@ void BuildCityMapTutorial(Scene& scene)
         data.PreviewContentToShow = {TutorialPreviewContentName::ExpandingEmpire};
         return data;
     }();
+    // A quarter that has just been completed pays its experience a little after the city appears.
+    script.Add<WaitForConditionStep>("WaitForTheExperience").condition =
+        WithPatience([] { return PlayerLevel() > 1 || DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); }, 20);
     {
         // Only a player who can rise is asked to.
         Script levelUp =

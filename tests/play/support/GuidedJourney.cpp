@@ -1,8 +1,10 @@
 #include "tests/play/support/GuidedJourney.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Button.h"
+#include "game/assets/GameSceneCatalogue.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/quarter/QuarterVO.h"
@@ -110,6 +112,50 @@ void GuidedJourney::FollowToTheEnd(Key key, const std::function<void(Point)>& at
         else
             RunFor(0.5);
     }
+}
+
+void GuidedJourney::PlayUntil(const std::function<bool()>& condition, std::string_view what,
+                              const std::function<void()>& move)
+{
+    for (int round = 0; !condition(); ++round) {
+        if (round > MostRounds)
+            throw std::runtime_error(fmt::format("Never reached {}", what));
+        if (!Tutorials().IsTutorialRunning()) {
+            try {
+                move();
+            } catch (const std::exception&) {
+                if (!Tutorials().IsTutorialRunning())
+                    throw;
+            }
+            continue;
+        }
+        if (FollowTheGuide())
+            continue;
+        const bool freePlay = std::ranges::find(FreePlay, RestorePoint()) != FreePlay.end();
+        if (freePlay && IsInQuarter() && !IsShown("TutorialPanel"))
+            PlayOn();
+        else
+            RunFor(0.5);
+    }
+}
+
+bool GuidedJourney::HasTutorial(Key key)
+{
+    const GameSceneCatalogue scenes;
+    const AssetReference* scene = nullptr;
+    switch (key) {
+    case Key::FirstQuarterTutorial: scene = &scenes.FirstQuarterTutorialScene; break;
+    case Key::CityMapTutorial: scene = &scenes.PrestigeTutorialScene; break;
+    case Key::SecondQuarterTutorial: scene = &scenes.SecondQuarterTutorialScene; break;
+    case Key::UpgradeFirstManagerTutorial: scene = &scenes.UpgradeFirstManagerTutorialScene; break;
+    case Key::BusinessQuarterUnlock: scene = &scenes.BusinessQuarterUnlockTutorialScene; break;
+    case Key::BusinessQuarterIntroduction: scene = &scenes.BusinessQuarterIntroductionTutorialScene; break;
+    case Key::PlayersAreaTutorial: scene = &scenes.PlayersAreaTutorialScene; break;
+    case Key::BeachPropertyTutorial: scene = &scenes.BeachPropertyTutorialScene; break;
+    case Key::RetentionLootboxTutorial: scene = &scenes.RetentionLootboxTutorialScene; break;
+    case Key::None: break;
+    }
+    return scene && Assets::Instance().Exists(scene->Address);
 }
 
 std::set<GuidedJourney::Point> GuidedJourney::QuitAtEachPoint(Key key)

@@ -38,6 +38,12 @@ protected:
     /// Taps all over the screen, and presses back, then leaves open what that opened.
     void TryToWanderOff(int taps = 8);
 
+    /// Plays until the condition holds: follows whatever tutorial runs, and otherwise makes `move`, a move of the
+    /// player's own. A tutorial may begin during that move and block the rest of it, which then gives up.
+    void PlayUntil(const std::function<bool()>& condition, std::string_view what, const std::function<void()>& move);
+    /// Whether the game carries this tutorial.
+    static bool HasTutorial(Key key);
+
     /// A move of the player's own, where a tutorial lets them play.
     void PlayOn();
     /// Answers the dialogs that a free tap may have opened.
