@@ -28,10 +28,8 @@ protected:
 
     void Led(Key key)
     {
-        fprintf(stderr, "DBG led %s city %d quarter %d\n", std::string(EnumName(key)).c_str(), IsInCity(), IsInQuarter());
         WaitForStart(key);
         FollowToTheEnd(key);
-        fprintf(stderr, "DBG done %s city %d quarter %d\n", std::string(EnumName(key)).c_str(), IsInCity(), IsInQuarter());
         led.push_back(key);
     }
 
@@ -64,7 +62,7 @@ protected:
     std::vector<Key> led;
 };
 
-TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughEveryTutorialByTapsAlone)
+TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsAlone)
 {
     Start();
     Led(Key::FirstQuarterTutorial);
@@ -103,16 +101,18 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughEveryTutorialByTapsAlone)
     });
     Led(Key::RetentionLootboxTutorial);
     EXPECT_EQ(Level(), 4);
+    PressBack();
+    RunFor(1);
 
-    // The beach comes with the fifth quarter, beyond this journey.
-    std::vector<std::string> names;
-    for (const Key key : led)
-        names.push_back(std::string(EnumName(key)));
-    RecordProperty("tutorials", fmt::format("{}", fmt::join(names, ", ")));
+    // The beach comes with the fifth quarter, hours of play beyond this journey; its own test buys it.
     Restart();
     EXPECT_FALSE(Tutorials().IsTutorialRunning());
-    for (const Key key : led)
+    for (const Key key : EnumValues<Key>()) {
+        if (key == Key::None || key == Key::BeachPropertyTutorial || !HasTutorial(key))
+            continue;
+        EXPECT_TRUE(std::ranges::find(led, key) != led.end()) << EnumName(key) << " did not lead the player";
         EXPECT_TRUE(Tutorials().IsTutorialFinished(key)) << EnumName(key);
+    }
 }
 
 } // namespace

@@ -219,6 +219,8 @@ void GuidedJourney::PlayOn()
 
 void GuidedJourney::TidyUp()
 {
+    if (IsShown("QuarterEnteredPopup/CollectButton"))
+        Tap("QuarterEnteredPopup/CollectButton");
     if (IsShown("RewardUnboxingPopup") || IsShown("ManagerUnlockedPopup"))
         Unbox();
     if (IsShown("NewBusinessRewardPopup/InvestButton"))
