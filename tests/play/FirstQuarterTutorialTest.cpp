@@ -40,6 +40,7 @@ TEST_F(FirstQuarterTutorialTest, QuittingAtEachRestorePointResumesAndFinishes)
 TEST_F(FirstQuarterTutorialTest, StrayTapsAndTheBackKeyLeaveThePlayerOnTheWay)
 {
     Options.Language = Zavrinto::Core::Locale::de_DE;
+    ShotName = "tutorial-first-de";
     Start();
     WaitForStart(Key::FirstQuarterTutorial);
     FollowToTheEnd(Key::FirstQuarterTutorial, [this](Point) {

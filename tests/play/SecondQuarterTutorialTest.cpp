@@ -60,6 +60,7 @@ TEST_F(SecondQuarterTutorialTest, QuittingAtEachRestorePointResumesAndFinishes)
 TEST_F(SecondQuarterTutorialTest, StrayTapsAndTheBackKeyLeaveThePlayerOnTheWay)
 {
     Options.Language = Zavrinto::Core::Locale::de_DE;
+    ShotName = "tutorial-second-de";
     ReachTheSecondQuarter();
     FollowToTheEnd(Key::SecondQuarterTutorial, [this](Point) {
         TryToWanderOff();
