@@ -3,6 +3,7 @@
 #include "content/scenes/QuarterTutorialPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/design/definitions/BuildingDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
@@ -76,6 +77,18 @@ bool IsAutomated(int slot)
 {
     const BuildingPtr building = BuildingIn(slot);
     return building && building->Production.Automated;
+}
+
+bool CanAutomate(int slot)
+{
+    const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+    if (!quarter || slot < 1)
+        return false;
+    const auto& slots = quarter->PrestigeDefinition().BuildingSlotDefinitions;
+    if (std::size_t(slot) > slots.size())
+        return false;
+    const auto* requirement = slots[std::size_t(slot - 1)]->AutomationRequirementDefinition;
+    return requirement && DPL::QuarterProductionDataProvider().IsAutomationRequirementFulfilled(*quarter, requirement);
 }
 
 bool CanCollect(int slot)

@@ -20,6 +20,8 @@ bool IsUnbuilt(int slot);
 /// 0 without a building.
 int LevelIn(int slot);
 bool IsAutomated(int slot);
+/// The player could automate the slot's building now.
+bool CanAutomate(int slot);
 /// The slot's building has finished a cycle that the player may collect.
 bool CanCollect(int slot);
 bool IsQuestCollectable(int row);

@@ -95,6 +95,8 @@ void BuildSecondQuarterTutorial(Scene& scene)
     resumeAt(TutorialRestorePoint::SecondQuarterManagerUnlocked);
     {
         Script meet = script.Only([] { return IsInQuarter() && !IsAutomated(Cafe); });
+        // The new manager comes in once their dialog has closed.
+        meet.Add<WaitForSecondsStep>("LetTheManagerComeIn").seconds = 1.5f;
         WaitForTheQuarterToBeHandedBack(meet);
         meet.Admit({"TapArea"});
         meet.Say("Base.SecondQuarterTutorial.BusinessCards1", Position::TopLeft);
@@ -127,6 +129,13 @@ void BuildSecondQuarterTutorial(Scene& scene)
         Script automate = script.Only([] { return IsBuilt(Cafe) && !IsAutomated(Cafe); });
         automate.Admit({Paths::Automate(Cafe), Paths::ConfirmAutomation, Paths::Collect(Cafe)});
         WaitForTheQuarterToBeHandedBack(automate);
+        {
+            // Whoever comes back here short of the cost earns it first.
+            Script earn = automate.Only([] { return !CanAutomate(Cafe); });
+            ShowAtCollect(earn, Cafe);
+            earn.Add<WaitForConditionStep>("WaitForTheAutomation").condition = [] { return CanAutomate(Cafe); };
+            earn.CloseGuide();
+        }
         PointAt(automate, "Base.SecondQuarterTutorial.BuildingAutomate", Paths::Automate(Cafe), Position::TopLeft);
         automate.WaitForOpen(views.ManagerAutomatePopup);
         automate.CloseGuide();
