@@ -21,6 +21,8 @@ void BuildFirstQuarterTutorial(Scene& scene)
     // The bottom bar stays locked to the end, also for a player who comes back halfway.
     const auto resumeAt = [&script](TutorialRestorePoint point) {
         script.ContinueFrom(point);
+        // Each stretch admits what it needs, and nothing of the one before stays tappable.
+        script.Add<ClearWhitelistsStep>("ClearWhitelist");
         LockBottomBar(script, true);
     };
 

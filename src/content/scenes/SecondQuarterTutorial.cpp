@@ -56,6 +56,8 @@ void BuildSecondQuarterTutorial(Scene& scene)
     Script script(scene, "SecondQuarterTutorial");
     const auto resumeAt = [&script](TutorialRestorePoint point) {
         script.ContinueFrom(point);
+        // Each stretch admits what it needs, and nothing of the one before stays tappable.
+        script.Add<ClearWhitelistsStep>("ClearWhitelist");
         WaitForTheQuarter(script);
     };
 
