@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/platform/MainLoop.h"
 #include "engine/time/Time.h"
+#include "game/world/billboards/BillboardAtlas.h"
 #include "tests/play/support/GrownTown.h"
 #include "tests/play/support/PlayTest.h"
 
@@ -172,11 +173,13 @@ void Measure(const std::string& place, int quarters, LastQuarter last)
         GrowTown(game, quarters, last);
         game.SaveTo(save.Path());
     });
-    // Once through warms the caches, the game's and the graphics driver's.
+    // Once through warms the caches, the game's and the graphics driver's. The billboards' pictures reach their cache
+    // only a while after they were drawn, so this run lasts that long.
     Bench::InOwnProcess([&] {
         Game game;
         game.PlayFrom(save.Path());
         game.Settle();
+        game.RunFor(Zavrinto::Game::BillboardAtlas::SerializeDelaySeconds + 1, 0.25);
         game.SaveTo(save.Path());
     });
     Bench::InOwnProcess([&] { MeasureWithRasteriser(place, save.Path()); });

@@ -12,6 +12,7 @@
 #include "content/views/ChestGraphics.h"
 #include "content/views/CityOverlayViews.h"
 #include "content/views/DeveloperViews.h"
+#include "content/views/DialogSamples.h"
 #include "content/views/GenericDialogViews.h"
 #include "content/views/GuildViews.h"
 #include "content/views/HintViews.h"
@@ -74,6 +75,7 @@ void RegisterContent()
     RegisterShopViews();
     RegisterAdViews();
     RegisterDeveloperViews();
+    RegisterDialogSamples();
 }
 
 } // namespace Zavrinto::Content

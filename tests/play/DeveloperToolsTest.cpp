@@ -7,7 +7,9 @@
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
+#include "game/ui/registry/UiLayers.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/ui/IUiService.h"
 
 #include <gmock/gmock.h>
 
@@ -135,6 +137,46 @@ TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)
     EXPECT_FALSE(DebugConsole::Instance().IsShown());
     EXPECT_THAT(DebugConsole::Instance().Labels(), IsEmpty());
 }
+
+/// The game's dialogs, each opened by the console with the sample it makes from the town as it stands.
+class DialogSamplesTest : public DeveloperToolsTest, public ::testing::WithParamInterface<Zavrinto::Core::Locale> {};
+
+TEST_P(DialogSamplesTest, EveryDialogOpensFromTheConsoleWithItsSample)
+{
+    // clang-format off
+    const std::vector<std::string> views{
+        "BuildingInfoPopup", "ManagerPopup", "ManagerUpgradePopup", "ManagerAutomatePopup", "ManagerUnlockedPopup",
+        "QuarterEnteredPopup", "QuarterCompletedPopup", "QuarterBuildPopup", "QuarterLockedPopup",
+        "QuarterLevelLockedPopup", "CompletedQuarterInfoPopup", "PrestigeQuarterInfoPopup",
+        "PrestigeQuarterDetailsPopup", "PlayerLevelPopup", "NewBusinessRewardPopup", "QuestDetailsInfoPopup",
+        "OpenChestPopup", "RewardUnboxingPopup", "ClaimRewardPopup", "LootboxShopPopup", "ShopPopup",
+        "BuyMissingResourcesPopup", "BuyMoreCurrencyPopup", "OptionsPopup", "LanguagePopup"};
+    // clang-format on
+    Options.Dev = true;
+    Options.Language = GetParam();
+    Start();
+    Tap("Slot1/BuildPlate");
+    Tap("InvestButton");
+    LetPass(Engine::TimeSpan::FromSeconds(2));
+
+    const std::string language = GetParam() == Zavrinto::Core::Locale::de_DE ? "de" : "en";
+    for (const std::string& view : views) {
+        SCOPED_TRACE(view);
+        RunTool("View: " + view);
+        // The one view whose name differs from its template's.
+        const std::string shown = view == "PrestigeQuarterDetailsPopup" ? "PrestigeQuarterWelcomePopup" : view;
+        WaitFor(shown);
+        Screenshot(language + "-" + view);
+        if (IsShown(shown))
+            PressBack();
+        Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Popups);
+        LetPass(Engine::TimeSpan::FromSeconds(1));
+        EXPECT_FALSE(IsShown(shown));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogSamplesTest,
+                         ::testing::Values(Zavrinto::Core::Locale::en_US, Zavrinto::Core::Locale::de_DE));
 
 } // namespace
 } // namespace Testing

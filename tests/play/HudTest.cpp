@@ -219,9 +219,14 @@ TEST_F(HudTest, OneTabIsOpenAtATimeAndTheNavigationButtonClosesIt)
     EXPECT_FALSE(IsShown("BlankShop"));
     Hub().Publish(InterfaceMessages::OpenManagersMessage{});
     EXPECT_TRUE(IsShown("BlankManagers") && IsShown("ManagersTab/Selected"));
+    for (int twice = 0; twice < 2; ++twice) {
+        Hub().Publish(InterfaceMessages::OpenLootboxShopMessage{});
+        EXPECT_TRUE(IsShown("BlankShop") && IsShown("ShopTab/Selected"));
+        EXPECT_FALSE(IsShown("BlankManagers") || IsShown("ManagersTab/Selected"));
+    }
 
     Tap("NavigationButton");
-    EXPECT_FALSE(IsShown("BlankManagers") || IsShown("ManagersTab/Selected"));
+    EXPECT_FALSE(IsShown("BlankShop") || IsShown("ShopTab/Selected"));
     EXPECT_TRUE(IsInQuarter());
 
     Get<NotificationModel>().AddTappedNotification(NotificationType::LootboxReady);

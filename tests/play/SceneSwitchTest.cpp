@@ -17,6 +17,7 @@
 #include "game/features/quarter/QuarterStateMessages.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quarter/view/QuarterView.h"
+#include "game/features/shop/ShopUiData.h"
 #include "game/shell/GameStateChart.h"
 #include "game/shell/GameStateChartModel.h"
 #include "game/ui/registry/UiLayers.h"
@@ -161,6 +162,29 @@ TEST_F(SceneSwitchTest, AQuarterCannotBeEnteredFromBehindAFullScreenView)
     RunFor(1);
     AskToEnterSecondQuarter();
     WaitForQuarter();
+}
+
+TEST_F(SceneSwitchTest, TheCityComesBackFromFullScreenViewsWithTheLastOfThem)
+{
+    StartInCity();
+    Core::IUiService& ui = Get<Core::IUiService>();
+    const CityStateChartModel& model = Get<CityStateChartModel>();
+    ui.OpenUi(UiViews::OptionsPopup, UiLayers::Popups);
+    ui.OpenUi(UiViews::ShopPopup, UiLayers::Popups, ShopUiData{});
+    RunFor(1);
+    EXPECT_TRUE(model.IsInFullScreenPopupState);
+
+    ui.CloseUi(UiViews::OptionsPopup, UiLayers::Popups);
+    RunFor(1);
+    EXPECT_TRUE(model.IsInFullScreenPopupState) << "the shop is still open";
+    ui.CloseUi(UiViews::ShopPopup, UiLayers::Popups);
+    RunFor(1);
+    EXPECT_FALSE(model.IsInFullScreenPopupState);
+
+    Tap(ViewOf(FirstQuarter).quarterCollider->Object());
+    WaitFor("CompletedQuarterInfoPopup");
+    RunFor(2);
+    EXPECT_TRUE(IsInCity()) << "a completed quarter is not entered";
 }
 
 TEST_F(SceneSwitchTest, LeavingASecondFocusBringsBackTheZoomFromBeforeTheFirst)

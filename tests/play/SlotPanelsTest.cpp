@@ -2,6 +2,7 @@
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/design/definitions/ResourceDefinition.h"
+#include "game/features/building/BuildingMessages.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/city/CitiesModel.h"
 #include "game/features/city/CityVO.h"
@@ -12,10 +13,12 @@
 #include "game/features/managers/ManagerMessages.h"
 #include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterVO.h"
+#include "game/ui/registry/UiViews.h"
 #include "game/ui/services/BackButtonModel.h"
 #include "schema/gamedesign-enums.pb.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/ui/IUiService.h"
 
 namespace Testing {
 
@@ -219,6 +222,45 @@ TEST_F(SlotPanelsTest, TheInfoSheetFocusesItsBuildingUntilATapBesideIt)
     WaitForTheQuarterToBeHandedBack();
     EXPECT_FALSE(IsShown("Sheet"));
     EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
+TEST_F(SlotPanelsTest, ATabOpenedOverTheInfoSheetClosesItAndHandsTheQuarterBack)
+{
+    StartWithCafe();
+    Tap("Slot1/BtnInfo");
+    RunFor(1.5);
+    Tap("ManagersTab");
+    WaitFor("ManagerPopup");
+    EXPECT_FALSE(IsShown("BuildingInfoPopup"));
+
+    PressBack();
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_FALSE(IsShown("ManagerPopup") || IsShown("BuildingInfoPopup"));
+    EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
+TEST_F(SlotPanelsTest, TheInfoSheetOfABuildingIsAskedForOnceUntilItCloses)
+{
+    StartWithCafe();
+    int opened = 0;
+    const Owner listener;
+    auto& ui = Get<Core::IUiService>();
+    ui.UiOpened.Add(&listener, [&](const Core::IUiDefinition& view, const Core::UiLayerDefinition&) {
+        opened += &view == &UiViews::BuildingInfoPopup;
+    });
+    const auto askForInfo = [&] {
+        Hub().Publish(
+            BuildingInteractionMessages::OpenBuildingInfoMessage{.QuarterVO = Quarter(), .Slot = Cafe().Slot});
+        RunFor(0.5);
+    };
+    askForInfo();
+    askForInfo();
+    EXPECT_EQ(opened, 1);
+
+    Hand().Tap(Vector2(Options.Size) * Vector2(0.05f, 0.7f));
+    WaitForTheQuarterToBeHandedBack();
+    askForInfo();
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(SlotPanelsTest, ABuildingThatIsAutomatedFromItsInfoSheetCollectsByItself)

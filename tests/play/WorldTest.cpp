@@ -306,6 +306,24 @@ TEST_F(WorldTest, AnEmptyPlotThatArrivesLateLeavesWhatWasBuiltMeanwhile)
     EXPECT_EQ(InScene<PropertyView>().rootContainer->ChildCount(), 0);
 }
 
+TEST_F(WorldTest, TheQuarterSceneAnswersOnlyForTheQuarterItShows)
+{
+    Start();
+    const auto& focus = Get<FocusQuarterPresenter>();
+    using Orientation = CityGroupCell::Orientation;
+    EXPECT_TRUE(focus.HasQuarterViewData(Quarter(1)));
+    EXPECT_NE(focus.GetQuarterViewConfiguration(Quarter(1)), nullptr);
+    EXPECT_NE(focus.GetBuildingSlotPosition(Quarter(1), Slot(1), Orientation::Center), Vector3(0));
+
+    const QuarterDefinition& other = Quarter(2);
+    EXPECT_FALSE(focus.HasQuarterViewData(other));
+    EXPECT_FALSE(focus.HasBuildingSlot(QuarterVO(other), Slot(1)));
+    EXPECT_EQ(focus.GetQuarterViewConfiguration(other), nullptr);
+    EXPECT_EQ(focus.GetQuarterCenterPosition(other), Vector3(0));
+    EXPECT_EQ(focus.GetBuildingSlotPosition(other, Slot(1), Orientation::Center), Vector3(0));
+    EXPECT_EQ(focus.GetBuildingView(other, Slot(1)), nullptr);
+}
+
 TEST_F(WorldTest, APrestigedQuarterShowsItsOldBuildingsInGreyUntilTheyAreRebuilt)
 {
     Start();

@@ -208,9 +208,17 @@ TEST_F(LedgerTest, AutomatedIncomeCountsAsPaidOnlyOnceItWasReported)
     EXPECT_EQ(FoodCollectedAt(), left);
     EXPECT_FALSE(Saved<ListManagerResponse>().managers(0).isnew());
 
+    // The welcome-back video comes before the payout it boosts, so its amounts leave that out.
+    Wait(5);
     Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1204}});
+    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1207}});
+    EXPECT_EQ(FoodCollectedAt(), left);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 4);
+
+    Wait(5);
+    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_soft_currency'", {{First, 5204}});
     EXPECT_EQ(FoodCollectedAt(), clock());
-    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 1204);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 5204);
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)
@@ -277,6 +285,28 @@ TEST_F(LedgerTest, MeasuresEveryKindOfTask)
     }
     // The automated stall: level 5 for 2 seconds, times 4 for its milestones, 4 for its manager and 3 for the task.
     EXPECT_EQ(AmountOf(tasks.at("afterGetDynamicResourceTaskRelativeDTO").calculatedtargetvalue()), 480);
+}
+
+TEST_F(LedgerTest, ABuildingPassingTwoMilestonesAtOnceCountsOnceTowardsTheBuildingsAtAMilestone)
+{
+    game.Design.MergeFrom(DesignFromText(R"(content { Any(QuestlineDefinitionDTO) { id: 'questline.test_01_0'
+        components { Any(QuestComponentDTO) { id: 'quest.milestone'
+            tasks { Any(AchieveBuildingMilestoneTaskAbsoluteDTO) {
+                building_definition_id: 'building.res_food_01' quest_task { id: 'milestone' } } } } }
+        components { Any(QuestComponentDTO) { id: 'quest.milestones'
+            tasks { Any(AchieveBuildingsMilestoneTaskAbsoluteDTO) {
+                target_milestone: 2 quest_task { id: 'milestones' } } } } }
+        process { timeskip_definition_id: 'timeskip.default' } } })"));
+    Start();
+
+    // From level 1 to 5 passes the milestones at levels 3 and 5.
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::BuildingsUpgrade, Food + "levels_to_upgrade: 4", {{First, 0}});
+    Restart();
+
+    const auto tasks = SavedTasks();
+    EXPECT_EQ(AmountOf(tasks.at("milestone").progress()), 2);
+    EXPECT_EQ(AmountOf(tasks.at("milestones").progress()), 1) << "one building reached the target milestone";
 }
 
 TEST_F(LedgerTest, AChestOpensOnceItIsDuePaysOnceAndIsFollowedByTheNext)

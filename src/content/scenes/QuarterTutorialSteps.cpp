@@ -43,15 +43,6 @@ TutorialLookupProperty PathTo(std::string path)
 
 } // namespace
 
-TutorialCondition WithPatience(TutorialCondition condition, double seconds)
-{
-    return [condition = std::move(condition), seconds, since = std::optional<double>()]() mutable {
-        if (!since)
-            since = Time::GameTime();
-        return condition() || Time::GameTime() - *since > seconds;
-    };
-}
-
 bool IsInQuarter()
 {
     return DPL::CitiesDataProvider().SelectedQuarter() != nullptr;
@@ -193,8 +184,8 @@ void WaitForSlotPanels(Script& script)
 void WaitForTheQuarter(Script& script)
 {
     constexpr double Patience = 20;
-    script.Add<WaitForConditionStep>("WaitForTheQuarter").condition = WithPatience(
-        [] { return IsInQuarter() && (IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1))); }, Patience);
+    script.Add<WaitForConditionStep>("WaitForTheQuarter").condition =
+        Within(Patience, [] { return IsInQuarter() && (IsShown(Paths::BuildPlate(1)) || IsShown(Paths::Upgrade(1))); });
 }
 
 void WaitUntilAffordable(Script& script, int slot)

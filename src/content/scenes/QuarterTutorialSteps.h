@@ -10,9 +10,6 @@ namespace Zavrinto::Content {
 // Questions about the selected quarter that tutorials wait for, and the stretches of steps that they share. Each
 // question is false, never an error, when no quarter is selected. Slots and quest rows are counted from 1.
 
-/// Holds once the condition does, or once this many seconds of game time have passed since it was first asked.
-Game::TutorialCondition WithPatience(Game::TutorialCondition condition, double seconds);
-
 bool IsInQuarter();
 bool IsBuilt(int slot);
 /// In a quarter, and without a building in that slot.

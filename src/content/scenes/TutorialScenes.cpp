@@ -1,9 +1,9 @@
 #include "content/scenes/TutorialScenes.h"
 
-#include "content/scenes/QuarterTutorialSteps.h"
 #include "content/scenes/TutorialScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/assets/GameSceneCatalogue.h"
 #include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
@@ -57,7 +57,7 @@ void BuildCityMapTutorial(Scene& scene)
     }();
     // A quarter that has just been completed pays its experience a little after the city appears.
     script.Add<WaitForConditionStep>("WaitForTheExperience").condition =
-        WithPatience([] { return PlayerLevel() > 1 || DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); }, 20);
+        Within(20, [] { return PlayerLevel() > 1 || DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); });
     {
         // Only a player who can rise is asked to.
         Script levelUp =
@@ -75,9 +75,11 @@ void BuildCityMapTutorial(Scene& scene)
         Script close = script.Only([] { return PlayerLevel() > 1; });
         close.Admit({LevelCloseButton});
         close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
-        close.Show(LevelCloseButton);
-        close.WaitForClose(views.PlayerLevelPopup);
-        close.CloseGuide();
+        // A player who left between the level-up and this point comes back without the level's dialog.
+        Script shown = close.Only([] { return SceneManager::Instance().Find(LevelCloseButton) != nullptr; });
+        shown.Show(LevelCloseButton);
+        shown.WaitForClose(views.PlayerLevelPopup);
+        shown.CloseGuide();
     }
 
     script.ContinueFrom(TutorialRestorePoint::CityMapTutorialBuildNextQuarter);
@@ -192,6 +194,9 @@ void RegisterTutorialScenes()
     Register(scenes.BeachPropertyTutorialScene, "BeachPropertyTutorial", BuildBeachPropertyTutorial);
     Register(scenes.UpgradeFirstManagerTutorialScene, "UpgradeFirstManagerTutorial", BuildUpgradeFirstManagerTutorial);
     Register(scenes.RetentionLootboxTutorialScene, "RetentionLootboxTutorial", BuildRetentionLootboxTutorial);
+    Register(scenes.BusinessQuarterUnlockTutorialScene, "BusinessQuarterUnlockTutorial",
+             BuildBusinessQuarterUnlockTutorial);
+    Register(scenes.PlayersAreaTutorialScene, "PlayersAreaTutorial", BuildPlayersAreaTutorial);
 }
 
 } // namespace Zavrinto::Content

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
 #include "game/ui/tutorial/steps/CameraSteps.h"
 #include "game/ui/tutorial/steps/ConditionSteps.h"
@@ -8,7 +10,9 @@
 #include "game/ui/tutorial/steps/MessageSteps.h"
 #include "game/ui/tutorial/steps/WaitSteps.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zavrinto::Content {
@@ -49,6 +53,15 @@ public:
             step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
     }
 
+    /// Takes back what was admitted, so that a stray tap can't open it over what comes next.
+    void Dismiss(std::vector<std::string> paths)
+    {
+        auto& step = Add<Game::AddRemoveElementsToWhitelistStep>("Dismiss");
+        step.action = Game::AddRemoveElementsToWhitelistStep::ActionType::Remove;
+        for (std::string& path : paths)
+            step.elementIds.push_back({.Name = std::move(path), .IsPath = true});
+    }
+
     /// The guide says something, and the player taps anywhere to read on.
     void Say(std::string key,
              Game::CharacterSpeechBubblePosition position = Game::CharacterSpeechBubblePosition::BottomLeft)
@@ -69,6 +82,13 @@ public:
         if (fromBelow)
             data.StartRotation = {0, 0, -90};
         Add<Game::ShowTutorialPanelStep>("Point").data = std::move(data);
+    }
+
+    /// Unlike a wait for a message, a click or a dialog's opening, this can't miss what a quick player did before
+    /// the step began.
+    void WaitUntil(std::string name, Game::TutorialCondition condition)
+    {
+        Add<Game::WaitForConditionStep>(std::move(name)).condition = std::move(condition);
     }
 
     void WaitForOpen(Engine::AssetReference view)
@@ -115,6 +135,23 @@ private:
     Engine::SceneObject& _root;
     Game::ConditionalStep* _conditional = nullptr;
 };
+
+/// Whether an element is on the screen, by its path in the scene.
+inline bool IsShown(std::string_view path)
+{
+    return Engine::SceneManager::Instance().Find(path) != nullptr;
+}
+
+/// Holds once the condition does, or once this much game time has passed since it was first asked, so that a wait
+/// for something that may not come can't hold a tutorial for good.
+inline Game::TutorialCondition Within(double seconds, Game::TutorialCondition condition)
+{
+    return [seconds, condition = std::move(condition), deadline = std::optional<double>()]() mutable {
+        if (!deadline)
+            deadline = Engine::Time::GameTime() + seconds;
+        return condition() || Engine::Time::GameTime() >= *deadline;
+    };
+}
 
 /// Elements that several tutorials point at, by their paths in the scene.
 inline constexpr char NextQuarter[] = "quarter.test_02";

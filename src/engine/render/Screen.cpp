@@ -15,6 +15,7 @@ struct ScreenState {
     int Height = 960;
     std::optional<Rect> SafeArea;
     int FrameRate = DefaultFrameRate;
+    bool SkipFrameWait = false;
 };
 
 ScreenState& State()
@@ -69,6 +70,16 @@ int TargetFrameRate()
 void SetTargetFrameRate(int framesPerSecond)
 {
     State().FrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultFrameRate;
+}
+
+void SkipFrameWait()
+{
+    State().SkipFrameWait = true;
+}
+
+bool TakeFrameWaitSkip()
+{
+    return std::exchange(State().SkipFrameWait, false);
 }
 
 } // namespace Engine::Screen

@@ -21,5 +21,10 @@ void SetSafeArea(Rect area);
 int TargetFrameRate();
 /// Zero or less brings back the default.
 void SetTargetFrameRate(int framesPerSecond);
+/// Lets the main loop begin the next frame at once, without keeping to the target frame rate: for what shows while the
+/// game loads, whose frames would otherwise mostly wait. It holds for the frame in which it is called.
+void SkipFrameWait();
+/// For the main loop: whether the frame just run asked for that. Asking clears it.
+bool TakeFrameWaitSkip();
 
 } // namespace Engine::Screen

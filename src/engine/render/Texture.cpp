@@ -61,7 +61,8 @@ Texture::Texture(DeviceOnly, int width, int height, TextureOptions options)
 
 Texture::Texture(int width, int height, TextureOptions options) : Texture(DeviceOnly{}, width, height, options)
 {
-    _pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
+    if (options.KeepPixels)
+        _pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
 }
 
 TexturePtr Texture::Create(int width, int height, TextureOptions options)
@@ -101,6 +102,8 @@ TexturePtr Texture::Decode(std::string_view bytes, TextureOptions options)
 
 void Texture::RequirePixels() const
 {
+    if (!_options.KeepPixels)
+        throw InvalidOperationException(fmt::format("The texture \"{}\" keeps no pixels in main memory.", _name));
     if (_pixels.empty())
         throw InvalidOperationException("A render texture has no pixels in main memory; read it back first.");
 }
@@ -120,13 +123,18 @@ std::span<std::uint8_t> Texture::EditPixels()
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels)
 {
-    RequirePixels();
+    if (_options.KeepPixels)
+        RequirePixels();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
     if (std::min({x, y, width, height}) < 0 || width > _width - x || height > _height - y ||
         pixels.size() < rowBytes * height)
         throw std::out_of_range("The block does not fit the texture.");
     if (width == 0 || height == 0)
         return;
+    if (!_options.KeepPixels) {
+        _blocks.push_back({x, y, width, height, {pixels.begin(), pixels.begin() + rowBytes * height}});
+        return;
+    }
     for (int row = 0; row < height; ++row)
         std::memcpy(&_pixels[((y + row) * _width + x) * BytesPerPixel()], &pixels[row * rowBytes], rowBytes);
     MarkChanged(y, y + height);
@@ -230,6 +238,12 @@ bool Texture::BindOrCreate()
 
 void Texture::Bind(int mipLimit)
 {
+    if (!_options.KeepPixels) {
+        SendBlocks(BindOrCreate());
+        if (_options.MipMaps)
+            SkipMipLevels(Clamp(mipLimit, 0, MipLevels() - 1));
+        return;
+    }
     if (BindOrCreate())
         MarkChanged(0, _height);
     if (_firstChangedRow != _endChangedRow) {
@@ -245,6 +259,37 @@ void Texture::Bind(int mipLimit)
     }
     if (_options.MipMaps)
         SkipMipLevels(Clamp(mipLimit, 0, MipLevels() - 1));
+}
+
+void Texture::SendBlocks(bool isNew)
+{
+    const GLenum format = _options.Format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
+    _lostBlocks = _lostBlocks || (isNew && _sentBlocks);
+    if (isNew) {
+        // New storage holds anything; the parts that no block covers must read as transparent.
+        constexpr int RowsAtOnce = 64;
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_width) * RowsAtOnce * BytesPerPixel());
+        for (int y = 0; y < _height; y += RowsAtOnce)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, std::min(RowsAtOnce, _height - y), format, GL_UNSIGNED_BYTE,
+                            clear.data());
+    }
+    if (_blocks.empty() && !isNew)
+        return;
+    for (const Block& block : _blocks)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.X, block.Y, block.Width, block.Height, format, GL_UNSIGNED_BYTE,
+                        block.Bytes.data());
+    _blocks.clear();
+    _blocks.shrink_to_fit();
+    _sentBlocks = true;
+    if (_options.MipMaps) {
+        SkipMipLevels(0);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+bool Texture::LostPixels() const
+{
+    return _lostBlocks || (_sentBlocks && !_deviceCopy);
 }
 
 void Texture::SkipMipLevels(int count)

@@ -24,6 +24,9 @@ struct TextureOptions {
     bool MipMaps = false;
     /// Added to the mip level; negative is sharper. Shaders get it as the uniform `uMipBias` of their "_MainTex".
     float MipMapBias = 0;
+    /// Off for a picture that is only ever written in blocks, such as a page of packed sprites: a block then stays in
+    /// main memory only until it has reached the device, and the pixels can't be read.
+    bool KeepPixels = true;
 
     bool operator==(const TextureOptions&) const = default;
 };
@@ -51,7 +54,7 @@ public:
     Vector2 Size() const { return {_width, _height}; }
     const TextureOptions& Options() const { return _options; }
 
-    /// Rows without padding. Empty for a RenderTexture, which is read with ReadBack.
+    /// Rows without padding. Empty for a RenderTexture, which is read with ReadBack, and without KeepPixels.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
     /// The same bytes, to be changed before the next draw.
     std::span<std::uint8_t> EditPixels();
@@ -70,6 +73,8 @@ public:
 
     /// For the drawing code: brings the device's copy up to date and binds it to the active unit.
     virtual void Bind(int mipLimit);
+    /// Without KeepPixels: whether what had reached the device has gone with its graphics context.
+    bool LostPixels() const;
 
 protected:
     struct DeviceOnly {};
@@ -81,11 +86,18 @@ protected:
     void ReleaseDeviceCopy() { _deviceCopy = {}; }
 
 private:
+    /// A change that has yet to reach the device, for a texture without KeepPixels.
+    struct Block {
+        int X, Y, Width, Height;
+        std::vector<std::uint8_t> Bytes;
+    };
+
     int BytesPerPixel() const { return _options.Format == TextureFormat::Alpha8 ? 1 : 4; }
     int MipLevels() const;
     void RequirePixels() const;
     void MarkChanged(int firstRow, int endRow);
     void SkipMipLevels(int count);
+    void SendBlocks(bool isNew);
 
     std::string _name;
     int _width;
@@ -95,6 +107,9 @@ private:
     int _firstChangedRow = 0;
     int _endChangedRow = 0;
     int _skippedMipLevels = 0;
+    std::vector<Block> _blocks;
+    bool _sentBlocks = false;
+    bool _lostBlocks = false;
     Gl::Object _deviceCopy;
 };
 

@@ -58,8 +58,11 @@ void GameStateChart::Describe(IStateChartEditor& editor)
     running.Event(DisposeEvent).Target(editor.Final());
 
     IStateChartEditor& inner = running.Nest();
-    auto& boot = StateChartHelper::AddState(_stateFactory->Create<BootState>(), inner);
-    auto& main = StateChartHelper::AddState(_stateFactory->Create<MainState>(), inner);
+    // State names are data that logs show, in the game state's dotted namespace.
+    auto& boot =
+        StateChartHelper::AddState(_stateFactory->Create<BootState>(), inner, "Zavrinto.Game.GameState.BootState");
+    auto& main =
+        StateChartHelper::AddState(_stateFactory->Create<MainState>(), inner, "Zavrinto.Game.GameState.MainState");
     inner.Initial().Transition().Target(boot);
     boot.Transition().Target(main);
     main.Event(DisposeEvent).Target(inner.Final());

@@ -40,16 +40,25 @@ void OpenChest(GameCall& call, const OpenChestRequest& request)
     call.Send(reply);
 }
 
+/// The welcome-back video is watched before the earnings it boosts are paid, so its report leaves them out, while
+/// the client has already moved its production cycles past them. Taking it would count them as paid.
+void SetAsideWelcomeBack(Player& player, const AdDefinition& ad)
+{
+    if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
+        player.DisregardReportedCurrency();
+}
+
 /// Changes nothing, but its sync data counts like any other action's.
 void PlayAd(Player& player, const PlayRewardedVideoAdRequest& request)
 {
-    player.Catalogue().Get<AdDefinition>(request.addefinition());
+    SetAsideWelcomeBack(player, player.Catalogue().Get<AdDefinition>(request.addefinition()));
 }
 
 /// The other ads pay idle currency, which arrives as sync data.
 void RewardAd(Player& player, const RewardVideoAdRequest& request)
 {
     const auto& ad = player.Catalogue().Get<AdDefinition>(request.addefinition());
+    SetAsideWelcomeBack(player, ad);
     if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
         player.Apply(Found(ad.Resource, "The ad's resource"), Engine::SaturatingCast<std::int64_t>(ad.Value));
     else if (ad.DefinitionId == AdConstants::AdsVideoAd)

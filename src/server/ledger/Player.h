@@ -46,6 +46,8 @@ public:
     void MarkPlayedIn(QuarterDTO& quarter) const;
     /// Takes over the amounts of the sync data.
     void AdoptReportedCurrency();
+    /// For a call whose report leaves out income that the client holds back for a while: the quarters stay as booked.
+    void DisregardReportedCurrency() { _reportedCurrency.clear(); }
 
     Ledger State;
     /// Made or changed by this request; the client has yet to hear of them.

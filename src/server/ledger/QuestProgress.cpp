@@ -91,9 +91,14 @@ int StartingProgress(const Player& player, const QuarterDTO& quarter, const Ques
         return manager ? manager->level() : 0;
     }
 
+    // A task about one kind of building measures the first of them, as the client does.
     int progress = 0;
-    for (const BuildingDTO& building : quarter.buildings())
-        progress += StartingShare(task, player.Catalogue().Get<BuildingDefinition>(building.definition_id()), building);
+    for (const BuildingDTO& building : quarter.buildings()) {
+        const auto& definition = player.Catalogue().Get<BuildingDefinition>(building.definition_id());
+        progress += StartingShare(task, definition, building);
+        if (BuildingOf(task) == &definition)
+            break;
+    }
     return progress;
 }
 
@@ -202,8 +207,8 @@ void QuestProgress::OnBuildingRaised(Player& player, const QuarterDTO& quarter, 
         switch (task.Kind()) {
         case Kind::AchieveBuildingMilestone: return after - before;
         case Kind::AchieveBuildingsMilestone:
-            // The client counts each milestone passed in the step that reaches the target.
-            return !ReachesTargetMilestone(task, before) && ReachesTargetMilestone(task, after) ? after - before : 0;
+            // One building, however many milestones its upgrade has passed.
+            return !ReachesTargetMilestone(task, before) && ReachesTargetMilestone(task, after) ? 1 : 0;
         case Kind::HaveBuilding: return 1;
         case Kind::UpgradeBuilding:
         case Kind::UpgradeBuildings: return toLevel - fromLevel;

@@ -30,6 +30,10 @@ void RunAndClear(std::vector<MainThreadQueueService::Action>& actions, std::stri
         } catch (const std::exception& exception) {
             Log::Warning(failureWarning);
             Log::Exception(exception);
+        } catch (...) {
+            // Anything else thrown must not keep the rest of the frame's work from running.
+            Log::Warning(failureWarning);
+            Log::Error("An exception of an unknown type.");
         }
     }
     actions.clear();

@@ -1,5 +1,7 @@
 #include "zavcore/ui/UiLayer.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +11,8 @@
 #include "zavcore/routines/ICoroutineService.h"
 #include "zavcore/ui/IUiLoader.h"
 #include "zavcore/ui/UiPresenter.h"
+
+#include <exception>
 
 namespace Zavrinto::Core {
 
@@ -270,14 +274,24 @@ void UiLayer::OpenPendingUiPresenter(const IUiDefinition& view)
         if (const auto& waiting = _waitingUiData[&view]; !waiting.empty())
             OpenUiPresenter(*_loadedUiPresenter.at(&view), waiting.front());
         break;
-    case OpenBehaviour::Stacked:
+    case OpenBehaviour::Stacked: {
+        // One copy that fails to open keeps none of the others back.
+        std::exception_ptr failure;
         while (const auto data = TakeUiData(view)) {
             UiPresenter& copy = _uiLoader->Instantiate(*_loadedUiPresenter.at(&view));
             copy.Object().SetParent(&Object());
             InitPresenter(view, copy);
-            OpenUiPresenter(copy, *data);
+            try {
+                OpenUiPresenter(copy, *data);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
         }
+        if (failure)
+            std::rethrow_exception(failure);
         break;
+    }
     }
 }
 
@@ -291,8 +305,18 @@ void UiLayer::OpenUiPresenter(UiPresenter& presenter, UiDataPtr data)
     RectTransform::Of(object).Stretch();
     object.SetAsLastSibling();
 
-    presenter.ExecuteStateTrigger(Trigger::Open);
-    presenter.SetInitialData(data);
+    // A presenter that can't take its record has nothing sound to show, and left up it would keep the player's
+    // input: close it again, and let the opener hear of the failure.
+    try {
+        presenter.ExecuteStateTrigger(Trigger::Open);
+        presenter.SetInitialData(data);
+    } catch (const std::exception& exception) {
+        Log::Warning(Format("{0} could not be opened and was closed again: {1}", presenter.UiDefinition()->ToString(),
+                            exception.what()),
+                     this);
+        presenter.Close();
+        throw;
+    }
 }
 
 void UiLayer::OnUiClosed(const IUiDefinition& view, UiPresenter& presenter)

@@ -80,6 +80,10 @@ TEST_F(WelcomeBackTest, TheBackKeyPaysThePlainAmountOnce)
     PressBack();
     Hub().Publish(AdsMessages::AdWatchedMessage{.AdDefinition = Ad()});
     EXPECT_EQ(IdleCurrency(), 300);
+
+    OpenPopup(UiViews::QuarterEnteredPopup);
+    PressBack();
+    EXPECT_EQ(IdleCurrency(), 300) << "an opening without a new record pays those earnings again";
 }
 
 TEST_F(WelcomeBackTest, OnlyItsOwnAdMultipliesTheEarnings)

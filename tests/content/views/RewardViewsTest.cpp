@@ -142,6 +142,23 @@ TEST_F(RewardViewsTest, BeingClosedInTheMiddleGrantsEverythingAndLeavesNoCardBeh
     EXPECT_EQ(Amount("resource.Premium"), 6);
 }
 
+TEST_F(RewardViewsTest, AnOpeningWithoutANewRecordHandsNothingOutAgain)
+{
+    const auto& completions = Record<ChestMessages::ChestOpenCompleteMessage>();
+    const ResourceChangesVO rewards = Rewards({{"Premium", 5}});
+    Unbox(rewards, ChestWith(rewards));
+    Tap("ClickArea");
+    Tap("ClickArea");
+    ASSERT_FALSE(IsShown("RewardUnboxingPopup"));
+    EXPECT_EQ(Amount("resource.Premium"), 5);
+
+    Open(UiViews::RewardUnboxingPopup, UiLayers::PortraitPopups);
+    EXPECT_TRUE(TakeError("No Resource Changes set when opening reward unboxing popup"));
+    EXPECT_FALSE(IsShown("RewardUnboxingPopup"));
+    EXPECT_EQ(Amount("resource.Premium"), 5);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
 TEST_F(RewardViewsTest, TheBoxAlsoEntersWithoutAnOpenAnimation)
 {
     UiTemplatesCatalogue::Register(&UiTemplatesCatalogue::RewardUnboxingPopup, [](SceneObject& root) {

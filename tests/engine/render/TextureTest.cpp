@@ -1,3 +1,4 @@
+#include "engine/core/Exceptions.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -75,6 +76,32 @@ TEST_F(TextureTest, TheAtlasCopyPastesOneCellAndKeepsTheRest)
     EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), target);
     EXPECT_EQ(RenderTexture::GetTemporary(8, 8), target);
     EXPECT_NE(RenderTexture::GetTemporary(8, 8), target);
+}
+
+TEST_F(TextureTest, ATextureWithoutItsPixelsShowsEveryBlockAndIsClearElsewhere)
+{
+    const TexturePtr page = Texture::Create(16, 32, {.KeepPixels = false});
+    std::vector<std::uint8_t> block(4 * 4 * 4);
+    for (std::size_t pixel = 0; pixel < block.size(); pixel += 4)
+        std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, block.begin() + pixel);
+    page->SetPixels(0, 0, 4, 4, block);
+    EXPECT_TRUE(page->Pixels().empty());
+    EXPECT_THROW(page->GetPixel(0, 0), InvalidOperationException);
+    EXPECT_THROW(page->SetPixels(14, 0, 4, 4, block), std::out_of_range);
+
+    const RenderTexturePtr target = RenderTexture::Create(16, 32, 0);
+    Graphics::Blit(*page, *target);
+    page->SetPixels(8, 20, 4, 4, block);
+    Graphics::Blit(*page, *target);
+    const TexturePtr shown = target->ReadBack();
+    for (const Vector2Int& pixel : {Vector2Int(0, 0), Vector2Int(3, 3), Vector2Int(8, 20), Vector2Int(11, 23)})
+        EXPECT_EQ(shown->GetPixel(pixel.x, pixel.y), Colors::Red) << pixel.x << ", " << pixel.y;
+    for (const Vector2Int& pixel : {Vector2Int(4, 4), Vector2Int(15, 31), Vector2Int(7, 20)})
+        EXPECT_EQ(shown->GetPixel(pixel.x, pixel.y), Colors::Clear) << pixel.x << ", " << pixel.y;
+
+    EXPECT_FALSE(page->LostPixels());
+    Restart();
+    EXPECT_TRUE(page->LostPixels());
 }
 
 } // namespace

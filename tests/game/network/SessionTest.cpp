@@ -1,7 +1,10 @@
+#include "engine/net/Network.h"
 #include "engine/time/Time.h"
 #include "game/design/IGameDefinitionService.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/network/session/ConnectAccountService.h"
+#include "game/network/session/NetworkStateChart.h"
+#include "game/network/session/NetworkStateEvents.h"
 #include "modules/application/ApplicationMessages.h"
 #include "schema/startup.pb.h"
 #include "tests/engine/support/NetworkWait.h"
@@ -146,6 +149,35 @@ TEST_F(SessionTest, EveryFailureOnTheWayInAlertsAndRetryStartsClean)
     RetryAt(SessionFailed);
     EXPECT_EQ(TakePaths(), (Texts{Login, Design, Startup}));
     ExpectInGame();
+}
+
+TEST_F(SessionTest, ANewAttemptOnceTheLoginHasSucceededChangesNothing)
+{
+    PeerAnswer heldStartup = Answer({
+        "Any(StartupResponse) { cities { cities {" + CityFields + "} } }",
+        R"(Any(SocketLoginResponse) { token: "pass-1" url: ")" + Peer.SocketUrl() + "\" }",
+    });
+    heldStartup.fault = PeerFault::Hold;
+    Peer.AnswerOnce(Startup, heldStartup);
+    const auto tryAgain = [&] {
+        Get<NetworkStateChart>().TriggerEvent(NetworkStateEvents::TryToAuthenticateEvent);
+        Settle();
+    };
+
+    // Each frame would wait for the held answer.
+    Engine::Network::Instance().SetLockstep({});
+    Get<NetworkStateChart>().StartStateMachine();
+    ASSERT_TRUE(Await(*this, [&] { return Peer.Requests().size() == 3; }));
+    tryAgain();
+    EXPECT_EQ(Status(), WaitingForStartup);
+
+    Peer.ReleaseHeldAnswers();
+    RunInLockstepWithNetwork();
+    ASSERT_TRUE(Await(*this, [&] { return Status() == ConnectedToWebSocket; }));
+    tryAgain();
+    ExpectInGame();
+    EXPECT_EQ(TakePaths(), (Texts{Register, Design, Startup}));
+    EXPECT_EQ(Peer.SocketOpenings().size(), 1u);
 }
 
 TEST_F(SessionTest, EachRefusedLoginHasItsAlert)
@@ -294,6 +326,20 @@ TEST_F(SessionTest, ALostSocketIsReopenedAtOnceAndThenWithGrowingPauses)
     }
 
     Peer.OnText(StompScript{});
+    ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+}
+
+TEST_F(SessionTest, NewSocketCredentialsWaitForTheNextConnection)
+{
+    Connect();
+    Receive({R"(Any(SocketLoginResponse) { token: "pass-2" url: ")" + Peer.SocketUrl() + "\" }"});
+    RunFor(2, 0.1);
+    EXPECT_EQ(Peer.SocketOpenings().size(), 1u);
+    EXPECT_EQ(Status(), ConnectedToWebSocket);
+
+    Peer.CutSockets();
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() == 2; }, 30));
+    EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["passcode"], "pass-2");
     ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
 }
 

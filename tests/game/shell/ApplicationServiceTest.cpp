@@ -80,6 +80,17 @@ TEST_F(ApplicationServiceTest, SafeAreaIsWidenedButStaysOnTheScreen)
 {
     Screen::SetSafeArea({10, 100, 520, 800});
     EXPECT_EQ(SafeAreaProvider::Instance().SafeAreaRect(), (Rect{0, 75, 540, 825}));
+
+    // On its side the margins reach into the notch's border, but no further than the screen.
+    const Vector2 portrait = Screen::Size();
+    Screen::SetSize(2340, 1080);
+    Screen::SetSafeArea({132, 0, 2076, 1059});
+    SafeAreaProvider& provider = SafeAreaProvider::Instance();
+    EXPECT_EQ(provider.SafeAreaRect(), (Rect{92, 0, 2156, 1080}));
+    provider.SetSimDevice(SimDevice::Disable);
+    EXPECT_EQ(provider.SafeAreaRect(), (Rect{0, 0, 2340, 1080}));
+    provider.SetSimDevice(SimDevice::None);
+    Screen::SetSize(int(portrait.x), int(portrait.y));
 }
 
 TEST_F(ApplicationServiceTest, QuittingAsksFirstAndIsRefusedOnIos)

@@ -1,5 +1,8 @@
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/VertexHelper.h"
+#include "game/ui/effects/FxUiAtlasCoords.h"
 #include "game/ui/effects/UiGradients.h"
 #include "game/ui/effects/UiPositionEffects.h"
 #include "game/ui/effects/UiTessellator.h"
@@ -62,6 +65,23 @@ TEST_F(MeshEffectsTest, EffectsApplyInOrder)
     const Vector3 bent = Triangles()[0].Position;
     EXPECT_NEAR(bent.x, 84.1, 0.1);
     EXPECT_NEAR(bent.y, -46, 0.1);
+}
+
+TEST_F(MeshEffectsTest, AtlasCoordinatesFollowTheSpriteWithinItsPage)
+{
+    auto& coords = Add<FxUiAtlasCoords>();
+    Image& image = *coords.Object().GetComponent<Image>();
+    coords.target = &image;
+    const TexturePtr page = Texture::Create(256, 128);
+    image.SetSprite(Sprite::FromTexture("Coin", page, Rect{64, 32, 128, 64}));
+    Step();
+    EXPECT_EQ(Triangles()[0].Uv1, Vector2(0.25f, 0.5f));
+    EXPECT_EQ(Triangles()[0].Uv2, Vector2(0.25f, 0.5f));
+
+    image.SetSprite(Sprite::FromTexture("Page", page));
+    Step();
+    EXPECT_EQ(Triangles()[0].Uv1, Vector2(0, 1));
+    EXPECT_EQ(Triangles()[0].Uv2, Vector2(0, 1));
 }
 
 } // namespace

@@ -1,8 +1,13 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "game/integration/ui/UiPresenterKestro.h"
 #include "game/integration/ui/UiServiceExtension.h"
@@ -13,7 +18,12 @@
 #include "game/ui/alerts/ConfirmationPopupUiData.h"
 #include "game/ui/services/BackButtonModel.h"
 #include "game/ui/services/ShowInteractionBlockerMessage.h"
+#include "game/ui/services/WorldCameraModel.h"
+#include "game/ui/widgets/AdjustParticleRenderOrderToCurrentCanvas.h"
+#include "game/ui/widgets/ConstantScreenScaler.h"
+#include "game/ui/widgets/UiEnvelopeImageInParent.h"
 #include "modules/application/IApplicationService.h"
+#include "modules/camera/CameraController.h"
 #include "tests/game/support/FakeServices.h"
 #include "tests/game/support/UiTest.h"
 
@@ -44,6 +54,11 @@ class Alert final : public UiPresenterKestro<AlertPopupUiData> {
         UiPresenterKestro::OnClosed();
         messageHubService->Publish(AlertMessages::AlertPopupClosed{});
     }
+};
+
+/// Reads its record as soon as it has it.
+class Picky final : public UiPresenterKestro<AlertPopupUiData> {
+    void OnSetInitialData() override { (void)UiData(); }
 };
 
 class Question final : public TypedUiPresenter<ConfirmationPopupUiData> {};
@@ -166,6 +181,30 @@ TEST_F(UiServicesTest, UnloadingAnOpenDialogGivesBackTheCityLayersAndTheLock)
     EXPECT_EQ(Locks(), 0);
 }
 
+TEST_F(UiServicesTest, ADialogThatCannotReadItsRecordGivesBackTheScreenAndTheBackKey)
+{
+    Catalogue::Register(&Catalogue::LanguagePopup, [](SceneObject& root) {
+        SceneObject& cross = root.CreateChild("Close");
+        cross.AddComponent<HitArea>();
+        auto& dialog = root.AddComponent<Picky>();
+        dialog.closeButton = &cross.AddComponent<Button>();
+        dialog.isFullScreen = true;
+    });
+    Open(UiViews::QuestsPanel, UiLayers::CityPanels);
+    const Canvas& cityPanels = *Shown<UiPresenter>().at(0)->Object().Parent()->GetComponent<Canvas>();
+
+    Open(UiViews::LanguagePopup, UiLayers::Popups);
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_FALSE(IsShown(UiViews::LanguagePopup));
+    EXPECT_TRUE(cityPanels.IsEnabled());
+    EXPECT_EQ(Locks(), 0);
+
+    int exits = 0;
+    OnBack(BackButtonConsumerType::ExitApp, exits);
+    Player().PressBack();
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(UiServicesTest, AlertsWaitTheirTurnWhileConfirmationsStack)
 {
     Hub().Publish(AlertMessages::ShowErrorMessage{.MessageText = "first"});
@@ -259,6 +298,93 @@ TEST_F(UiServicesTest, TheScalersMatchSlidesFromPhoneToTablet)
         EXPECT_NEAR(UiLayers::MatchWidthOrHeight(), match, 1e-5);
     }
     EXPECT_EQ(UiLayers::Popups.MatchWidthOrHeight(), 0) << "the layers keep the first reading";
+}
+
+TEST_F(UiServicesTest, TheWorldCameraFallsBackToTheMainOneOnceItsSceneIsGone)
+{
+    Engine::Camera& main = Engine::SceneObject::Create("Main").AddComponent<Engine::Camera>();
+    main.isMain = true;
+    Engine::Camera& quarter = Engine::SceneObject::Create("QuarterCamera").AddComponent<Engine::Camera>();
+    WorldCameraModel model;
+    model.SetWorldCamera(&quarter);
+    EXPECT_EQ(model.WorldCamera(), &quarter);
+
+    quarter.Object().Destroy();
+    Step();
+    EXPECT_EQ(model.WorldCamera(), &main);
+    main.Object().Destroy();
+    Step();
+    EXPECT_EQ(model.WorldCamera(), nullptr);
+}
+
+TEST_F(UiServicesTest, ParticlesInACanvasDrawInFrontOfItsRootEvenWhileHidden)
+{
+    SceneObject& root = SceneObject::Create("Root");
+    root.AddComponent<Canvas>().SetSortingOrder(10);
+    SceneObject& effect = root.CreateChild("Panel").CreateChild("Effect");
+    effect.AddComponent<AdjustParticleRenderOrderToCurrentCanvas>().additionalSortingOrder = 1;
+    SceneObject& sparks = effect.CreateChild("Sparks");
+    auto& particles = sparks.AddComponent<ParticleSystem>();
+    sparks.SetActive(false);
+    Step();
+    EXPECT_EQ(particles.sortingOrder, 11);
+
+    SceneObject::Create("Loose").AddComponent<AdjustParticleRenderOrderToCurrentCanvas>();
+    Step();
+    EXPECT_TRUE(TakeError("had no canvas in root"));
+}
+
+TEST_F(UiServicesTest, AWorldMarkerKeepsItsSizeOnScreenAtEveryZoom)
+{
+    Engine::Camera& camera = SceneObject::Create("Camera").AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    auto& controller = SceneObject::Create("Controller").AddComponent<Modules::CameraController>();
+    controller.gameCamera = &camera;
+    controller.runtimeValues.CurrentZoomPercentage = 0.5f;
+    Context().BindInstance(controller);
+
+    SceneObject& marker = SceneObject::Create("Marker");
+    marker.SetPosition({1, 2, 10});
+    marker.AddComponent<ConstantScreenScaler>();
+    const auto span = [&] {
+        const Vector3 up = marker.Position() + Vector3(0, marker.LocalScale().y, 0);
+        return glm::distance(camera.WorldToViewportPoint(marker.Position()), camera.WorldToViewportPoint(up));
+    };
+    for (const float size : {5.0f, 20.0f}) {
+        camera.orthographicSize = size;
+        Step();
+        EXPECT_NEAR(span(), 0.1125f, 1e-4f) << size;
+    }
+
+    // Far off screen, and without a camera, it keeps what it had.
+    marker.SetLocalScale(Vector3(3));
+    marker.SetPosition({1000, 2, 10});
+    Step();
+    EXPECT_EQ(marker.LocalScale(), Vector3(3));
+    camera.Object().Destroy();
+    Step();
+    marker.SetPosition({1, 2, 10});
+    Step();
+    EXPECT_EQ(marker.LocalScale(), Vector3(3));
+}
+
+TEST_F(UiServicesTest, AnEnvelopeTakesTheShapeOfItsPicture)
+{
+    SceneObject& picture = SceneObject::Create("Picture");
+    RectTransform::Of(picture);
+    auto& image = picture.AddComponent<Image>();
+    auto& envelope = picture.AddComponent<UiEnvelopeImageInParent>();
+    envelope.SetAspectRatio(1);
+    picture.SetActive(false);
+
+    image.SetSprite(std::make_shared<Sprite>("Wide", Vector2Int(200, 100), SpriteOptions{}));
+    picture.SetActive(true);
+    EXPECT_FLOAT_EQ(envelope.AspectRatio(), 2);
+
+    picture.SetActive(false);
+    image.SetSprite(nullptr);
+    picture.SetActive(true);
+    EXPECT_FLOAT_EQ(envelope.AspectRatio(), 2) << "without a picture it keeps what it had";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Time.h"
 #include "game/world/effects/FxPresenter.h"
+#include "game/world/effects/KestroMaterialSetter.h"
 #include "game/world/effects/Motions.h"
 #include "game/world/effects/QuarterViewEffectHandler.h"
 #include "game/world/effects/SetStencilMaskComponent.h"
@@ -110,6 +113,34 @@ TEST_F(Effects, ACraneTurnsAndThenRests)
     EXPECT_GT(glm::distance(crane.Forward(), Axis::Forward), 0.3f);
     RunFor(1.5);
     EXPECT_EQ(crane.Rotation(), turned);
+}
+
+TEST_F(Effects, AScrollingEffectWrapsItsDepthAndKeepsTheRest)
+{
+    SceneObject& mist = SceneObject::Create("Mist");
+    mist.SetPosition({4, 5, -3});
+    mist.AddComponent<FxMoveObject>().loop = 2;
+    const double frame = (2.5 - Time::GameTime()) / 10;
+    RunFor(frame * 10, frame);
+    EXPECT_NEAR(Time::GameTime(), 2.5, 1e-6);
+    EXPECT_NEAR(mist.Position().z, 0.5f, 1e-4f);
+    EXPECT_EQ(Vector2(mist.Position()), Vector2(4, 5));
+}
+
+TEST_F(Effects, AnObjectTakesItsOwnTexturesWithoutTouchingTheSharedMaterial)
+{
+    SceneObject& wall = MeshRenderer::CreateCube();
+    const Renderer& renderer = *wall.GetComponent<Renderer>();
+    auto& setter = wall.AddComponent<KestroMaterialSetter>();
+    EXPECT_EQ(renderer.propertyBlock.GetTexture("_AmbientOcclusionTex"), Texture::White());
+
+    const TexturePtr bricks = Texture::Create(4, 4);
+    const TexturePtr shade = Texture::Create(4, 4);
+    setter.SetMainMap(bricks);
+    setter.SetAmbientOcclusionMap(shade);
+    EXPECT_EQ(renderer.propertyBlock.GetTexture("_MainTex"), bricks);
+    EXPECT_EQ(renderer.propertyBlock.GetTexture("_AmbientOcclusionTex"), shade);
+    EXPECT_NE(renderer.SharedMaterial()->MainTexture(), bricks);
 }
 
 } // namespace

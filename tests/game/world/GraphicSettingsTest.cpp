@@ -32,6 +32,33 @@ TEST_F(GraphicSettings, TheFirstOverallLevelFollowsTheDevice)
     }
 }
 
+TEST_F(GraphicSettings, SmallDevicesCapEachSetting)
+{
+    using enum QualitySettingType;
+    const GraphicsHardware lowMemory{1023, 2048}, noHalfFloats{4096, 2048, true, false},
+        noInstancing{4096, 2048, false};
+    // The initial cap, then the highest level ever applied.
+    const std::tuple<GraphicsHardware, QualitySettingType, QualitySettingValue, QualitySettingValue> cases[] = {
+        {lowMemory, Shadows, Mid, Mid},
+        {lowMemory, TargetResolution, Low, Low},
+        {lowMemory, TrafficSimulation, Mid, Low},
+        {lowMemory, Vegetation, Mid, Mid},
+        {{1024, 2048}, TrafficSimulation, High, Mid},
+        {noHalfFloats, AmbientOcclusion, Low, Low},
+        {noHalfFloats, Shadows, Mid, Mid},
+        {noInstancing, Vegetation, Low, Low},
+        {{}, FPS, Mid, Ultra},
+        {lowMemory, Models, Ultra, Ultra},
+    };
+    SystemInfo::Instance().DeviceModel = "any";
+    for (const auto& [hardware, type, initial, highest] : cases) {
+        Global<GraphicsHardware>() = hardware;
+        const RenderingOptionCapability capability = DeviceCapabilities().GetRenderingOptionCapability(type);
+        EXPECT_EQ(capability.initialMaxCapability, initial) << static_cast<int>(type);
+        EXPECT_EQ(capability.maxCapability, highest) << static_cast<int>(type);
+    }
+}
+
 TEST_F(GraphicSettings, TheOverallLevelIsAppliedAtStartAndEachChangeAtOnce)
 {
     GraphicSettingCatalogue levels{{{.ShadowValues = {EShadowType::None}, .FPSQualitySettingValues = {20}},

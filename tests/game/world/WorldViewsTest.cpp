@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/design/BuildingSlotEnumExtensions.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/city/ICityGroupVO.h"
 #include "game/features/quarter/view/QuarterUpgradeNotificationView.h"
 #include "game/ui/widgets/ScrollRectExtensions.h"
 #include "game/world/DecorationViewFactory.h"
@@ -54,6 +56,28 @@ TEST_F(WorldViewsTest, CameraColumnsFillTheGridsDiagonals)
     for (const auto& [slots, columns] : {std::pair{0, 1}, {1, 1}, {3, 2}, {4, 3}, {8, 4}, {9, 5}})
         EXPECT_EQ(QuarterHelpers::GetQuarterCameraColumns(slots), columns);
     EXPECT_THROW(QuarterHelpers::GetQuarterCameraColumns(10), std::out_of_range);
+}
+
+TEST_F(WorldViewsTest, RectanglesOnTheCityMapOverlapOnlyWhereTheyShareTiles)
+{
+    struct Square final : ICityMapObjectRectangle {
+        Vector2Int Size() const override { return {3, 3}; }
+    } square;
+    for (const auto& [x, y, w, h, overlaps] : {std::tuple{3, 0, 2, 2, false},
+                                               {2, 2, 2, 2, true},
+                                               {-2, 0, 2, 3, false},
+                                               {0, -2, 1, 3, true},
+                                               {1, 1, 1, 1, true},
+                                               {0, 3, 3, 1, false}})
+        EXPECT_EQ(CityMapObjectRectangleExtension::IsOverlapping(square, x, y, w, h), overlaps)
+            << x << ", " << y << ", " << w << ", " << h;
+
+    QuarterDefinition wide;
+    wide.Width = 3;
+    wide.Height = 2;
+    const Bounds bounds = QuarterHelpers::GetQuarterBounds(4, 6, wide);
+    EXPECT_EQ(bounds.Min(), Vector3(4, 0, 6));
+    EXPECT_EQ(bounds.Max(), Vector3(7, 0, 8));
 }
 
 TEST_F(WorldViewsTest, TheQuarterBoundaryIsALineWhenWidestAndASquareWhenClosest)

@@ -181,6 +181,25 @@ TEST_F(CameraControllerTest, AFocusBeyondTheBoundaryArrivesAtTheNearestPlaceForI
     EXPECT_EQ(arrivals.size(), 1u);
 }
 
+TEST_F(CameraControllerTest, AFocusReportsInTheFrameInWhichBothHalvesHaveArrived)
+{
+    Step();
+    camera.focusConfig = GetFocusConfigurationByWorldPosition({30, 0, 30});
+    camera.focusConfig.IsMoving = false;
+    Step();
+    EXPECT_EQ(arrivals.size(), 1u) << "nothing to move or zoom";
+
+    camera.focusConfig = GetFocusConfigurationByWorldPosition(GroundAt(Centre) + Vector3(0.04f, 0, 0));
+    Step();
+    EXPECT_EQ(arrivals.size(), 2u) << "already within reach";
+
+    camera.focusConfig = GetFocusConfigurationByTransformWithZoom(nullptr, 0.8f);
+    camera.focusConfig.IsMoving = false;
+    ASSERT_TRUE(RunUntil([&] { return arrivals.size() == 3; }));
+    EXPECT_NEAR(camera.runtimeValues.CurrentZoomPercentage, 0.8f, 0.01f);
+    EXPECT_GT(std::abs(camera.runtimeValues.CurrentZoomPercentage - 0.8f), 0.001f) << "it reports on nearing";
+}
+
 TEST_F(CameraControllerTest, ATouchEndsAFocusSilentlyUnlessThatLocksTheInput)
 {
     const Vector3 target{50, 0, 0};

@@ -105,6 +105,23 @@ TEST_F(PromiseTest, OnlyTheFirstListenerGetsEarlierProgress)
     EXPECT_THAT(heard, testing::ElementsAre(0.25f, 1, -1));
 }
 
+TEST_F(PromiseTest, AnInstructionYieldedTwiceInARowIsWaitedForAndRaisedOnce)
+{
+    struct Gate final : PromiseCustomYieldInstruction {
+        bool IsDone() const override { return Open; }
+        bool Open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto promise = Start({ToPromise(gate), ToPromise(gate)});
+    int raised = 0;
+    promise->OnCustom<Gate>({this, [&](const Gate&) { ++raised; }});
+    Step(3);
+    EXPECT_FALSE(promise->IsMarkedAsFinished());
+    gate->Open = true;
+    EXPECT_EQ(FramesUntilSettled(promise), 2);
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(PromiseTest, DisposedServiceRunsNothing)
 {
     ICoroutineService& service = Coroutines();

@@ -248,6 +248,70 @@ TEST_F(StateChartTest, HistoryReturnsToTheLastChildAndTerminateSkipsExits)
     EXPECT_EQ(Fire(Back), "");
 }
 
+TEST_F(StateChartTest, NotificationsFollowActionsAndStopRunsNoExit)
+{
+    Start([&](Editor& e) {
+        auto& s = Noted(e, "s");
+        auto& t = Working(e, "t");
+        e.Initial().Transition().Target(s);
+        s.Event(Go).Effect(Note("eff")).Target(t);
+        t.Event(Back).Target(e.Final());
+    });
+    chart->StateEntryEvent.Add(this, [this] { trace += "entered "; });
+    chart->StateExitEvent.Add(this, [this] { trace += "exited "; });
+    Take();
+    EXPECT_EQ(Fire(Go), "-s exited eff +t entered ");
+    tokens["t"]->AbortEvent.Add(this, [this] { trace += "aborted "; });
+    trace.clear();
+    chart->Stop();
+    EXPECT_EQ(Take(), "aborted stop ");
+    chart->Stop();
+    EXPECT_EQ(Take(), "");
+    chart->Start();
+    EXPECT_EQ(Take(), "+s entered ");
+    EXPECT_EQ(chart->Vertices()[0]->ActivityMeter(), 1);
+    EXPECT_EQ(chart->Vertices()[1]->ActivityMeter(), 0);
+}
+
+TEST_F(StateChartTest, DeepTargetSkipsInitialsAndANestedFinalClearsHistory)
+{
+    Start([&](Editor& e) {
+        auto& outer = Noted(e, "outer");
+        auto& history = outer.Nest().ShallowHistory();
+        auto& a = Noted(outer.Nest(), "a");
+        auto& b = Working(outer.Nest(), "b");
+        auto& other = Noted(e, "other");
+        e.Initial().Transition().Target(other);
+        outer.Nest().Initial().Transition().Target(a);
+        history.Transition().Target(a);
+        other.Event(Go).Target(b);
+        b.Transition().Target(outer.Nest().Final());
+        outer.Transition().Target(other);
+        other.Event(Back).Target(history);
+    });
+    EXPECT_EQ(Take(), "+other ");
+    EXPECT_EQ(Fire(Go), "-other +outer +b ");
+    EXPECT_EQ(Complete("b"), "-b -outer +other ");
+    EXPECT_EQ(Fire(Back), "-other +outer +a ");
+}
+
+TEST_F(StateChartTest, StopFromAnEntryActionLetsTheStepFinishAndTheChartRestart)
+{
+    Start([&](Editor& e) {
+        auto& a = Noted(e, "a");
+        auto& b = Noted(e, "b").Entry({this, [&] { chart->Stop(); }}).Entry(Note("b2"));
+        e.Initial().Transition().Target(a);
+        a.Event(Go).Target(b);
+        b.Transition().Target(Noted(e, "c"));
+    });
+    Take();
+    EXPECT_EQ(Fire(Go), "-a +b stop b2 ");
+    EXPECT_EQ(Fire(Go), "");
+    chart->Start();
+    EXPECT_EQ(Take(), "+a ");
+    EXPECT_EQ(Fire(Go), "-a +b stop b2 ");
+}
+
 } // namespace
 
 } // namespace Zavrinto::Core

@@ -22,12 +22,13 @@ TEST_F(MainThreadQueueTest, RunsWorkFromOtherThreadsInOrderAndOnTime)
         Queue::QueueOnMainThread([&] { ran += 'd'; }, -1);
         Queue::QueueOnMainThread([&] { Queue::QueueOnMainThread([&] { ran += 'n'; }); });
         Queue::QueueOnMainThread(nullptr);
+        Queue::QueueOnMainThread([] { throw 7; });
         Queue::QueueOnMainThread([&] { ran += Queue::IsOnEngineMainThread() ? 'a' : '?'; });
     }).join();
 
     Step();
     EXPECT_EQ(ran, "ad");
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 2u);
     RunFor(0.4);
     EXPECT_EQ(ran, "adn");
     RunFor(0.2);

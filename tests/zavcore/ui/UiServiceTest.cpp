@@ -133,13 +133,89 @@ TEST_F(UiServiceTest, HooksRunInOrderWithoutAnAnimation)
 
     Ui().OpenUi(WithPart, Back);
     EXPECT_EQ(TakeJournal(), "OPENED sub opening opened sub data:A");
-    EXPECT_THROW(Ui().OpenUi(WithPart, Back, OtherRecord{}), InvalidCastException);
 
     const Handle<NotePresenter> presenter = Shown().at(0);
     Ui().UnloadUi(WithPart, Back);
     EXPECT_EQ(TakeJournal(), "closed sub CLOSED sub unloaded");
     Step();
     EXPECT_FALSE(presenter);
+}
+
+// A presenter that reads its record as it gets it, as most screens of the game do.
+class StrictPresenter final : public TypedUiPresenter<Note> {
+    void OnSetInitialData() override { Write("data:" + UiData().Text); }
+    void OnClosed() override { Write("closed"); }
+};
+
+TEST_F(UiServiceTest, AViewThatCannotTakeItsRecordIsClosedAgain)
+{
+    Register("Strict", [](SceneObject& root) { root.AddComponent<StrictPresenter>(); });
+    Register("StrictAnimated", [](SceneObject& root) {
+        root.AddComponent<StrictPresenter>();
+        root.AddComponent<HeldAnimation>();
+    });
+    static const AssetNameUiDefinition modal{"Strict", OpenBehaviour::Modal};
+    static const AssetNameUiDefinition queued{"Strict", OpenBehaviour::Queued};
+    static const AssetNameUiDefinition animated{"StrictAnimated", OpenBehaviour::Modal};
+    const auto strict = [] { return SceneManager::Instance().FindObjectsOfType<StrictPresenter>(); };
+    JournalEvents();
+
+    // Without a record, opened from a routine while it loads.
+    Ui().OpenUi(modal, Front);
+    Load();
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_EQ(TakeJournal(), "LOADED OPENED closed CLOSED");
+    EXPECT_TRUE(strict().empty());
+
+    // With a record of another type, opened at once: the opener hears of it.
+    EXPECT_THROW(Ui().OpenUi(modal, Front, OtherRecord{}), InvalidCastException);
+    EXPECT_EQ(TakeJournal(), "OPENED closed CLOSED");
+    EXPECT_TRUE(strict().empty());
+
+    // A shown view given a bad record goes too; a later sound open shows it again.
+    Ui().OpenUi(modal, Front, Note{.Text = "A"});
+    EXPECT_THROW(Ui().OpenUi(modal, Front, OtherRecord{}), InvalidCastException);
+    EXPECT_EQ(TakeJournal(), "OPENED data:A closed CLOSED");
+    Ui().OpenUi(modal, Front, Note{.Text = "B"});
+    ASSERT_EQ(strict().size(), 1u);
+    EXPECT_TRUE(strict()[0]->Interactable());
+    Ui().CloseUi(modal, Front);
+    TakeJournal();
+
+    // A queued view moves on to the next open behind the bad one.
+    Ui().OpenUi(queued, Back, OtherRecord{});
+    Ui().OpenUi(queued, Back, Note{.Text = "C"});
+    Load();
+    EXPECT_TRUE(TakeError("but was opened with"));
+    EXPECT_EQ(TakeJournal(), "LOADED OPENED closed OPENED data:C CLOSED");
+    ASSERT_EQ(strict().size(), 1u);
+    EXPECT_EQ(strict()[0]->UiData().Text, "C");
+    Ui().CloseAllUi();
+    TakeJournal();
+
+    // Of a stacked view, only the copy with the bad record goes.
+    static const AssetNameUiDefinition stacked{"Strict", OpenBehaviour::Stacked};
+    Ui().OpenUi(stacked, Overlay, Note{.Text = "D"});
+    Ui().OpenUi(stacked, Overlay);
+    Ui().OpenUi(stacked, Overlay, Note{.Text = "E"});
+    Load();
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_EQ(TakeJournal(), "LOADED OPENED data:D LOADED OPENED closed CLOSED LOADED OPENED data:E");
+    ASSERT_EQ(strict().size(), 2u);
+    EXPECT_EQ(strict()[1]->UiData().Text, "E");
+    Ui().CloseAllUi();
+    TakeJournal();
+
+    // While an open animation plays, the view closes without waiting for it.
+    Ui().OpenUi(animated, Front);
+    Load();
+    EXPECT_TRUE(TakeError("data record is missing"));
+    EXPECT_EQ(TakeJournal(), "LOADED OPENED");
+    const auto& animation = *SceneManager::Instance().FindObjectsOfType<HeldAnimation>(Inactive::Include).at(0);
+    animation.EndOpening();
+    animation.EndClosing();
+    EXPECT_EQ(TakeJournal(), "closed CLOSED");
+    EXPECT_TRUE(strict().empty());
 }
 
 TEST_F(UiServiceTest, AnimationsDelayTheEndsAndCanBeInterrupted)

@@ -133,6 +133,10 @@ void MainLoop::RunWhile(const std::function<bool()>& goOn)
         if (!goOn())
             return;
 
+        if (Screen::TakeFrameWaitSkip()) {
+            nextFrame = AwakeSeconds();
+            continue;
+        }
         // A late frame is not made up for by early ones.
         nextFrame = std::max(nextFrame + 1.0 / Screen::TargetFrameRate(), AwakeSeconds());
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - AwakeSeconds()));

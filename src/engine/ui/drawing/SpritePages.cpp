@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_rect_pack.h>
 
@@ -92,7 +93,8 @@ private:
 struct SpritePages::Page {
     Page() { stbrp_init_target(&Packer, PageSide, PageSide, Nodes.data(), PageSide); }
 
-    TexturePtr Pixels = Texture::Create(PageSide, PageSide);
+    // Packed blocks are only ever added, so main memory need not hold a page once the device has it.
+    TexturePtr Pixels = Texture::Create(PageSide, PageSide, {.KeepPixels = false});
     std::array<stbrp_node, PageSide> Nodes;
     stbrp_context Packer;
 };
@@ -128,7 +130,8 @@ void SpritePages::DropIfCrowded()
     // What was packed right after a drop is all in use, and must not cause the next one.
     if (std::exchange(_justDropped, false))
         _pageLimit = std::max(_pageLimit, _pages.size());
-    if (_pages.size() <= _pageLimit)
+    const bool lost = std::ranges::any_of(_pages, [](const auto& page) { return page->Pixels->LostPixels(); });
+    if (_pages.size() <= _pageLimit && !lost)
         return;
     _pages.clear();
     _placements.clear();

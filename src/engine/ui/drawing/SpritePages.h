@@ -22,7 +22,8 @@ public:
     /// Null stands for plain white. `reduction` is how many of the sprite's pixels fall on one of the screen's.
     Placement Place(const Sprite* sprite, float reduction);
 
-    /// Starts afresh once many pages have piled up, since nothing is ever taken out of one.
+    /// Starts afresh once many pages have piled up, since nothing is ever taken out of one, or once the pages have gone
+    /// with the graphics context.
     void DropIfCrowded();
     /// Changes when earlier placements should be asked for again.
     int Generation() const { return _generation; }

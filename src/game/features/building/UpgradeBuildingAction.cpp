@@ -28,6 +28,8 @@ QuarterUpdates UpgradeBuildingAction::UpdateModel(const Params& params, Engine::
 {
     const QuarterPtr quarter = params.QuarterVO;
     const BuildingPtr building = quarter->GetBuildingForSlot(params.SlotDefinition->BuildingSlot);
+    if (!building)
+        return ActionsHelper::CollectQuarterResourceUpdate(*quarter);
     const BuildingDefinition& definition = *building->BuildingDefinition;
 
     quarter->IdleResource.Amount -= params.UpgradeCost;

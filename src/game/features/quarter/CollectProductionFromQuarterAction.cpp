@@ -28,7 +28,8 @@ std::string_view CollectProductionFromQuarterAction::FindRefusal(const Params& p
 
 QuarterUpdates CollectProductionFromQuarterAction::UpdateModel(const Params& params, Engine::DateTime timeStamp)
 {
-    _cityProductionService.CollectProduction(StoredQuarter(params), timeStamp);
+    if (const QuarterPtr quarter = StoredQuarter(params); quarter && quarter->IsProductionCollectable(timeStamp))
+        _cityProductionService.CollectProduction(quarter, timeStamp);
     return AllQuarters();
 }
 

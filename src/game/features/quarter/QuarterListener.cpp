@@ -98,6 +98,12 @@ Engine::Routine QuarterListener::ShowPrestigeWelcome(QuarterPtr quarter)
 Engine::Routine QuarterListener::ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway)
 {
     co_yield PopupDelay;
+    // A tutorial that began meanwhile would lie under the popup, and could not go on.
+    if (DPL::TutorialDataProvider().IsTutorialRunning()) {
+        _welcomeBackUnpaid = false;
+        _quarterProductionService.CollectQuarterIdleProduction(quarter, quarter->LastIdleProductionAmount, false, 1.0);
+        co_return;
+    }
     _uiService.OpenUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups,
                       QuarterEnteredPopupUiData{.QuarterVO = quarter, .TimeSinceLastCollection = timeAway});
 }

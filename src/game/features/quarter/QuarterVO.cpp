@@ -76,7 +76,8 @@ bool QuarterVO::IsProductionCollectable(Engine::DateTime now) const
     const QuarterProductionDefinition* production =
         IsComplete() ? PrestigeDefinition().QuarterProductionDefinition : nullptr;
     return production && LastProductionCollected &&
-           DPL::CityProductionDataProvider().CalculateGeneratedAmount(*this, now) >= production->MinimumHarvestAmount;
+           static_cast<double>(DPL::CityProductionDataProvider().CalculateGeneratedAmount(*this, now)) >=
+               static_cast<double>(production->MinimumHarvestAmount);
 }
 
 Engine::TimeSpan QuarterVO::GetTimespanSinceLastQuarterProductionCollection(Engine::DateTime now) const

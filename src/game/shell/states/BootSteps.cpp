@@ -116,8 +116,8 @@ Routine PreloadAssetsState::PreloadUiViews()
     std::vector<Routine> loads{
         _iconFactory->Initialize(),
         _uiConfigurationFactory->Initialize(),
-        _cityGroupViewConfigurationFactory->Initialize(),
         _trafficSimulationFactory->Initialize(),
+        _cityGroupViewConfigurationFactory->Initialize(),
     };
     co_yield CoroutineHelper::RunInParallel(std::move(loads));
     Complete();

@@ -1,5 +1,6 @@
 #include "game/ui/loading/GameLoadingScreenPresenter.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -15,10 +16,17 @@ void GameLoadingScreenPresenter::OnOpened()
 {
     versionText->SetText(PlayerLine() + "\nClient version: " + _applicationService->GetFullVersionString());
     loadingIndicator->SetLocalRotation(Euler(0, 0, 0));
+    _shownSeconds = 0;
 }
 
 void GameLoadingScreenPresenter::Update()
 {
+    // The boot is quicker when its frames don't wait, but a boot that hangs must not keep a core busy.
+    constexpr float UnhurriedAfterSeconds = 10;
+    _shownSeconds += Time::UnscaledDeltaTime();
+    if (_shownSeconds < UnhurriedAfterSeconds)
+        Screen::SkipFrameWait();
+
     constexpr float DegreesPerSecond = -50;
     const Quaternion turn = Euler(0, 0, DegreesPerSecond * Time::DeltaTime());
     loadingIndicator->SetLocalRotation(glm::normalize(loadingIndicator->LocalRotation() * turn));

@@ -35,6 +35,7 @@ private:
     Engine::Inject<Modules::IApplicationService> _applicationService;
     Engine::Inject<Core::IPortalService> _portalService;
     Engine::Inject<DotEnvConfig> _dotEnvConfig;
+    float _shownSeconds = 0;
 };
 
 } // namespace Zavrinto::Game

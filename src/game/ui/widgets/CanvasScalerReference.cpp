@@ -10,6 +10,8 @@ using namespace Engine;
 
 bool CanvasScalerReference::Similar(const CanvasScaler& scaler) const
 {
+    if (!canvasScalerTemplate)
+        return false;
     const CanvasScalerSettings& a = canvasScalerTemplate->Settings();
     const CanvasScalerSettings& b = scaler.Settings();
     return a.ScaleMode == b.ScaleMode && a.MatchMode == b.MatchMode && a.Unit == b.Unit &&

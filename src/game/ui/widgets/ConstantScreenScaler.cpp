@@ -11,6 +11,9 @@ using namespace Engine;
 void ConstantScreenScaler::LateUpdate()
 {
     constexpr float FarOffScreen = 2;
+    // The world camera goes with its scene; until the next one is set the object keeps its size.
+    if (!_cameraController->gameCamera)
+        return;
     const Camera& camera = _cameraController->Camera();
     SceneObject& object = Object();
     const Vector3 origin = camera.WorldToViewportPoint(object.Position());

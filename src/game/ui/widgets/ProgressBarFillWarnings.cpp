@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/integration/logger/LoggerGame.h"
+#include "zavcore/logger/CoreLogger.h"
 
 namespace Zavrinto::Game {
 
@@ -14,6 +16,10 @@ void ProgressBarFillWarnings::Awake()
 
 void ProgressBarFillWarnings::OnEnable()
 {
+    if (!_slider) {
+        Core::CoreLogger::Error(LoggerGame::Game_Error, "ProgressBarFillWarnings needs a slider on " + Object().Name());
+        return;
+    }
     _slider->OnValueChanged.Add(this, &ProgressBarFillWarnings::OnSliderValueChanged);
     EvaluateSliderWarnings();
 }
@@ -27,8 +33,10 @@ void ProgressBarFillWarnings::OnDisable()
 void ProgressBarFillWarnings::EvaluateSliderWarnings()
 {
     const float fill = _slider->NormalizedValue();
-    for (const WarnSign& sign : warnSignObjects)
-        sign.SceneObject->SetActive(fill >= sign.WarnActivationValue);
+    for (const WarnSign& sign : warnSignObjects) {
+        if (sign.SceneObject)
+            sign.SceneObject->SetActive(fill >= sign.WarnActivationValue);
+    }
 }
 
 } // namespace Zavrinto::Game

@@ -123,6 +123,19 @@ BillboardAtlas::BillboardAtlas(Component& routineHolder, BillboardSettings setti
     Clear();
 }
 
+BillboardAtlas::~BillboardAtlas()
+{
+    // A game that quits or reloads within the delay would otherwise draw every picture again at its next start.
+    if (!_unsaved)
+        return;
+    try {
+        if (!Serialize())
+            InvalidateCacheFiles();
+    } catch (const std::exception& failure) {
+        Log::Warning("Could not serialize Atlas at " + SerializationPath().string() + ": '" + failure.what() + "'");
+    }
+}
+
 std::optional<BillboardAtlasEntry> BillboardAtlas::TryGetEntry(const std::string& name,
                                                                const BillboardGuidHolder* holder) const
 {
@@ -160,6 +173,7 @@ void BillboardAtlas::Clear()
 
 void BillboardAtlas::SetDirty()
 {
+    _unsaved = true;
     _pendingWrite.Stop();
     _pendingWrite = _routineHolder.StartCoroutine(SerializeDelayed());
 }
@@ -167,6 +181,7 @@ void BillboardAtlas::SetDirty()
 Routine BillboardAtlas::SerializeDelayed()
 {
     co_yield WaitForSeconds{SerializeDelaySeconds};
+    _unsaved = false;
     if (!Serialize())
         InvalidateCacheFiles();
 }

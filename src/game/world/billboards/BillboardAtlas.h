@@ -15,6 +15,9 @@ public:
 
     /// Loads the cache. The delayed write runs on `routineHolder`.
     BillboardAtlas(Engine::Component& routineHolder, BillboardSettings settings);
+    /// Writes what the delayed write has not yet.
+    ~BillboardAtlas() override;
+    BillboardAtlas(const BillboardAtlas&) = delete;
 
     /// Nothing also when the stored picture shows another version of the art.
     std::optional<BillboardAtlasEntry> TryGetEntry(const std::string& name, const BillboardGuidHolder* holder) const;
@@ -36,6 +39,7 @@ private:
     std::vector<BillboardAtlasPage> _atlasPages;
     Engine::OrderedMap<std::string, BillboardAtlasEntry> _entries;
     Engine::RoutineHandle _pendingWrite;
+    bool _unsaved = false;
 };
 
 } // namespace Zavrinto::Game

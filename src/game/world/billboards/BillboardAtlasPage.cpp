@@ -48,8 +48,9 @@ Vector4 BillboardHelper::RectToVector4Xywh(const Rect& rect)
 BillboardAtlasPage::BillboardAtlasPage(BillboardSettings settings, int atlasPageIndex)
     : _billboardSettings(std::move(settings)),
       _atlasPageIndex(atlasPageIndex),
-      _atlasTexture(Engine::Texture::Create(_billboardSettings.AtlasWidth, _billboardSettings.AtlasHeight,
-                                            {.MipMaps = true, .MipMapBias = _billboardSettings.MipMapBias}))
+      _atlasTexture(
+          Engine::Texture::Create(_billboardSettings.AtlasWidth, _billboardSettings.AtlasHeight,
+                                  {.MipMaps = true, .MipMapBias = _billboardSettings.MipMapBias, .KeepPixels = false}))
 {
     _atlasTexture->SetName(File("").filename());
 }
@@ -88,7 +89,8 @@ BillboardAtlasEntry BillboardAtlasPage::ReplaceEntry(RenderTexture& render, std:
     paste->SetVector("_PastedImageScale", BillboardHelper::RectToVector4Xywh(crop));
     RenderTexturePtr page = RenderTexture::GetTemporary(_atlasTexture->Width(), _atlasTexture->Height());
     Graphics::Blit(render, *page, paste.get());
-    _atlasTexture->ReadPixels(*page);
+    _unwritten = page->ReadBack();
+    _atlasTexture->SetPixels(0, 0, _unwritten->Width(), _unwritten->Height(), _unwritten->Pixels());
     RenderTexture::ReleaseTemporary(std::move(page));
 
     _dirty = true;
@@ -99,15 +101,33 @@ bool BillboardAtlasPage::Serialize()
 {
     if (!_dirty)
         return true;
+    const TexturePtr pixels = PixelsToWrite();
+    if (!pixels) {
+        Log::Warning(
+            Format("Could not serialize atlas page {0}: '{1}'", _atlasPageIndex, "there is nothing to draw with"));
+        return false;
+    }
     try {
         Files::WriteAtomically(InfoFile(), std::to_string(_currentIndex));
-        Files::WriteAtomically(ImageFile(), _atlasTexture->EncodeToPng());
+        Files::WriteAtomically(ImageFile(), pixels->EncodeToPng());
     } catch (const FileException& failure) {
         Log::Warning(Format("Could not serialize atlas page {0}: '{1}'", _atlasPageIndex, failure.what()));
         return false;
     }
+    _unwritten = nullptr;
     _dirty = false;
     return true;
+}
+
+TexturePtr BillboardAtlasPage::PixelsToWrite()
+{
+    if (_unwritten || !Graphics::CanDraw() || _atlasTexture->LostPixels())
+        return _unwritten;
+    RenderTexturePtr copy = RenderTexture::GetTemporary(_atlasTexture->Width(), _atlasTexture->Height());
+    Graphics::Blit(*_atlasTexture, *copy);
+    TexturePtr pixels = copy->ReadBack();
+    RenderTexture::ReleaseTemporary(std::move(copy));
+    return pixels;
 }
 
 bool BillboardAtlasPage::Deserialize()
@@ -118,14 +138,13 @@ bool BillboardAtlasPage::Deserialize()
         Log::Warning("Could not determine current index");
         return false;
     }
-    const TexturePtr image = Engine::Texture::Decode(Files::Read(ImageFile()).value_or(""), _atlasTexture->Options());
+    const TexturePtr image = Engine::Texture::Decode(Files::Read(ImageFile()).value_or(""));
     if (!info || !image || image->Size() != _atlasTexture->Size()) {
         Log::Warning(
             Format("Could not deserialize atlas page {0}: '{1}'", _atlasPageIndex, "a file is missing or damaged"));
         return false;
     }
-    image->SetName(_atlasTexture->Name());
-    _atlasTexture = image;
+    _atlasTexture->SetPixels(0, 0, image->Width(), image->Height(), image->Pixels());
     _currentIndex = *used;
     _dirty = false;
     return true;

@@ -42,7 +42,8 @@ Engine::Vector4 RectToVector4Xywh(const Engine::Rect& rect);
 
 } // namespace BillboardHelper
 
-/// A texture of equal cells, which are taken in order and never freed. The atlas owns it.
+/// A texture of equal cells, which are taken in order and never freed. The atlas owns it. Writing a page that is not
+/// new needs a graphics context.
 class BillboardAtlasPage {
 public:
     BillboardAtlasPage(BillboardSettings settings, int atlasPageIndex);
@@ -67,9 +68,14 @@ private:
     std::filesystem::path InfoFile() const { return File(".txt"); }
     std::filesystem::path ImageFile() const { return File(".png"); }
 
+    /// What is to be written, read back from the device when it is not at hand.
+    Engine::TexturePtr PixelsToWrite();
+
     BillboardSettings _billboardSettings;
     int _atlasPageIndex;
+    /// On the device only. Its picture stays in main memory, in `_unwritten`, only until it has been written.
     Engine::TexturePtr _atlasTexture;
+    Engine::TexturePtr _unwritten;
     int _currentIndex = 0;
     bool _dirty = false;
 };

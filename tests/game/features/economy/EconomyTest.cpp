@@ -16,6 +16,8 @@
 #include "game/features/city/ICityService.h"
 #include "game/features/idle/IdleMessages.h"
 #include "game/features/managers/IManagerDataProvider.h"
+#include "game/features/managers/ManagerMessages.h"
+#include "game/features/managers/ManagerVO.h"
 #include "game/features/managers/UpgradeManagerAction.h"
 #include "game/features/production/AutomateProductionAction.h"
 #include "game/features/production/CollectProductionManualAction.h"
@@ -35,11 +37,13 @@
 #include "game/features/resources/IResourceService.h"
 #include "game/features/structure/BuildStructureAction.h"
 #include "game/features/upgrades/IUpgradeService.h"
+#include "game/features/upgrades/UpgradeVO.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "schema/building.pb.h"
 #include "schema/communication.pb.h"
 #include "schema/quarter.pb.h"
+#include "tests/game/support/UiTest.h"
 
 namespace Zavrinto::Game {
 namespace {
@@ -127,6 +131,33 @@ TEST_F(Economy, AQuarterIsPlayedFromItsFirstBuildingToPrestige)
                                         "/game/managers/upgrade", "/game/quarter/collect", "/game/quarter/prestige"}));
 }
 
+TEST_F(Economy, OnlyOneUnlockResourceUnlocksAManagerAndOnlyOnce)
+{
+    const std::string unlock = "resource.manager_test_01";
+    std::vector<std::string> heard;
+    Hub().Subscribe<ManagerMessages::ManagerUpdatedMessage>(this, [&](const auto&) { heard.push_back("updated"); });
+    Hub().Subscribe<ManagerMessages::ManagerUnlockedMessage>(this, [&](const auto&) { heard.push_back("unlocked"); });
+    Hub().Subscribe<ManagerMessages::ManagerUpgradedMessage>(this, [&](const auto& message) {
+        heard.push_back(fmt::format("upgraded {} to {}", message.PreviousLevel, message.NewLevel));
+    });
+
+    Grant("resource.card_test_01", 3);
+    Grant(unlock, 0);
+    EXPECT_TRUE(TakeErrors().empty());
+    for (const int change : {2, -1})
+        Grant(unlock, change);
+    EXPECT_EQ(TakeErrors().size(), 2u) << "an unlock resource changes by one";
+    EXPECT_TRUE(heard.empty());
+
+    Grant(unlock, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"updated", "unlocked", "upgraded 0 to 1"}));
+    EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 1);
+    Grant(unlock, 1);
+    EXPECT_EQ(heard.size(), 3u) << "an owned manager is unlocked only once";
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(Ui().Openings(UiViews::ManagerUnlockedPopup).size(), 1u);
+}
+
 TEST_F(Economy, ARefusedActionChangesAndSendsNothing)
 {
     Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)});
@@ -152,6 +183,35 @@ TEST_F(Economy, TheLargestUpgradeStopsAtTheMoneyOrAtTheNextMilestone)
         EXPECT_EQ(DPL::BuildingDataProvider().GetMaxPossibleUpgrades(*Quarter, Stall().DefinitionId(), cost), levels);
         EXPECT_EQ(cost, IdleNumber(price));
     }
+}
+
+TEST_F(Economy, AProductionStepCollectsOneCycleOnlyAfterItEndsAndDropsTheLateness)
+{
+    RunAutomatedStall();
+    ProductionVO& production = Stall().Production;
+    auto& service = Get<IQuarterProductionService>();
+    const auto& changes = Record<IdleMessages::ResourceUpdatedMessage>();
+    const auto& collectable = Record<IdleMessages::ProductionCollectableMessage>();
+    const Engine::DateTime start = production.LastCollectTime;
+    const std::int64_t held = IdleCurrency();
+
+    service.Produce(Quarter, start + TimeSpan::FromSeconds(2));
+    EXPECT_EQ(IdleCurrency(), held) << "a cycle that ends just now is not ready yet";
+    const Engine::DateTime late = start + TimeSpan::FromSeconds(7);
+    service.Produce(Quarter, late);
+    EXPECT_EQ(IdleCurrency(), held + 2) << "one cycle a step, however many are due";
+    EXPECT_EQ(production.LastCollectTime, late);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Change, IdleNumber(2));
+
+    // A manual building only says, at every step, that it can be collected.
+    production.Automated = false;
+    for (const double after : {2.5, 2.6})
+        service.Produce(Quarter, late + TimeSpan::FromSeconds(after));
+    EXPECT_EQ(collectable.size(), 2u);
+    EXPECT_EQ(collectable.back().BuildingSlotDefinition, Slot(1));
+    EXPECT_EQ(IdleCurrency(), held + 2);
+    EXPECT_EQ(production.LastCollectTime, late);
 }
 
 TEST_F(Economy, OfflineEarningsAreCappedAndKeepTheRunningCycle)
@@ -183,6 +243,25 @@ TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
     Pause(100);
     RunFor(1.5);
     EXPECT_EQ(WelcomeBacks(), 2u);
+}
+
+TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
+{
+    RunAutomatedStall();
+    Pause(30);
+    Pause(300);
+    // The popup waits a moment before it shows, and a tutorial can begin in that moment.
+    Get<Testing::FakeTutorialData>().Running = TutorialKeys::UpgradeFirstManagerTutorial;
+    const std::int64_t before = IdleCurrency();
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 0u);
+    EXPECT_GT(Quarter->LastIdleProductionAmount.GetLong(), 0);
+    EXPECT_EQ(IdleCurrency(), before + Quarter->LastIdleProductionAmount.GetLong());
+
+    Get<Testing::FakeTutorialData>().Running = TutorialKeys::None;
+    Pause(300);
+    RunFor(1.5);
+    EXPECT_EQ(WelcomeBacks(), 1u) << "the next time away is welcomed again";
 }
 
 TEST_F(Economy, ABoostPaysOnlyFromItsStartUntilItEndsOrIsRemoved)
@@ -281,6 +360,33 @@ TEST_F(Economy, AnUpgradeThatCannotBePaidOffersTheMissingResources)
     EXPECT_EQ(Ui().Openings(UiViews::BuyMissingResourcesPopup).size(), 1u);
     const ResourceVO missing = ResourceVO::Of(*Definition<ResourceDefinition>("resource.City"), 30);
     EXPECT_EQ(Get<IPurchaseService>().GetNeededResourcesCost({missing, missing}).at(0).Amount, -60);
+}
+
+TEST_F(Economy, ARunningUpgradeLastsItsLevelsDurationUnderTheBuffsOfItsStart)
+{
+    IUpgradeService& upgrades = Get<IUpgradeService>();
+    const UpgradeDefinition& market = *upgrades.GetUpgradeDefinitions(*Quarter).at(0);
+    const auto* income = Definition<UpgradeStatsDefinition>("upgradeStat.income");
+    const auto upgrade = std::make_shared<UpgradeVO>(&market);
+    upgrade->UpgradeLevels.insert_or_assign(income, 2);
+    upgrade->ActiveUpgradeDefinition = income;
+    upgrade->ActiveUpgradeStart = Now().AddSeconds(-300);
+    const Engine::DateTime start = upgrade->ActiveUpgradeStart;
+
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(600)) << "the second cost level's";
+    EXPECT_FALSE(upgrades.IsFinished(*upgrade));
+    EXPECT_TRUE(upgrades.GetUpgradableStats(*Quarter, *upgrade).empty()) << "the third level needs overall level 5";
+
+    const auto halving = [&](Engine::DateTime from) {
+        return BuffFactory::CreateBuff({UPGRADE_TIME, BuffCalculationEnum::MULTIPLY, 0.5},
+                                       BuffFactory::CreateBuffSourceForCheat("quick"), {from, {}},
+                                       {Testing::LoggedInPortal::AccountId});
+    };
+    Get<IBuffService>().UpdateBuffs({halving(start + TimeSpan::FromSeconds(1))});
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(600)) << "begun after the start";
+    Get<IBuffService>().UpdateBuffs({halving(start)});
+    EXPECT_EQ(upgrades.GetFinishTime(*upgrade), start + TimeSpan::FromSeconds(300));
+    EXPECT_TRUE(upgrades.IsFinished(*upgrade)) << "at the very moment it ends";
 }
 
 } // namespace

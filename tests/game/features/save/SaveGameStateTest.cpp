@@ -6,7 +6,9 @@
 #include "game/features/save/SaveGameStateService.h"
 #include "game/network/converters/CityDtoConverter.h"
 #include "game/network/wire/RequestMapping.h"
+#include "schema/batch.pb.h"
 #include "schema/gamestate.pb.h"
+#include "schema/production.pb.h"
 #include "schema/resource.pb.h"
 #include "tests/game/support/NetworkTest.h"
 
@@ -63,6 +65,36 @@ TEST_F(SaveGameStateTest, RestoringBringsBackTheModelsAndResendsTheActions)
     EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 1);
     EXPECT_EQ(DPL::CitiesDataProvider().GetDefaultCity()->Quarters.size(), 1u);
     EXPECT_EQ(TakePaths(), std::vector<std::string>{"/game/batch/batch"});
+}
+
+TEST_F(SaveGameStateTest, SavedCallsKeepTheirFormAndComeBackInTheirOrder)
+{
+    Connect();
+    CollectIdleProductionRequest collect;
+    collect.set_quarter_definition_id("quarter.test_02");
+    RealGateway().SetUnprocessedIdleActions(
+        {RequestMapping::ProductionIdleCollect(collect), RequestMapping::ResourcesDiscard({})});
+    Get<ISaveGameStateService>().SaveState();
+
+    const auto saved = SavedFile().unprocessedidleactions();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].identifier(), "ProductionIdleCollect");
+    EXPECT_EQ(saved[0].destination(), "/game/production/idle-collect");
+    EXPECT_EQ(saved[0].method(), "POST");
+    EXPECT_EQ(saved[0].body().type_url(), "type.googleapis.com/CollectIdleProductionRequest");
+    EXPECT_EQ(saved[1].identifier(), "ResourcesDiscard");
+
+    RealGateway().SetUnprocessedIdleActions({});
+    TakeRequests();
+    ASSERT_TRUE(Restore());
+    Settle();
+    const auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto batch = Wire::Parse<BatchedRequestsRequest>(sent[0].body);
+    ASSERT_EQ(batch.requests_size(), 2);
+    EXPECT_EQ(batch.requests(0).type_url(), saved[0].body().type_url());
+    EXPECT_EQ(batch.requests(0).value(), collect.SerializeAsString());
+    EXPECT_EQ(batch.requests(1).type_url(), "type.googleapis.com/DiscardResourceRequest");
 }
 
 TEST_F(SaveGameStateTest, AMissingOrDamagedFileIsLoggedAndTouchesNothing)

@@ -113,6 +113,27 @@ TEST_F(LocalizationTest, ASwitchRefreshesInactiveLabelsToo)
     EXPECT_TRUE(TakeError("multi text component: Panel entry: 1"));
 }
 
+TEST_F(LocalizationTest, ALanguageWithoutTextsShowsKeysAndDisposingDropsTheListeners)
+{
+    StartOn(SystemLanguage::German);
+    SceneObject& label = SceneObject::Create("Label");
+    const auto& text = label.AddComponent<Text>();
+    label.AddComponent<LocalizedTextPlainText>().SetKey(LocaKeys::Base::Generic::Yes);
+    std::vector<Locale> heard;
+    Service().OnLanguageChanged.Add(this, [&heard](Locale locale) { heard.push_back(locale); });
+
+    Service().Switch(Locale::fr_FR);
+    EXPECT_EQ(Service().CurrentLanguage(), Locale::fr_FR);
+    EXPECT_EQ(text.GetText(), LocaKeys::Base::Generic::Yes);
+
+    Service().Dispose();
+    EXPECT_EQ(Service().CurrentLanguage(), Locale::Unknown);
+    EXPECT_TRUE(Service().AvailableLanguages().empty());
+    Service().Switch(Locale::de_DE);
+    EXPECT_EQ(text.GetText(), "Ja");
+    EXPECT_EQ(heard, std::vector{Locale::fr_FR});
+}
+
 TEST_F(LocalizationTest, NumbersFollowTheLanguage)
 {
     StartOn(SystemLanguage::English);

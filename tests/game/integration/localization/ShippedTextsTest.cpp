@@ -3,7 +3,9 @@
 #include "tests/engine/support/TestEngine.h"
 #include "zavcore/localization/LocalizationSettings.h"
 
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace Zavrinto::Game {
 namespace {
@@ -67,6 +69,36 @@ TEST_F(ShippedTextsTest, EveryKeyHasATextWithTheSamePlaceholdersInEveryLanguage)
                 ADD_FAILURE() << key << " has other placeholders in " << language << " than in English";
         }
     }
+}
+
+TEST_F(ShippedTextsTest, EveryCatalogueKeyIsNamedAfterItsPlace)
+{
+    const auto header =
+        std::filesystem::canonical(Resources::Folder()).parent_path() / "src/zavcore/localization/LocaKeys.h";
+    const std::string code = std::regex_replace(Files::Read(header).value(), std::regex("=\\s*\""), "= \"");
+    const std::regex opening(R"re(^namespace ([\w:]+) \{)re");
+    const std::regex constant(R"re(^inline constexpr char (\w+)\[\] = "([^"]*)";)re");
+
+    std::vector<std::string> path;
+    std::set<std::string> seen;
+    std::istringstream lines(code);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, opening)) {
+            path.push_back(std::regex_replace(match[1].str(), std::regex("::"), "."));
+        } else if (line.starts_with("} // namespace") && !path.empty()) {
+            path.pop_back();
+        } else if (std::regex_search(line, match, constant) && !path.empty()) {
+            const std::string prefix = path.back() == "Zavrinto.Core.LocaKeys.Base" ? "" : path.back() + ".";
+            const std::string key = match[2];
+            const std::string expected = "Base." + prefix;
+            std::string last = key.substr(std::min(key.size(), expected.size()));
+            std::ranges::replace(last, '.', '_');
+            EXPECT_TRUE(key.starts_with(expected) && last == match[1].str()) << key << " is named " << match[1];
+            EXPECT_TRUE(seen.insert(key).second) << key << " is listed twice";
+        }
+    }
+    EXPECT_GE(seen.size(), 399u);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void RewardUnboxingPresenter::OnOpening()
 
 void RewardUnboxingPresenter::OnSetInitialData()
 {
-    if (!HasUiData()) {
+    if (!UnpaidRecord()) {
         CoreLogger::Error(LoggerGame::Game_Ui, "No Resource Changes set when opening reward unboxing popup");
         Close();
         return;
@@ -79,19 +79,29 @@ void RewardUnboxingPresenter::OnSetInitialData()
 
 void RewardUnboxingPresenter::OnClosing()
 {
-    if (HasUiData() && UiData().OptionalChest)
-        _messageHubService->Publish(ChestMessages::ChestOpenCompleteMessage{.ChestVO = UiData().OptionalChest});
+    const RewardUnboxingPresenterUiData* opening = UnpaidRecord();
+    if (opening && opening->OptionalChest)
+        _messageHubService->Publish(ChestMessages::ChestOpenCompleteMessage{.ChestVO = opening->OptionalChest});
 }
 
 void RewardUnboxingPresenter::OnClosed()
 {
     // Tidied up first, because whoever hears of the rewards may open this view again.
-    const auto opening = SharedUiData();
+    const std::shared_ptr<RewardUnboxingPresenterUiData> opening = UnpaidRecord() ? SharedUiData() : nullptr;
     ReturnCards();
     _lootboxView = nullptr;
-    if (opening)
-        _resourceChangesService->HandleWithoutLootFeedback(opening->ResourceChanges,
-                                                           DPL::CitiesDataProvider().SelectedQuarter());
+    if (!opening)
+        return;
+    _paidRecord = opening;
+    _resourceChangesService->HandleWithoutLootFeedback(opening->ResourceChanges,
+                                                       DPL::CitiesDataProvider().SelectedQuarter());
+}
+
+const RewardUnboxingPresenterUiData* RewardUnboxingPresenter::UnpaidRecord() const
+{
+    if (!HasUiData() || _paidRecord.lock() == SharedUiData())
+        return nullptr;
+    return SharedUiData().get();
 }
 
 void RewardUnboxingPresenter::AssignCurrentLootBoxView(const std::string& assetId)

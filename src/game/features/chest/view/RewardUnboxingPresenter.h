@@ -74,6 +74,8 @@ private:
     void UpdateRewardDescription(const ResourceDefinition& resource);
     void UpdateManagerBuffInfo(const ResourceDefinition& resource);
     void HideRewardDetails();
+    /// The record of this opening, unless it has been handed out already.
+    const RewardUnboxingPresenterUiData* UnpaidRecord() const;
 
     Engine::Inject<Core::UiPool> _uiPool;
     Engine::Inject<IResourceChangesService> _resourceChangesService;
@@ -83,6 +85,8 @@ private:
     Engine::Handle<LootboxView> _lootboxView;
     int _totalRewardCount = 0;
     Engine::Handle<RewardCardView> _currentRewardCardView;
+    /// An opening without a record keeps the previous one, whose rewards must not be handed out twice.
+    std::weak_ptr<const RewardUnboxingPresenterUiData> _paidRecord;
 };
 
 } // namespace Zavrinto::Game

@@ -24,6 +24,16 @@ namespace Zavrinto::Game {
 
 using namespace Core;
 
+namespace {
+
+/// A state's name is data that logs and diagnostics show: the feature's dotted namespace, which C++ spells otherwise.
+std::string StateName(std::string_view className)
+{
+    return "Zavrinto.Game.Features.City." + std::string(className);
+}
+
+} // namespace
+
 void CityStateChart::Initialize()
 {
     _stateChart = StateChartFactory::Create(this, &CityStateChart::Describe);
@@ -46,7 +56,8 @@ void CityStateChart::Dispose()
 void CityStateChart::Describe(IStateChartEditor& editor)
 {
     auto& main = editor.State();
-    auto& dispose = StateChartHelper::AddState(_stateFactory->Create<CityDisposeState>(), editor);
+    auto& dispose =
+        StateChartHelper::AddState(_stateFactory->Create<CityDisposeState>(), editor, StateName("CityDisposeState"));
     editor.Initial().Transition().Target(main);
     main.Event(DisposeEvent).Target(dispose);
     dispose.Transition().Target(editor.Final());
@@ -56,14 +67,20 @@ void CityStateChart::Describe(IStateChartEditor& editor)
 void CityStateChart::DescribeMainState(IStateChartEditor& editor)
 {
     StateFactory& factory = *_stateFactory;
-    auto& loading = StateChartHelper::AddState(factory.Create<CityLoadingState>(), editor);
+    auto& loading =
+        StateChartHelper::AddState(factory.Create<CityLoadingState>(), editor, StateName("CityLoadingState"));
     auto& completedChoice = editor.Choice("CompletedQuarterChoice");
-    auto& completion = StateChartHelper::AddState(factory.Create<CompletedQuarterOnCityCityState>(), editor);
-    auto& defaultMode = StateChartHelper::AddState(factory.Create<CityDefaultState>(), editor);
-    auto& fullScreen = StateChartHelper::AddState(factory.Create<CityFullScreenPopupState>(), editor);
+    auto& completion = StateChartHelper::AddState(factory.Create<CompletedQuarterOnCityCityState>(), editor,
+                                                  StateName("CompletedQuarterOnCityCityState"));
+    auto& defaultMode =
+        StateChartHelper::AddState(factory.Create<CityDefaultState>(), editor, StateName("CityDefaultState"));
+    auto& fullScreen = StateChartHelper::AddState(factory.Create<CityFullScreenPopupState>(), editor,
+                                                  StateName("CityFullScreenPopupState"));
     auto& newChoice = editor.Choice("NewOrExistingQuarterChoice");
-    auto& construction = StateChartHelper::AddState(factory.Create<BuildQuarterOnCityState>(), editor);
-    auto& leaving = StateChartHelper::AddState(factory.Create<CityDisposeState>(), editor);
+    auto& construction = StateChartHelper::AddState(factory.Create<BuildQuarterOnCityState>(), editor,
+                                                    StateName("BuildQuarterOnCityState"));
+    auto& leaving =
+        StateChartHelper::AddState(factory.Create<CityDisposeState>(), editor, StateName("CityDisposeState"));
 
     const auto isCompletedQuarter = [this] {
         return _gameStateChartModel->PendingCompletedTransitionQuarter != nullptr;

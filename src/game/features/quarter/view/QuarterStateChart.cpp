@@ -14,6 +14,16 @@ namespace Zavrinto::Game {
 
 using namespace Core;
 
+namespace {
+
+/// A state's name is data that logs and diagnostics show: the feature's dotted namespace, which C++ spells otherwise.
+std::string StateName(std::string_view className)
+{
+    return "Zavrinto.Game.Features.City." + std::string(className);
+}
+
+} // namespace
+
 void QuarterStateChart::Initialize()
 {
     _stateChart = StateChartFactory::Create(this, &QuarterStateChart::Describe);
@@ -45,7 +55,8 @@ void QuarterStateChart::TriggerEvent(const StateChartEvent& event)
 void QuarterStateChart::Describe(IStateChartEditor& editor)
 {
     auto& main = editor.State();
-    auto& dispose = StateChartHelper::AddState(_stateFactory->Create<QuarterDisposeState>(), editor);
+    auto& dispose = StateChartHelper::AddState(_stateFactory->Create<QuarterDisposeState>(), editor,
+                                               StateName("QuarterDisposeState"));
     editor.Initial().Transition().Target(main);
     main.Event(DisposeEvent).Target(dispose);
     dispose.Transition().Target(editor.Final());
@@ -56,11 +67,16 @@ void QuarterStateChart::DescribeMainState(IStateChartEditor& editor)
 {
     StateFactory& factory = *_stateFactory;
     auto& initialChoice = editor.Choice("InitialQuarterChoice");
-    auto& initialQuarter = StateChartHelper::AddState(factory.Create<QuarterInitialState>(), editor);
-    auto& loading = StateChartHelper::AddState(factory.Create<QuarterLoadingState>(), editor);
-    auto& defaultMode = StateChartHelper::AddState(factory.Create<QuarterDefaultState>(), editor);
-    auto& fullScreen = StateChartHelper::AddState(factory.Create<QuarterFullScreenPopupState>(), editor);
-    auto& focus = StateChartHelper::AddState(factory.Create<QuarterBuildingFocusState>(), editor);
+    auto& initialQuarter =
+        StateChartHelper::AddState(factory.Create<QuarterInitialState>(), editor, StateName("QuarterInitialState"));
+    auto& loading =
+        StateChartHelper::AddState(factory.Create<QuarterLoadingState>(), editor, StateName("QuarterLoadingState"));
+    auto& defaultMode =
+        StateChartHelper::AddState(factory.Create<QuarterDefaultState>(), editor, StateName("QuarterDefaultState"));
+    auto& fullScreen = StateChartHelper::AddState(factory.Create<QuarterFullScreenPopupState>(), editor,
+                                                  StateName("QuarterFullScreenPopupState"));
+    auto& focus = StateChartHelper::AddState(factory.Create<QuarterBuildingFocusState>(), editor,
+                                             StateName("QuarterBuildingFocusState"));
     const auto isInitialQuarterCompleted = [] { return DPL::QuarterDataProvider().HasCompletedInitialQuarter(); };
 
     editor.Initial().Transition().Target(initialChoice);

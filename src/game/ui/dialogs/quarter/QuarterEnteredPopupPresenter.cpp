@@ -118,8 +118,9 @@ void QuarterEnteredPopupPresenter::SettleWithoutAd()
 
 void QuarterEnteredPopupPresenter::ApplyProduction(double boostFactor)
 {
-    if (!HasUiData() || std::exchange(_hasGivenOutReward, true))
+    if (!HasUiData() || _paidRecord.lock() == SharedUiData() || std::exchange(_hasGivenOutReward, true))
         return;
+    _paidRecord = SharedUiData();
 
     const QuarterPtr quarter = UiData().QuarterVO;
     _quarterProductionService->CollectQuarterIdleProduction(

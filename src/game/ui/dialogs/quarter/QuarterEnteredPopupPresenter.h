@@ -45,6 +45,8 @@ private:
     Engine::Inject<IQuarterProductionService> _quarterProductionService;
     bool _hasGivenOutReward = false;
     bool _hasStartedAd = false;
+    /// An opening without a record keeps the previous one, whose earnings are paid already.
+    std::weak_ptr<const QuarterEnteredPopupUiData> _paidRecord;
 };
 
 } // namespace Zavrinto::Game

@@ -70,7 +70,9 @@ void PropertyNotificationOverlay::UpdateView()
 
 void PropertyNotificationOverlay::Update()
 {
-    const bool hasMap = HasUiData() && UiData().CameraController && UiData().CityPropertyPresenter;
+    // The city's camera goes with its scene, and may be gone before this view closes.
+    const bool hasMap = HasUiData() && UiData().CameraController && UiData().CameraController->gameCamera &&
+                        UiData().CityPropertyPresenter;
     if (!_currentlyTargetingStructure || !hasMap || !DPL::CitiesDataProvider().IsInCityMode())
         return;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zavrinto::Content {
+
+/// Sample records of the game's dialogs, with which the developer console opens them on their own.
+void RegisterDialogSamples();
+
+} // namespace Zavrinto::Content

@@ -1,0 +1,204 @@
+#include "game/design/DesignIds.h"
+#include "game/design/IGameDefinitionDataProvider.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/actions/ActionLocator.h"
+#include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/property/IPropertyDataProvider.h"
+#include "game/features/property/PropertyVO.h"
+#include "game/features/quarter/BuildQuarterAction.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
+#include "game/features/quarter/QuarterCompletedPopupUiData.h"
+#include "game/features/quarter/QuarterVO.h"
+#include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/shell/DPL.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
+#include "tests/play/support/PlayTest.h"
+#include "tests/play/support/TutorialGuide.h"
+#include "zavcore/ui/IUiService.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Game;
+
+class PlayersAreaTutorialTest : public PlayTest {
+protected:
+    static constexpr TutorialKeys Key = TutorialKeys::PlayersAreaTutorial;
+
+    PlayersAreaTutorialTest()
+    {
+        Options.Dev = true;
+        Options.Tutorials = true;
+        // They have tests of their own.
+        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
+    }
+
+    ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }
+    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
+    bool IsFinished() { return Tutorials().IsTutorialFinished(Key); }
+    bool IsAt(TutorialRestorePoint point) { return Tutorials().GetCurrentRestorePoint() == point; }
+    PropertyPtr Home() { return DPL::PropertyDataProvider().GetProperty(PropertyConstants::PlayerHome); }
+
+    void WaitForStart(TutorialKeys key = Key)
+    {
+        WaitUntil([&] { return Tutorials().IsTutorialRunning(key); }, "the tutorial to start");
+    }
+
+    void BuildQuarter(const char* id)
+    {
+        Get<ActionLocator>().BuildQuarterAction->Execute(
+            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id), DPL::CitiesDataProvider().SelectedCity()});
+        WaitForQuarter();
+    }
+
+    /// Two quarters finished at the third level, and in the third, past its introduction.
+    void EnterTheThirdQuarter()
+    {
+        Start();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+        Cheat("increase-level");
+        Cheat("increase-level");
+        Restart();
+        BuildQuarter("quarter.test_02");
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
+        Restart();
+        BuildQuarter("quarter.test_03");
+        WaitForStart(TutorialKeys::BusinessQuarterIntroduction);
+        FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+    }
+
+    /// Three quarters finished at the third level, with what they gave: the plot, Town Funds and Influence. The
+    /// tutorial has begun.
+    void FinishTheThirdQuarter(std::optional<int> funds = {})
+    {
+        EnterTheThirdQuarter();
+        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_03"}});
+        if (funds) {
+            Cheat("resource", {{"definition-id", "resource.City"}, {"amount", "-1000000"}});
+            Cheat("resource", {{"definition-id", "resource.City"}, {"amount", std::to_string(*funds)}});
+        }
+        Restart();
+        WaitForStart();
+    }
+
+    /// The home has its house, the player its level, and the first quarter is renovated.
+    void ExpectFinished()
+    {
+        WaitUntil([&] { return IsFinished(); }, "the tutorial to finish");
+        WaitForQuarter();
+        ASSERT_NE(Home(), nullptr);
+        EXPECT_NE(Home()->GetStructureForId(StructureConstants::PlayerHome01), nullptr);
+        EXPECT_EQ(Level(), 4);
+        EXPECT_EQ(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_01")->PrestigeLevel, 1);
+        Restart();
+        EXPECT_TRUE(Tutorials().IsTutorialFinished(Key)) << "the server keeps it finished";
+    }
+};
+
+TEST_F(PlayersAreaTutorialTest, TheGuideLeadsThroughTheHomeToTheFirstRenovation)
+{
+    FinishTheThirdQuarter();
+    WaitUntil([&] { return Shows("a place of your own"); }, "the guide's first words");
+    FollowTheGuide(*this, [&] { return IsFinished(); }, "tutorial-players-area");
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, ItBeginsAsTheCityCelebratesTheThirdQuarter)
+{
+    EnterTheThirdQuarter();
+    // The server hears of the completion as the quest line's end would tell it; the game goes through its dialogs.
+    Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_03"}});
+    Get<Zavrinto::Core::IUiService>().OpenUi(
+        UiViews::QuarterCompletedPopup, UiLayers::PortraitPopups,
+        QuarterCompletedPopupUiData{.QuarterVO = DPL::CitiesDataProvider().SelectedQuarter()});
+    Tap("QuarterCompletedPopup/ClaimButton");
+    for (int tap = 0; tap < 20 && IsShown("RewardUnboxingPopup/ClickArea"); ++tap)
+        Tap("RewardUnboxingPopup/ClickArea");
+    WaitForStart();
+    EXPECT_TRUE(IsInCity());
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, EachRestorePointResumesAndFinishes)
+{
+    FinishTheThirdQuarter();
+    for (const TutorialRestorePoint point :
+         {TutorialRestorePoint::PlayersAreaHomeBought, TutorialRestorePoint::PlayersAreaLevelUpCollect,
+          TutorialRestorePoint::PlayersAreaLevelUpClose, TutorialRestorePoint::PlayersAreaBackToCity,
+          TutorialRestorePoint::PlayersAreaRenovateQuarter}) {
+        FollowTheGuide(
+            *this, [&] { return IsAt(point); }, fmt::format("tutorial-players-area-resumed-until-{}", int(point)));
+        RunFor(1);
+        Restart();
+        WaitForStart();
+        EXPECT_TRUE(IsAt(point));
+    }
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, ALevelUpThatWasNotSavedAsSuchDoesNotStrandThePlayer)
+{
+    FinishTheThirdQuarter();
+    FollowTheGuide(*this, [&] { return IsAt(TutorialRestorePoint::PlayersAreaLevelUpCollect); });
+    RunFor(1);
+    // The level rises, but the game is left before the tutorial saves that.
+    Cheat("increase-level");
+    Restart();
+    WaitForStart();
+    ASSERT_EQ(Level(), 4);
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, TheShopThatTheNewLevelOpensIsShownInTheRenovatedQuarter)
+{
+    FinishTheThirdQuarter();
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    // The player starts over in the renovated quarter.
+    Tap("Slot1/BuildPlate");
+    if (IsShown("InvestButton"))
+        Tap("InvestButton");
+    WaitUntil([&] { return Tutorials().IsTutorialRunning(TutorialKeys::RetentionLootboxTutorial); },
+              "the shop's tutorial to start");
+    FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+    EXPECT_TRUE(Tutorials().IsTutorialFinished(TutorialKeys::RetentionLootboxTutorial));
+    EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter()->DefinitionId(), "quarter.test_01");
+    PressBack();
+    Tap("ManagersTab");
+    WaitFor("ManagerPopup");
+}
+
+/// Seeded, and each seed a restless player of its own.
+class PlayersAreaTutorialRandomTapsTest : public PlayersAreaTutorialTest,
+                                          public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PlayersAreaTutorialRandomTapsTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
+{
+    FinishTheThirdQuarter();
+    Fidget fidget(*this, GetParam());
+    FollowTheGuide(*this, [&] { return IsFinished(); }, {}, std::ref(fidget));
+    ExpectFinished();
+}
+
+TEST_F(PlayersAreaTutorialTest, APlayerWhoCanPayOnlyForThePlotIsNotHeldUp)
+{
+    // The house alone is affordable, so the plot leaves too little for it.
+    FinishTheThirdQuarter(100);
+    FollowTheGuide(*this, [&] { return IsFinished(); });
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_EQ(Home()->GetStructureForId(StructureConstants::PlayerHome01), nullptr);
+    EXPECT_EQ(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_01")->PrestigeLevel, 0)
+        << "nor is a renovation asked for that the player can't pay";
+    EXPECT_FALSE(Tutorials().IsTutorialRunning(Key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayersAreaTutorialRandomTapsTest, testing::Values(7u, 12u, 19u));
+
+} // namespace
+} // namespace Testing
