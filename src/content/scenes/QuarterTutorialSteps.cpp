@@ -110,11 +110,6 @@ bool IsCompletionOffered()
     return DPL::QuestlineDataProvider().IsCurrentQuestlineCompletable();
 }
 
-bool IsShown(const std::string& path)
-{
-    return SceneManager::Instance().Find(path) != nullptr;
-}
-
 bool IsButtonOn(const std::string& path)
 {
     const SceneObject* element = SceneManager::Instance().Find(path);

@@ -24,8 +24,6 @@ bool CanCollect(int slot);
 bool IsQuestCollectable(int row);
 /// The quarter has done enough quests to be completed.
 bool IsCompletionOffered();
-/// Whether an element answers to the path, and is active.
-bool IsShown(const std::string& path);
 /// Whether the button at the path is shown and takes taps.
 bool IsButtonOn(const std::string& path);
 
