@@ -99,6 +99,17 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
         RunFor(2);
         RiseALevel();
     });
+    // The shop's guide comes with the next change that the player makes.
+    PlayUntil([this] { return Tutorials().IsTutorialRunning(Key::RetentionLootboxTutorial); }, "the shop's tutorial",
+              [this] {
+                  TidyUp();
+                  if (!IsInQuarter())
+                      RunFor(0.5);
+                  else if (!BuildingIn(1))
+                      Construct(1);
+                  else
+                      PlayOn();
+              });
     Led(Key::RetentionLootboxTutorial);
     EXPECT_EQ(Level(), 4);
     PressBack();

@@ -58,6 +58,17 @@ std::string GuidedJourney::CurrentStep()
                : "none";
 }
 
+std::string GuidedJourney::HandState()
+{
+    const auto* panel = SceneManager::Instance().FindObjectOfType<TutorialPanelPresenter>();
+    if (!panel || !panel->HasUiData() || !panel->UiData().ShowHand)
+        return "no hand";
+    const std::string& path = panel->UiData().HandStartTutorialObjectId.Name;
+    const SceneObject* target = panel->handView ? panel->handView->TargetObject() : nullptr;
+    return fmt::format("the hand for {} ({}) on {}", path, SceneManager::Instance().Find(path) ? "there" : "not there",
+                       target ? target->Path() : "nothing");
+}
+
 bool GuidedJourney::FollowTheGuide()
 {
     auto* panel = SceneManager::Instance().FindObjectOfType<TutorialPanelPresenter>();
@@ -97,8 +108,9 @@ void GuidedJourney::FollowToTheEnd(Key key, const std::function<void(Point)>& at
     Point last = Point::None;
     for (int round = 0; !Tutorials().IsTutorialFinished(key); ++round) {
         if (round > MostRounds)
-            throw std::runtime_error(fmt::format("The tutorial stayed at {}, in its step {}. The screen shows: {}",
-                                                 EnumName(RestorePoint()), CurrentStep(), fmt::join(Texts(), " | ")));
+            throw std::runtime_error(fmt::format("The tutorial stayed at {}, in its step {}, {}. The screen shows: {}",
+                                                 EnumName(RestorePoint()), CurrentStep(), HandState(),
+                                                 fmt::join(Texts(), " | ")));
         if (atPoint && IsRunning(key) && RestorePoint() != last) {
             last = RestorePoint();
             atPoint(last);

@@ -25,6 +25,7 @@ protected:
     Point RestorePoint();
     /// For messages.
     std::string CurrentStep();
+    std::string HandState();
     void WaitForStart(Key key);
     void WaitForFinish(Key key);
 
