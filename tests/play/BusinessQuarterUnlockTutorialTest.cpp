@@ -33,6 +33,8 @@ protected:
     {
         Options.Dev = true;
         Options.Tutorials = true;
+        // They have tests of their own.
+        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
     }
 
     ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }

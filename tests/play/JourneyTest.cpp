@@ -1,3 +1,4 @@
+#include "tests/play/support/Journey.h"
 #include "engine/ui/controls/Button.h"
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/BuildingDefinition.h"
@@ -15,7 +16,6 @@
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/integration/localization/LocaNumber.h"
-#include "tests/play/support/PlayTest.h"
 
 namespace Testing {
 namespace {
@@ -46,18 +46,8 @@ void PrintTo(const Town& town, std::ostream* out)
         *out << "\n  " << id << " = " << amount;
 }
 
-class JourneyTest : public PlayTest {
+class JourneyTest : public Journey {
 protected:
-    QuarterPtr Quarter()
-    {
-        QuarterPtr quarter = Get<ICitiesDataProvider>().SelectedQuarter();
-        if (!quarter)
-            throw std::runtime_error("No quarter is selected");
-        return quarter;
-    }
-    std::int64_t Amount(const char* id) { return Get<IResourceDataProvider>().GetResourceAmount(id); }
-    std::string Slot(int number) { return "Slot" + std::to_string(number); }
-
     /// `withCash`: whether the quarter's cash belongs in it, which it does while nothing produces unattended.
     Town Snapshot(bool withCash)
     {
@@ -117,203 +107,6 @@ protected:
         const Town before = Snapshot(withCash);
         Restart(away);
         EXPECT_EQ(Snapshot(withCash), before);
-    }
-
-    /// Taps every full collect button until the condition holds.
-    void CollectUntil(const std::function<bool()>& condition, std::string_view what)
-    {
-        for (int round = 0; !condition(); ++round) {
-            if (round > 2000)
-                FAIL() << "never reached " << what;
-            bool tapped = false;
-            for (int number = 1; number <= 4; ++number) {
-                if (IsShown(Slot(number) + "/Collect")) {
-                    Tap(Slot(number) + "/Collect");
-                    tapped = true;
-                }
-            }
-            if (!tapped)
-                RunFor(0.5);
-        }
-    }
-
-    /// A new start shows the city; the navigation button leads to the quarter under construction.
-    void BackToQuarter()
-    {
-        WaitForWorld();
-        if (IsInCity()) {
-            Tap("NavigationButton");
-            WaitForQuarter();
-        }
-    }
-
-    /// The welcome-back dialog of a quarter that has earned while the player was away.
-    void CollectWhatWasEarnedAway()
-    {
-        RunFor(1);
-        if (IsShown("QuarterEnteredPopup/CollectButton"))
-            Tap("QuarterEnteredPopup/CollectButton");
-    }
-
-    int SlotOf(const BuildingDefinition* building)
-    {
-        const auto& slots = Quarter()->PrestigeDefinition().BuildingSlotDefinitions;
-        for (std::size_t index = 0; index < slots.size(); ++index) {
-            if (slots[index]->BuildingDefinition == building)
-                return int(index) + 1;
-        }
-        throw std::runtime_error("The task's building has no slot here");
-    }
-
-    BuildingPtr BuildingIn(int number)
-    {
-        return Quarter()->GetBuildingForSlot(
-            Quarter()->PrestigeDefinition().BuildingSlotDefinitions.at(std::size_t(number - 1))->BuildingSlot);
-    }
-
-    /// Earns the building's price, and builds it.
-    void Construct(int number)
-    {
-        CollectUntil([&] { return IsShown(Slot(number) + "/BuildPlate") && CanAffordBuilding(number); },
-                     "a building's price");
-        Build(number);
-    }
-
-    void Automate(int number)
-    {
-        const auto* requirement = Quarter()
-                                      ->PrestigeDefinition()
-                                      .BuildingSlotDefinitions.at(std::size_t(number - 1))
-                                      ->AutomationRequirementDefinition;
-        CollectUntil([&] { return Cash() >= requirement->Cost; }, "the automation's cost");
-        Tap(Slot(number) + "/BuildingAutomation/Button");
-        Tap("ManagerAutomatePopup/Automate");
-        WaitFor(Slot(number) + "/Automated");
-        WaitUntil([this] { return IsShown("MaxUpgradeToggle"); }, "the quarter to be handed back");
-    }
-
-    void UpgradeManager(const ManagerDefinition& manager)
-    {
-        Tap("ManagersTab");
-        Tap("ManagerCard_" + manager.DefinitionId);
-        Tap("ManagerUpgradePopup/Upgrade");
-        WaitUntil([this] { return IsShown("MaxUpgradeToggle"); }, "the quarter to be handed back");
-    }
-
-    /// Works on the first open task, as a player reading the quest rows would.
-    void WorkOnATask()
-    {
-        const auto* questline = Quarter()->PrestigeDefinition().QuestlineDefinition;
-        for (const auto& [slot, task] : Get<IQuestlineDataProvider>().GetActiveQuests(questline)) {
-            if (!task || task->Progress >= task->GetTargetValue())
-                continue;
-            const QuestTaskDefinition* definition = task->TaskDefinition;
-            const auto* aboutBuilding = dynamic_cast<const BuildingTaskDefinition*>(definition);
-            const auto* aboutManager = dynamic_cast<const ManagerTaskDefinition*>(definition);
-            switch (definition->Kind()) {
-            case QuestTaskKind::HaveBuilding: Construct(SlotOf(aboutBuilding->BuildingDefinition)); return;
-            case QuestTaskKind::UpgradeBuilding:
-            case QuestTaskKind::AchieveBuildingMilestone: {
-                const int number = SlotOf(aboutBuilding->BuildingDefinition);
-                if (!BuildingIn(number))
-                    Construct(number);
-                else
-                    UpgradeTo(number, BuildingIn(number)->Level + 1);
-                return;
-            }
-            case QuestTaskKind::AutomateBuilding: Automate(SlotOf(aboutBuilding->BuildingDefinition)); return;
-            case QuestTaskKind::UpgradeManagerAbsolute:
-            case QuestTaskKind::UpgradeManagerRelative: UpgradeManager(*aboutManager->ManagerDefinition); return;
-            default: break;
-            }
-        }
-        // Anything else grows with the town: upgrade its smallest building.
-        int smallest = 1;
-        const int slots = int(Quarter()->PrestigeDefinition().BuildingSlotDefinitions.size());
-        for (int number = 2; number <= slots; ++number) {
-            if (BuildingIn(number) && BuildingIn(number)->Level < BuildingIn(smallest)->Level)
-                smallest = number;
-        }
-        UpgradeTo(smallest, BuildingIn(smallest)->Level + 1);
-    }
-
-    /// Plays the quarter's tasks until it offers completion.
-    void FinishQuests()
-    {
-        for (int round = 0; !IsShown("CompleteQuarterButton"); ++round) {
-            if (round > 300)
-                throw std::runtime_error("The quarter never offered completion");
-            if (ClaimQuests() == 0)
-                WorkOnATask();
-        }
-    }
-
-    IdleNumber Cash() { return Quarter()->IdleResource.Amount; }
-
-    void Build(int number)
-    {
-        // A kind of building new to the player is introduced first; one already met is placed at once.
-        Tap(Slot(number) + "/BuildPlate");
-        if (IsShown("InvestButton"))
-            Tap("InvestButton");
-        WaitFor(Slot(number) + "/BtnUpgrade/Button");
-    }
-
-    /// Upgrades one level at a time, earning what each costs.
-    void UpgradeTo(int number, int level)
-    {
-        while (BuildingIn(number)->Level < level) {
-            const int before = BuildingIn(number)->Level;
-            CollectUntil([&] { return IsShown(Slot(number) + "/BtnUpgrade/Button") && CanAffordUpgrade(number); },
-                         "an upgrade's cost");
-            Tap(Slot(number) + "/BtnUpgrade/Button");
-            ASSERT_GT(BuildingIn(number)->Level, before);
-        }
-    }
-
-    /// The upgrade button reacts only once the next level is paid for.
-    bool CanAffordUpgrade(int number)
-    {
-        return WaitFor(Slot(number) + "/BtnUpgrade/Button").GetComponent<Button>()->IsInteractable();
-    }
-
-    /// The build plate reacts only once the building is paid for.
-    bool CanAffordBuilding(int number)
-    {
-        return WaitFor(Slot(number) + "/BuildPlate").GetComponent<Button>()->IsInteractable();
-    }
-
-    void Unbox()
-    {
-        // A manager alone is handed over without a box.
-        WaitUntil([this] { return IsShown("RewardUnboxingPopup") || IsShown("ManagerUnlockedPopup/Claim"); },
-                  "the reward");
-        for (int tap = 0; tap < 20 && IsShown("RewardUnboxingPopup/ClickArea"); ++tap)
-            Tap("RewardUnboxingPopup/ClickArea");
-        WaitUntil([this] { return !IsShown("RewardUnboxingPopup"); }, "the unboxing to close");
-        if (IsShown("ManagerUnlockedPopup/Claim"))
-            Tap("ManagerUnlockedPopup/Claim");
-        RunFor(1);
-    }
-
-    /// Claims every finished task. Returns how many.
-    int ClaimQuests()
-    {
-        int claimed = 0;
-        for (bool found = true; found;) {
-            found = false;
-            for (int row = 1; row <= 3; ++row) {
-                const std::string name = "Quest" + std::to_string(row);
-                if (IsShown(name + "/Collectable")) {
-                    Tap(name);
-                    Tap("CollectButton");
-                    Unbox();
-                    ++claimed;
-                    found = true;
-                }
-            }
-        }
-        return claimed;
     }
 };
 

@@ -32,6 +32,8 @@ protected:
     {
         Options.Dev = true;
         Options.Tutorials = true;
+        // They have tests of their own.
+        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
     }
 
     ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }

@@ -27,6 +27,8 @@ protected:
     {
         Options.Dev = true;
         Options.Tutorials = true;
+        // Each has its own tests.
+        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
     }
 
     ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }

@@ -1,3 +1,4 @@
+#include "content/scenes/QuarterTutorialSteps.h"
 #include "content/scenes/TutorialScript.h"
 #include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
@@ -120,7 +121,8 @@ void BuildPlayersAreaTutorial(Scene& scene)
         buy.Add<CenterCameraOnPropertyStep>("LookAtTheHome").propertyDefinitionId = PropertyConstants::PlayerHome;
         buy.Admit({"TapArea", homeButton, HomeBuyButton});
         buy.Say("Base.PlayersAreaTutorial.PlayersHome1", CharacterSpeechBubblePosition::BottomLeft);
-        buy.Point("Base.PlayersAreaTutorial.PlayersHome2", homeButton, CharacterSpeechBubblePosition::BottomLeft);
+        // The plot's button is in view only once the camera has come to it: the hand waits for it.
+        PointAt(buy, "Base.PlayersAreaTutorial.PlayersHome2", homeButton, CharacterSpeechBubblePosition::BottomLeft);
         buy.WaitUntil("WaitForTheOffer", [] { return IsShown(HomeBuyButton) || Home(); });
         buy.CloseGuide();
         buy.Only([] { return !Home(); }).Show(HomeBuyButton);
@@ -133,7 +135,7 @@ void BuildPlayersAreaTutorial(Scene& scene)
     {
         Script build = script.Only(CanBuildHouse);
         build.Admit({houseButton, HouseBuyButton});
-        build.Point("Base.PlayersAreaTutorial.PlayersHome3", houseButton, CharacterSpeechBubblePosition::BottomLeft);
+        PointAt(build, "Base.PlayersAreaTutorial.PlayersHome3", houseButton, CharacterSpeechBubblePosition::BottomLeft);
         build.WaitUntil("WaitForTheOffer", [] { return IsShown(HouseBuyButton) || HasHouse(); });
         build.CloseGuide();
         build.Only([] { return !HasHouse(); }).Show(HouseBuyButton);
@@ -189,8 +191,8 @@ void BuildPlayersAreaTutorial(Scene& scene)
         renovate.Add<CenterCameraOnQuarterStep>("LookAtTheFirstQuarter").quarterDefinitionId = RenovatedQuarter;
         renovate.Admit({"TapArea", LevelCloseButton, renovateButton, RenovateButton});
         renovate.Say("Base.PlayersAreaTutorial.PlayersHome6", CharacterSpeechBubblePosition::BottomLeft);
-        renovate.Point("Base.PlayersAreaTutorial.PlayersHome7", renovateButton,
-                       CharacterSpeechBubblePosition::BottomLeft);
+        PointAt(renovate, "Base.PlayersAreaTutorial.PlayersHome7", renovateButton,
+                CharacterSpeechBubblePosition::BottomLeft);
         renovate.WaitUntil("WaitForTheOffer", [] { return IsShown(RenovateButton) || IsRenovated(); });
         renovate.CloseGuide();
         renovate.Only([] { return !IsRenovated(); }).Show(RenovateButton);

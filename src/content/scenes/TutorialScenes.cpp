@@ -55,6 +55,9 @@ void BuildCityMapTutorial(Scene& scene)
         data.PreviewContentToShow = {TutorialPreviewContentName::ExpandingEmpire};
         return data;
     }();
+    // A quarter that has just been completed pays its experience a little after the city appears.
+    script.Add<WaitForConditionStep>("WaitForTheExperience").condition =
+        Within(20, [] { return PlayerLevel() > 1 || DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); });
     {
         // Only a player who can rise is asked to.
         Script levelUp =
@@ -183,6 +186,8 @@ void Register(const AssetReference& reference, std::string name, void (*build)(S
 void RegisterTutorialScenes()
 {
     const GameSceneCatalogue scenes;
+    Register(scenes.FirstQuarterTutorialScene, "FirstQuarterTutorial", BuildFirstQuarterTutorial);
+    Register(scenes.SecondQuarterTutorialScene, "SecondQuarterTutorial", BuildSecondQuarterTutorial);
     Register(scenes.PrestigeTutorialScene, "CityMapTutorial", BuildCityMapTutorial);
     Register(scenes.BusinessQuarterIntroductionTutorialScene, "BusinessQuarterIntroductionTutorial",
              BuildBusinessQuarterIntroductionTutorial);

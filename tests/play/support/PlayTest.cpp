@@ -291,22 +291,32 @@ void PlayTest::OnFrame()
     if (Time::FrameCount() % FramesBetweenKeyChecks == 0)
         CheckForRawKeys();
     if (!Options.Tutorials)
-        FinishTutorials();
+        FinishTutorials({});
+    else if (!Options.SkippedTutorials.empty())
+        FinishTutorials(Options.SkippedTutorials);
 }
 
-void PlayTest::FinishTutorials()
+/// All of them when `only` is empty.
+void PlayTest::FinishTutorials(const std::vector<Game::TutorialKeys>& only)
 {
     using namespace Game;
+    const auto isFinishing = [&only](TutorialKeys key) {
+        return key != TutorialKeys::None && (only.empty() || std::ranges::find(only, key) != only.end());
+    };
     for (Scene* scene : SceneManager::Instance().Scenes()) {
         auto* data = scene->Context().TryResolve<ITutorialDataProvider>();
         auto* service = scene->Context().TryResolve<ITutorialService>();
         if (!data || !service || !(data->IsTutorialRunning() || data->IsTutorialTriggeringAllowed()))
             continue;
-        const bool running = data->IsTutorialRunning();
+        const bool running = std::ranges::any_of(EnumValues<TutorialKeys>(), [&](TutorialKeys key) {
+            return isFinishing(key) && data->IsTutorialRunning(key);
+        });
         if (running)
             service->StopAndFinishTutorial(true, true);
+        else if (data->IsTutorialRunning())
+            return; // Marking another finished would end this one too.
         for (const TutorialKeys key : EnumValues<TutorialKeys>()) {
-            if (key != TutorialKeys::None && !data->IsTutorialFinished(key))
+            if (isFinishing(key) && !data->IsTutorialFinished(key))
                 service->SetTutorialFinished(key, true);
         }
         if (running)

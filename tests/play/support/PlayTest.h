@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Container.h"
+#include "game/features/tutorial/TutorialKeys.h"
 #include "server/DrivenClock.h"
 #include "tests/content/support/ViewDriver.h"
 #include "tests/engine/support/TestEngine.h"
@@ -25,6 +26,8 @@ public:
         /// A new player is led through the tutorials. Without, the game treats the player as one who has been
         /// through them all, so that a test can play freely from the start.
         bool Tutorials = false;
+        /// With Tutorials, these are treated as behind the player all the same.
+        std::vector<Zavrinto::Game::TutorialKeys> SkippedTutorials;
     } Options;
 
     /// Puts something between the game and its server: given the server's port, gives the one that the game dials.
@@ -97,7 +100,7 @@ private:
     void TapWhenReady(const std::function<Engine::SceneObject*()>& find, std::string_view what);
     void OnFrame();
     void CheckForRawKeys();
-    void FinishTutorials();
+    void FinishTutorials(const std::vector<Zavrinto::Game::TutorialKeys>& only);
     void PointGameAtServer();
 
     ViewDriver _views{*this};
