@@ -1,3 +1,4 @@
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
@@ -13,12 +14,14 @@
 #include "game/features/managers/ManagerMessages.h"
 #include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterVO.h"
+#include "game/ui/overlays/ArrowPresenter.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/services/BackButtonModel.h"
 #include "schema/gamedesign-enums.pb.h"
 #include "tests/play/support/PlayTest.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/ui/IUiService.h"
+#include <fmt/format.h>
 
 namespace Testing {
 
@@ -222,6 +225,15 @@ TEST_F(SlotPanelsTest, TheInfoSheetFocusesItsBuildingUntilATapBesideIt)
     WaitForTheQuarterToBeHandedBack();
     EXPECT_FALSE(IsShown("Sheet"));
     EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
+/// Hints look their controls up by exact path, as tutorials do.
+TEST_F(SlotPanelsTest, QuestHintsFindTheControlsTheyPointAt)
+{
+    StartWithCafe();
+    for (const std::string& path :
+         {fmt::format(ArrowPresenter::BuildingUpgradePath, 1), fmt::format(ArrowPresenter::BuildingBuildPath, 2)})
+        EXPECT_TRUE(SceneManager::Instance().Find(path) && IsShown(path)) << path;
 }
 
 TEST_F(SlotPanelsTest, ATabOpenedOverTheInfoSheetClosesItAndHandsTheQuarterBack)

@@ -11,7 +11,7 @@ struct QuarterTutorialPaths {
     static std::string BuildPlate(int number) { return Slot(number) + "/BuildingBuildPanel/Content/BuildPlate"; }
     static std::string Upgrade(int number)
     {
-        return Slot(number) + "/BuildingUpgradePanel/Content/Content/Column/BtnUpgrade/Button";
+        return Slot(number) + "/BuildingUpgradePanel/Content/Content/BtnUpgrade/Button";
     }
     static std::string Collect(int number)
     {

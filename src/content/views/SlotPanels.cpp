@@ -257,9 +257,11 @@ Piece UpgradeButton(BuildingProductionPresenter& panel)
 
 Piece ProductionPlate(BuildingProductionPresenter& panel)
 {
-    // The info button comes last, so that the upgrade button's margin does not reach over it.
-    return Node(Column(CycleBar(panel), UpgradeButton(panel)).Gap(6).Fill(122, 10, 12, 16),
-                InfoColumn(panel).Pin(Anchor::Left, {12, 4}))
+    // The upgrade button is a child of the plate itself, where quest hints and tutorials look for it. The info
+    // button comes last, so that the upgrade button's margin does not reach over it.
+    return Column(CycleBar(panel), UpgradeButton(panel), InfoColumn(panel).Pin(Anchor::Left, {12, 4}))
+        .Gap(6)
+        .Padding(122, 10, 12, 16)
         .Named("Content")
         .Background(Theme::Plate)
         .Size(ProductionPlateSize.x, ProductionPlateSize.y)
