@@ -11,6 +11,7 @@
 #include "game/features/property/PropertyVO.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/features/ranking/IRankingService.h"
+#include "game/features/structure/StructureVO.h"
 #include "game/features/upgrades/IUpgradeService.h"
 #include "game/features/upgrades/UpgradeVO.h"
 #include "game/network/converters/ChestDtoConverter.h"
@@ -69,6 +70,8 @@ TEST_F(ProtoHandlersTest, EntriesWithUnknownDefinitionsAreLoggedAndTheRestArrive
                            buildings { definition_id: "building.gone" } }
                 properties { definition_id: "property.gone" }
                 properties { definition_id: "property.player_home" structures { definition_id: "structure.gone" }
+                             structures { definition_id: "structure.player_home_pool_01" level: 2 }
+                             structures { definition_id: "structure.player_home_01" }
                              structures { definition_id: "structure.player_home_pool_01" level: 1 } } } })",
         R"(Any(ListQuartersResponse) { quarters { definition_id: "quarter.gone" } })",
         R"(Any(ListPropertiesResponse) { properties { definition_id: "property.gone" } })",
@@ -77,10 +80,13 @@ TEST_F(ProtoHandlersTest, EntriesWithUnknownDefinitionsAreLoggedAndTheRestArrive
         R"(Any(UpgradeResponse) { upgrades { upgrade_definition_id: "upgrade.gone" } })",
     });
 
-    EXPECT_EQ(TakeErrors().size(), 11u);
+    EXPECT_EQ(TakeErrors().size(), 13u);
     const CityPtr city = DPL::CitiesDataProvider().GetDefaultCity();
     EXPECT_EQ(city->Quarters.Keys(), std::vector<std::string>{"quarter.test_01"});
-    EXPECT_TRUE(city->Properties.at("property.player_home")->GetStructureForSlot(BUILDING_SLOT_2));
+    const PropertyPtr home = city->Properties.at("property.player_home");
+    ASSERT_TRUE(home->GetStructureForSlot(BUILDING_SLOT_2));
+    EXPECT_EQ(home->GetStructureForSlot(BUILDING_SLOT_2)->Level, 1) << "levels that the design lacks are skipped";
+    EXPECT_FALSE(home->GetStructureForSlot(BUILDING_SLOT_1));
     EXPECT_EQ(DPL::ManagerDataProvider().GetManagers().Keys(), std::vector<std::string>{"manager.test_01"});
 }
 
