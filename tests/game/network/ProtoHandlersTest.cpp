@@ -76,11 +76,12 @@ TEST_F(ProtoHandlersTest, EntriesWithUnknownDefinitionsAreLoggedAndTheRestArrive
         R"(Any(ListQuartersResponse) { quarters { definition_id: "quarter.gone" } })",
         R"(Any(ListPropertiesResponse) { properties { definition_id: "property.gone" } })",
         R"(Any(ListManagerResponse) { managers { definition_id: "manager.gone" } managers { definition_id: "manager.test_02" }
+                                      managers { definition_id: "manager.test_03" level: 99 last_update {} }
                                       managers { definition_id: "manager.test_01" level: 1 last_update {} } })",
         R"(Any(UpgradeResponse) { upgrades { upgrade_definition_id: "upgrade.gone" } })",
     });
 
-    EXPECT_EQ(TakeErrors().size(), 13u);
+    EXPECT_EQ(TakeErrors().size(), 14u);
     const CityPtr city = DPL::CitiesDataProvider().GetDefaultCity();
     EXPECT_EQ(city->Quarters.Keys(), std::vector<std::string>{"quarter.test_01"});
     const PropertyPtr home = city->Properties.at("property.player_home");

@@ -5,6 +5,8 @@
 #include "game/network/wire/DtoConverterHelper.h"
 #include "schema/manager.pb.h"
 
+#include <string>
+
 namespace Zavrinto::Game {
 
 ManagerPtr ManagerDtoConverter::Convert(const ManagerDTO& dto) const
@@ -14,6 +16,13 @@ ManagerPtr ManagerDtoConverter::Convert(const ManagerDTO& dto) const
         return nullptr;
     if (!dto.has_last_update()) {
         ConversionChecks::LogSkipped(dto.definition_id(), "it has no last_update");
+        return nullptr;
+    }
+
+    // Its buffs and its upgrade offer come from the entry of its level.
+    if (!definition->ManagerLevels.contains(dto.level())) {
+        ConversionChecks::LogSkipped(dto.definition_id(),
+                                     "the design data has no manager level " + std::to_string(dto.level()));
         return nullptr;
     }
 
