@@ -88,26 +88,24 @@ bool Animator::Holds(const Transition& transition) const
     });
 }
 
-const Animator::Transition* Animator::FirstEntryThatHolds(bool withTrigger) const
-{
-    for (const AnimatorState& state : _states) {
-        for (const Transition& entry : state._entries) {
-            if (entry.HasTrigger() == withTrigger && Holds(entry))
-                return &entry;
-        }
-    }
-    return nullptr;
-}
-
 const Animator::Transition* Animator::ChooseTransition()
 {
     // Entering a state may have switched this animator off.
     if (!_current)
         return nullptr;
-    if (const Transition* triggered = FirstEntryThatHolds(true))
-        return triggered;
+    // One walk over the entries: the first triggered one that holds wins at once, else the first standing one.
+    const Transition* standing = nullptr;
+    for (const AnimatorState& state : _states) {
+        for (const Transition& entry : state._entries) {
+            const bool triggered = entry.HasTrigger();
+            if ((triggered || !standing) && Holds(entry)) {
+                if (triggered)
+                    return &entry;
+                standing = &entry;
+            }
+        }
+    }
 
-    const Transition* standing = FirstEntryThatHolds(false);
     const bool isNew = std::exchange(_standingEntry, standing) != standing;
     if (standing && isNew && standing->To != _current->_id)
         return standing;

@@ -59,7 +59,6 @@ private:
     const AnimatorState* FindState(AnimatorId state) const;
     double ValueOf(AnimatorId parameter) const;
     bool Holds(const Transition& transition) const;
-    const Transition* FirstEntryThatHolds(bool withTrigger) const;
     const Transition* ChooseTransition();
     void Take(const Transition& transition);
     void Enter(const AnimatorState& state);

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <GLES3/gl3.h>
+#include <utility>
 
 namespace Engine {
 
@@ -20,8 +21,20 @@ CameraPass::CameraPass(RenderPipeline& pipeline, Camera& camera)
       _sun(pipeline.Lights.empty() ? nullptr : pipeline.Lights.back()),
       _hasShadows(_sun && _sun->shadows != LightShadows::None),
       _frustum(camera.GetFrustum()),
-      _viewPlane(Plane::Through(camera.Object().Position(), camera.Object().Forward()))
-{}
+      _viewPlane(Plane::Through(camera.Object().Position(), camera.Object().Forward())),
+      _list(std::exchange(pipeline._spareList, {})),
+      _casters(std::exchange(pipeline._spareCasters, {}))
+{
+    _list.Clear();
+    _casters.clear();
+}
+
+CameraPass::~CameraPass()
+{
+    // A pass drawn inside another one found the spare storage taken and leaves its own.
+    _pipeline._spareList = std::move(_list);
+    _pipeline._spareCasters = std::move(_casters);
+}
 
 void CameraPass::Draw(RenderTexture& target, Gl::MultisampleTarget& samples)
 {

@@ -19,6 +19,9 @@ struct PassView;
 class CameraPass {
 public:
     CameraPass(RenderPipeline& pipeline, Camera& camera);
+    ~CameraPass();
+    CameraPass(const CameraPass&) = delete;
+    CameraPass& operator=(const CameraPass&) = delete;
 
     void Draw(RenderTexture& target, Gl::MultisampleTarget& samples);
 

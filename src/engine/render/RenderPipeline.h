@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/gl/GlMultisampleTarget.h"
 
 #include <map>
@@ -51,6 +53,8 @@ public:
     Signal<DrawList&> CollectingOverlay;
 
 private:
+    friend class CameraPass;
+
     void OnDrawPhase();
     void ForgetOldInstances();
     std::vector<Handle<Camera>> CamerasInOrder() const;
@@ -60,6 +64,9 @@ private:
     Gl::MultisampleTarget _screenSamples;
     Gl::MultisampleTarget _textureSamples;
     int _instancesFrame = 0;
+    /// The storage of the last camera pass's lists, which the next one fills again instead of growing its own.
+    DrawList _spareList;
+    std::vector<ShadowCaster> _spareCasters;
 };
 
 } // namespace Engine

@@ -21,14 +21,45 @@ VertexBuffer::VertexBuffer(std::size_t stride, std::vector<VertexAttribute> layo
     : _stride(stride), _layout(std::move(layout)), _version(NextVersion())
 {}
 
+void VertexBuffer::MarkChanged(std::size_t from, std::size_t to)
+{
+    if (_changedFrom == _changedTo) {
+        _changedFrom = from;
+        _changedTo = to;
+    } else {
+        _changedFrom = std::min(_changedFrom, from);
+        _changedTo = std::max(_changedTo, to);
+    }
+    _version = NextVersion();
+}
+
 void VertexBuffer::SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)
 {
-    _vertices.assign(vertices.begin(), vertices.end());
-    if (!std::ranges::equal(indices, _indices)) {
+    const bool indicesChanged = !std::ranges::equal(indices, _indices);
+    if (indicesChanged) {
         _indices.assign(indices.begin(), indices.end());
         _indicesSet = true;
     }
-    _version = NextVersion();
+    if (vertices.size() != _vertices.size()) {
+        _vertices.assign(vertices.begin(), vertices.end());
+        MarkChanged(0, _vertices.size());
+        return;
+    }
+    // Most frames change a few vertices or none: only the bytes between the first and the last difference are
+    // copied and later sent.
+    const auto front = std::ranges::mismatch(vertices, _vertices);
+    if (front.in1 == vertices.end()) {
+        if (indicesChanged)
+            _version = NextVersion();
+        return;
+    }
+    const auto from = static_cast<std::size_t>(front.in1 - vertices.begin());
+    std::size_t to = vertices.size();
+    while (to > from && vertices[to - 1] == _vertices[to - 1])
+        --to;
+    std::copy(vertices.begin() + static_cast<std::ptrdiff_t>(from), vertices.begin() + static_cast<std::ptrdiff_t>(to),
+              _vertices.begin() + static_cast<std::ptrdiff_t>(from));
+    MarkChanged(from, to);
 }
 
 void VertexBuffer::ReplaceBytes(std::size_t offset, std::span<const std::byte> vertices)
@@ -36,7 +67,7 @@ void VertexBuffer::ReplaceBytes(std::size_t offset, std::span<const std::byte> v
     if (offset > _vertices.size() || vertices.size() > _vertices.size() - offset)
         throw std::out_of_range("Replaced vertices reach beyond the buffer.");
     std::ranges::copy(vertices, _vertices.begin() + static_cast<std::ptrdiff_t>(offset));
-    _version = NextVersion();
+    MarkChanged(offset, offset + vertices.size());
 }
 
 void VertexBuffer::Bind() const
@@ -51,7 +82,12 @@ void VertexBuffer::Bind() const
     const bool fresh = _uploadedVersion == 0;
     const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, _vertexStore.Name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size()), _vertices.data(), usage);
+    // Vertices that stayed the same are not sent again either.
+    if (fresh || _changedFrom < _changedTo || _uploadedSize != _vertices.size()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size()), _vertices.data(), usage);
+        _uploadedSize = _vertices.size();
+    }
+    _changedFrom = _changedTo = 0;
     if (fresh || _indicesSet)
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                      _indices.data(), usage);
@@ -65,6 +101,7 @@ void VertexBuffer::CreateDeviceCopy() const
     _vertexStore = Gl::Object(Gl::Object::Kind::Buffer);
     _indexStore = Gl::Object(Gl::Object::Kind::Buffer);
     _uploadedVersion = 0;
+    _uploadedSize = 0;
 
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexStore.Name());

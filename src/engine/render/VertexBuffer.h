@@ -49,6 +49,7 @@ private:
     void SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void ReplaceBytes(std::size_t offset, std::span<const std::byte> vertices);
     void CreateDeviceCopy() const;
+    void MarkChanged(std::size_t from, std::size_t to);
 
     std::size_t _stride;
     std::vector<VertexAttribute> _layout;
@@ -56,6 +57,11 @@ private:
     std::vector<std::uint32_t> _indices;
     std::uint64_t _version = 0;
     mutable std::uint64_t _uploadedVersion = 0;
+    /// The bytes of the vertex store that differ from the device's copy: [_changedFrom, _changedTo).
+    mutable std::size_t _changedFrom = 0;
+    mutable std::size_t _changedTo = 0;
+    /// The size of the device's vertex store, which a partial upload must fit.
+    mutable std::size_t _uploadedSize = 0;
     /// Whether the indices changed since the last upload.
     mutable bool _indicesSet = true;
     mutable Gl::Object _vertexArray;

@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/VertexBuffer.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/support/TestEngine.h"
 
@@ -189,6 +190,38 @@ TEST_F(DrawingTest, CombinedMeshesCostOneDrawUntilTheyGetTheirOwnBack)
     root.Child(1).GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Cube());
     EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen()->Pixels(), apart->Pixels()));
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 3);
+}
+
+TEST(VertexBufferTest, OnlyARealChangeCountsAsOne)
+{
+    VertexBuffer buffer(sizeof(float), {{VertexChannel::Position, 1, 0}});
+    const std::vector<std::uint32_t> indices{0, 1, 2};
+    buffer.Set(std::vector<float>{1, 2, 3}, indices);
+    const std::uint64_t first = buffer.Version();
+
+    buffer.Set(std::vector<float>{1, 2, 3}, indices);
+    EXPECT_EQ(buffer.Version(), first) << "the same vertices again";
+
+    // Each change, at either end, in the middle, in the size or in the indices alone, is seen.
+    std::uint64_t last = first;
+    const auto changes = [&] {
+        const bool changed = buffer.Version() != last;
+        last = buffer.Version();
+        return changed;
+    };
+    buffer.Set(std::vector<float>{9, 2, 3}, indices);
+    EXPECT_TRUE(changes());
+    buffer.Set(std::vector<float>{9, 2, 8}, indices);
+    EXPECT_TRUE(changes());
+    buffer.Set(std::vector<float>{9, 7, 8}, indices);
+    EXPECT_TRUE(changes());
+    buffer.Set(std::vector<float>{9, 7, 8, 4}, indices);
+    EXPECT_TRUE(changes());
+    buffer.Set(std::vector<float>{9, 7, 8, 4}, std::vector<std::uint32_t>{0, 1, 3});
+    EXPECT_TRUE(changes());
+    buffer.Replace(1, std::span<const float>(std::vector<float>{5}));
+    EXPECT_TRUE(changes());
+    EXPECT_THROW(buffer.Replace(4, std::span<const float>(std::vector<float>{5})), std::out_of_range);
 }
 
 TEST_F(DrawingTest, TheOverlayIsInPixelsAndObeysScissorAndMask)
