@@ -1,4 +1,10 @@
 #include "engine/core/EnumNames.h"
+#include "game/design/definitions/BuildingDefinition.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/features/building/BuildingVO.h"
+#include "game/features/building/IBuildingDataProvider.h"
+#include "game/features/city/CityVO.h"
+#include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
@@ -59,6 +65,133 @@ protected:
         RunFor(2);
     }
 
+    /// Pans the map until the overlay is in view: east first, where the newer quarters lie, then back west.
+    void FindOnTheMap(const std::string& path)
+    {
+        const Vector2 size(Options.Size);
+        for (int drag = 0; drag < 8 && !IsShown(path); ++drag) {
+            const bool east = drag < 3;
+            Drag(size * Vector2(east ? 0.8f : 0.3f, 0.6f), size * Vector2(east ? 0.3f : 0.8f, 0.6f));
+            RunFor(1);
+        }
+    }
+
+    void BuildQuarter(const std::string& id)
+    {
+        WaitForWorld();
+        if (IsInQuarter()) {
+            Tap("NavigationButton");
+            WaitForCity();
+        }
+        FindOnTheMap("QuarterOverlay " + id + "/BuildButton/Buildable");
+        Tap("QuarterOverlay " + id + "/BuildButton/Buildable");
+        Tap("QuarterBuildPopup/BuildButton");
+        WaitForQuarter();
+        ASSERT_EQ(Quarter()->DefinitionId(), id);
+    }
+
+    Zavrinto::Modules::IdleNumber UpgradeCost(int number)
+    {
+        return Get<IBuildingDataProvider>().GetUpgradeCost(*Quarter(),
+                                                           Quarter()
+                                                               ->PrestigeDefinition()
+                                                               .BuildingSlotDefinitions.at(std::size_t(number - 1))
+                                                               ->BuildingDefinition->DefinitionId);
+    }
+
+    /// One turn of a player who wants the quarter done: automates what it can, builds the next building, else saves
+    /// for it and buys only levels that are cheap beside it. Returns whether it tapped anything.
+    bool SpendGreedily()
+    {
+        TidyUp();
+        if (ClaimQuests() > 0)
+            return true;
+        const auto& slots = Quarter()->PrestigeDefinition().BuildingSlotDefinitions;
+        const int count = int(slots.size());
+        for (int number = 1; number <= count; ++number) {
+            const auto* requirement = slots[std::size_t(number - 1)]->AutomationRequirementDefinition;
+            if (BuildingIn(number) && !BuildingIn(number)->Production.Automated && requirement &&
+                IsShown(Slot(number) + "/BuildingAutomation/Button") && Cash() >= requirement->Cost) {
+                Automate(number);
+                return true;
+            }
+        }
+        int goal = count;
+        for (int number = 1; number <= count; ++number) {
+            if (!BuildingIn(number)) {
+                goal = number;
+                break;
+            }
+        }
+        if (!BuildingIn(goal)) {
+            if (IsShown(Slot(goal) + "/BuildPlate") && CanAffordBuilding(goal)) {
+                Build(goal);
+                return true;
+            }
+        }
+        bool tapped = false;
+        for (int number = count; number >= 1; --number) {
+            if (!BuildingIn(number) || !IsShown(Slot(number) + "/BtnUpgrade/Button") || !CanAffordUpgrade(number))
+                continue;
+            if (number != goal && !(UpgradeCost(number) * 4.0 < UpgradeCost(goal)))
+                continue;
+            Tap(Slot(number) + "/BtnUpgrade/Button");
+            tapped = true;
+        }
+        for (int number = 1; number <= count; ++number) {
+            if (IsShown(Slot(number) + "/Collect")) {
+                Tap(Slot(number) + "/Collect");
+                tapped = true;
+            }
+        }
+        return tapped;
+    }
+
+    /// Plays the quarter out as the greedy player does, letting ever longer spells pass between its turns.
+    void PlayOutTheQuarter()
+    {
+        double played = 0;
+        PlayUntil([this] { return IsShown("CompleteQuarterButton"); }, "the quarter's completion",
+                  [&] {
+                      if (SpendGreedily())
+                          return;
+                      const double wait = 1 + played / 25;
+                      LetPass(TimeSpan::FromSeconds(wait));
+                      played += wait;
+                  });
+        Tap("CompleteQuarterButton");
+        Tap("QuarterCompletedPopup/ClaimButton");
+        Unbox();
+        WaitForCity();
+    }
+
+    /// Taps the quarters' income bubbles in the city, panning to them; when none has any, lets a while pass.
+    void CollectTheTownsIncome()
+    {
+        const Vector2 size(Options.Size);
+        const Vector2 middle = size * 0.5f;
+        for (const QuarterPtr& quarter : Get<ICitiesDataProvider>().SelectedCity()->Quarters | std::views::values) {
+            const std::string path = "QuarterOverlay " + quarter->DefinitionId() + "/CollectButton";
+            if (!IsShown(path))
+                continue;
+            SceneObject* bubble = &WaitFor(path);
+            const Vector2 at = ScreenPositionOf(*bubble);
+            // Clear of the bars at the top and the bottom.
+            if (at.x > 0.1f * size.x && at.x < 0.9f * size.x && at.y > 0.15f * size.y && at.y < 0.8f * size.y) {
+                Tap(*bubble);
+                return;
+            }
+            Vector2 toward = middle - at;
+            const float most = 0.35f * std::min(size.x, size.y);
+            if (glm::length(toward) > most)
+                toward *= most / glm::length(toward);
+            Drag(middle, middle + toward);
+            RunFor(1);
+            return;
+        }
+        LetPass(TimeSpan::FromMinutes(10));
+    }
+
     std::vector<Key> led;
 };
 
@@ -115,11 +248,30 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
     PressBack();
     RunFor(1);
 
-    // The beach comes with the fifth quarter, hours of play beyond this journey; its own test buys it.
+    // The home's guide has had the first quarter renovated, which comes first. Level four opens the fourth quarter;
+    // its completion brings level five and the fifth, which brings the beach.
+    BackToQuarter();
+    ASSERT_EQ(Quarter()->DefinitionId(), "quarter.test_01");
+    PlayOutTheQuarter();
+    BuildQuarter("quarter.test_04");
+    PlayOutTheQuarter();
+    while (Level() < 5)
+        RiseALevel();
+    BuildQuarter("quarter.test_05");
+    PlayOutTheQuarter();
+    // The beach's guide waits until the town's funds pay for it.
+    PlayUntil([this] { return IsRunning(Key::BeachPropertyTutorial); }, "the beach's tutorial",
+              [this] {
+                  TidyUp();
+                  CollectTheTownsIncome();
+              });
+    Led(Key::BeachPropertyTutorial);
+    EXPECT_NE(Get<ICitiesDataProvider>().SelectedCity()->GetPropertyByDefinitionId("property.beach"), nullptr);
+
     Restart();
     EXPECT_FALSE(Tutorials().IsTutorialRunning());
     for (const Key key : EnumValues<Key>()) {
-        if (key == Key::None || key == Key::BeachPropertyTutorial || !HasTutorial(key))
+        if (key == Key::None || !HasTutorial(key))
             continue;
         EXPECT_TRUE(std::ranges::find(led, key) != led.end()) << EnumName(key) << " did not lead the player";
         EXPECT_TRUE(Tutorials().IsTutorialFinished(key)) << EnumName(key);
