@@ -19,11 +19,6 @@ constexpr char BusinessQuarter[] = "quarter.test_03";
 /// The completed quarter hands out its experience only once the city has shown it off.
 constexpr double SecondsForTheCompletionShow = 10;
 
-int PlayerLevel()
-{
-    return DPL::PlayerProfileDataProvider().GetPlayerLevel();
-}
-
 bool CanRiseToBusinessLevel()
 {
     return PlayerLevel() == BusinessLevel - 1 &&
@@ -61,23 +56,14 @@ void BuildBusinessQuarterUnlockTutorial(Scene& scene)
         Script levelUp = script.Only(CanRiseToBusinessLevel);
         levelUp.Point("Base.BusinessQuarterUnlock.Unlock2", "LevelButton", CharacterSpeechBubblePosition::BottomLeft,
                       true);
-        levelUp.WaitUntil("WaitForTheLevel", [] { return IsShown(LevelUpButton); });
-        levelUp.CloseGuide();
-        levelUp.Show(LevelUpButton);
-        levelUp.WaitUntil("WaitForLevelUp", [] { return PlayerLevel() >= BusinessLevel; });
+        TapLevelUp(levelUp, BusinessLevel);
     }
 
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockLeveledUp);
     script.Dismiss({"LevelButton", LevelUpButton});
     {
         Script close = script.Only([] { return PlayerLevel() >= BusinessLevel; });
-        close.Admit({LevelCloseButton});
-        close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
-        // A player who left between the level-up and this point comes back without the level's dialog.
-        Script shown = close.Only([] { return IsShown(LevelCloseButton); });
-        shown.Show(LevelCloseButton);
-        shown.WaitUntil("WaitForClose", [] { return !IsShown(LevelCloseButton); });
-        shown.CloseGuide();
+        CloseTheLevelDialog(close);
     }
 
     script.ContinueFrom(TutorialRestorePoint::BusinessQuarterUnlockBuildNextQuarter);

@@ -30,11 +30,6 @@ constexpr char HomeBuyButton[] = "PropertyBuyPopup(Clone)/Panel/BuyButton";
 constexpr char HouseBuyButton[] = "StructureBuyHousePopup(Clone)/Panel/Stack/BuyButton";
 constexpr char RenovateButton[] = "PrestigeQuarterInfoPopup(Clone)/Panel/PrestigeButton";
 
-int PlayerLevel()
-{
-    return DPL::PlayerProfileDataProvider().GetPlayerLevel();
-}
-
 const PropertyDefinition* HomeDefinition()
 {
     return DPL::GameDefinitionDataProvider().Get<PropertyDefinition>(PropertyConstants::PlayerHome);
@@ -158,23 +153,14 @@ void BuildPlayersAreaTutorial(Scene& scene)
         levelUp.Admit({"LevelButton", LevelUpButton});
         levelUp.Point("Base.PlayersAreaTutorial.LevelUpIntroduction", "LevelButton",
                       CharacterSpeechBubblePosition::BottomLeft, true);
-        levelUp.WaitUntil("WaitForTheLevel", [] { return IsShown(LevelUpButton); });
-        levelUp.CloseGuide();
-        levelUp.Show(LevelUpButton);
-        levelUp.WaitUntil("WaitForLevelUp", [] { return PlayerLevel() >= RenovationLevel; });
+        TapLevelUp(levelUp, RenovationLevel);
     }
 
     script.ContinueFrom(TutorialRestorePoint::PlayersAreaLevelUpClose);
     script.Dismiss({"LevelButton", LevelUpButton});
     {
         Script close = script.Only([] { return PlayerLevel() >= RenovationLevel; });
-        close.Admit({LevelCloseButton});
-        close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
-        // A player who left between the level-up and this point comes back without the level's dialog.
-        Script shown = close.Only([] { return IsShown(LevelCloseButton); });
-        shown.Show(LevelCloseButton);
-        shown.WaitUntil("WaitForClose", [] { return !IsShown(LevelCloseButton); });
-        shown.CloseGuide();
+        CloseTheLevelDialog(close);
     }
 
     script.ContinueFrom(TutorialRestorePoint::PlayersAreaBackToCity);

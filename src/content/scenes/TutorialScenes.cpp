@@ -28,11 +28,6 @@ using namespace Game;
 
 namespace {
 
-int PlayerLevel()
-{
-    return DPL::PlayerProfileDataProvider().GetPlayerLevel();
-}
-
 /// The first quarter is finished: the guide shows the town, has the player rise a level, and starts the next quarter.
 void BuildCityMapTutorial(Scene& scene)
 {
@@ -73,13 +68,7 @@ void BuildCityMapTutorial(Scene& scene)
     script.ContinueFrom(TutorialRestorePoint::CityMapTutorialLeveledUp);
     {
         Script close = script.Only([] { return PlayerLevel() > 1; });
-        close.Admit({LevelCloseButton});
-        close.Add<WaitForSecondsStep>("LookAtTheRewards").seconds = 1.5f;
-        // A player who left between the level-up and this point comes back without the level's dialog.
-        Script shown = close.Only([] { return SceneManager::Instance().Find(LevelCloseButton) != nullptr; });
-        shown.Show(LevelCloseButton);
-        shown.WaitForClose(views.PlayerLevelPopup);
-        shown.CloseGuide();
+        CloseTheLevelDialog(close);
     }
 
     script.ContinueFrom(TutorialRestorePoint::CityMapTutorialBuildNextQuarter);

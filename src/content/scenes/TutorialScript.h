@@ -142,6 +142,14 @@ inline bool IsShown(std::string_view path)
     return Engine::SceneManager::Instance().Find(path) != nullptr;
 }
 
+/// The player's level now.
+int PlayerLevel();
+/// Once the level dialog shows its level-up button, the hand alone taps on it, until the player has reached the level.
+void TapLevelUp(Script& script, int level);
+/// The player looks at the new level's rewards and is shown how to close the dialog. Its close button must not be
+/// dismissed yet. A player who left between the level-up and this point comes back without the dialog and goes on.
+void CloseTheLevelDialog(Script& script);
+
 /// Holds once the condition does, or once this much game time has passed since it was first asked, so that a wait
 /// for something that may not come can't hold a tutorial for good.
 inline Game::TutorialCondition Within(double seconds, Game::TutorialCondition condition)
