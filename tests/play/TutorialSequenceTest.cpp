@@ -87,32 +87,17 @@ TEST_F(TutorialSequenceTest, ACityMapTutorialLeftBetweenItsLevelUpAndItsNextPoin
 
 TEST_F(TutorialSequenceTest, AManagerTutorialLeftAfterThePromotionFinishesEvenWithoutMeansForTheNextOne)
 {
-    Start();
-    Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
-    Cheat("increase-level");
-    Restart();
-    Get<ActionLocator>().BuildQuarterAction->Execute(
-        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-         DPL::CitiesDataProvider().SelectedCity()});
-    WaitForQuarter();
-    const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
-    Get<ActionLocator>().PlaceBuildingAction->Execute(
-        {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
-    Step(30);
+    OpenTheSecondQuarter(*this);
     // Enough for the first promotion, and too little for the second.
     Cheat("resource", {{"definition-id", "resource.manager_test_01"}, {"amount", "1"}});
     Cheat("resource", {{"definition-id", "resource.card_test_01"}, {"amount", "2"}});
     Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "20"}});
-    Restart();
-    if (IsInCity() && EnterUnfinishedQuarter(*this))
-        WaitForQuarter();
+    ComeBackToTheQuarter(*this);
     WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
 
     FollowTheGuide(*this, [&] { return DPL::ManagerDataProvider().GetManager("manager.test_01")->Level == 2; });
     RunFor(1);
-    Restart();
-    if (IsInCity() && EnterUnfinishedQuarter(*this))
-        WaitForQuarter();
+    ComeBackToTheQuarter(*this);
     WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
     FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::UpgradeFirstManagerTutorial); });
     EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 2);
@@ -120,24 +105,9 @@ TEST_F(TutorialSequenceTest, AManagerTutorialLeftAfterThePromotionFinishesEvenWi
 
 TEST_F(TutorialSequenceTest, AManagerTutorialThatBeginsAsTheQuarterWelcomesThePlayerBackIsNotHiddenByIt)
 {
-    Start();
-    Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
-    Cheat("increase-level");
-    Restart();
-    Get<ActionLocator>().BuildQuarterAction->Execute(
-        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-         DPL::CitiesDataProvider().SelectedCity()});
-    WaitForQuarter();
-    {
-        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
-        Get<ActionLocator>().PlaceBuildingAction->Execute(
-            {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
-        Step(30);
-    }
+    OpenTheSecondQuarter(*this);
     Cheat("resource", {{"definition-id", "resource.manager_test_01"}, {"amount", "1"}});
-    Restart();
-    if (IsInCity() && EnterUnfinishedQuarter(*this))
-        WaitForQuarter();
+    ComeBackToTheQuarter(*this);
     {
         const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
         quarter->IdleResource.Amount = Zavrinto::Modules::IdleNumber(1e9);

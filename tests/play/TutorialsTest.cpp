@@ -196,24 +196,11 @@ protected:
     /// In the second quarter with its first building, and with what the first promotion costs.
     void EarnAPromotion()
     {
-        Start();
-        Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
-        Cheat("increase-level");
-        Restart();
-        Get<ActionLocator>().BuildQuarterAction->Execute(
-            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-             DPL::CitiesDataProvider().SelectedCity()});
-        WaitForQuarter();
-        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
-        Get<ActionLocator>().PlaceBuildingAction->Execute(
-            {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
-        Step(30);
+        OpenTheSecondQuarter(*this);
         Cheat("resource", {{"definition-id", "resource.manager_test_01"}, {"amount", "1"}});
         Cheat("resource", {{"definition-id", "resource.card_test_01"}, {"amount", "100"}});
         Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "10000"}});
-        Restart();
-        if (IsInCity() && EnterUnfinishedQuarter(*this))
-            WaitForQuarter();
+        ComeBackToTheQuarter(*this);
         WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
     }
 
@@ -254,9 +241,7 @@ TEST_F(UpgradeFirstManagerTutorialTest, APromotionLeftHalfwayResumesAndFinishes)
 {
     EarnAPromotion();
     Tap("ManagersTab");
-    Restart();
-    if (IsInCity() && EnterUnfinishedQuarter(*this))
-        WaitForQuarter();
+    ComeBackToTheQuarter(*this);
     WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
     Promote();
 }

@@ -82,6 +82,29 @@ void GrowTown(PlayTest& game, int quarters, LastQuarter last)
         game.WaitForQuarter();
 }
 
+void ComeBackToTheQuarter(PlayTest& game)
+{
+    game.Restart();
+    if (game.IsInCity() && EnterUnfinishedQuarter(game))
+        game.WaitForQuarter();
+}
+
+void OpenTheSecondQuarter(PlayTest& game)
+{
+    game.Start();
+    game.Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
+    game.Cheat("increase-level");
+    game.Restart();
+    game.Get<ActionLocator>().BuildQuarterAction->Execute(
+        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
+         DPL::CitiesDataProvider().SelectedCity()});
+    game.WaitForQuarter();
+    const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+    game.Get<ActionLocator>().PlaceBuildingAction->Execute(
+        {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
+    game.Step(30);
+}
+
 bool EnterUnfinishedQuarter(PlayTest& game)
 {
     const QuarterPtr quarter = DPL::QuarterDataProvider().GetNotCompletedQuarter();

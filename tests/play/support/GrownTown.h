@@ -19,4 +19,11 @@ void GrowTown(PlayTest& game, int quarters, LastQuarter last);
 /// From the city map, as a tap on it would. Returns before the scene changes, and false when all are complete.
 bool EnterUnfinishedQuarter(PlayTest& game);
 
+/// Restarts the game and is back in the unfinished quarter once its scene is there, wherever the game came up.
+void ComeBackToTheQuarter(PlayTest& game);
+
+/// Starts the game with cheats, the first quarter completed and the player a level up, builds the second quarter and
+/// its first building, and lets that run a moment: the way to the first manager's promotion.
+void OpenTheSecondQuarter(PlayTest& game);
+
 } // namespace Testing
