@@ -22,7 +22,7 @@ void MessageHubService::ForEachChannel(Visit visit)
         if (IMessageChannel* channel = _registeredChannels[index].Channel)
             visit(*channel);
         if (_registeredChannels.size() != count)
-            throw Engine::InvalidOperationException("A channel was registered while the hub was visiting them.");
+            ThrowChannelsChanged();
     }
 }
 
@@ -83,10 +83,12 @@ void MessageHubService::UnWatchAll(const Owner* watcher)
 
 void MessageHubService::Deliver(const MessageView& message)
 {
-    // Most of the time the main channel is the only one, and nothing can register another during its delivery.
+    // Most of the time the main channel is the only one.
     if (_registeredChannels.size() == 1) [[likely]] {
         if (IMessageChannel* main = _registeredChannels.front().Channel)
             main->Deliver(message);
+        if (_registeredChannels.size() != 1) [[unlikely]]
+            ThrowChannelsChanged();
         return;
     }
     DeliverOnEachChannel(message);
@@ -95,6 +97,11 @@ void MessageHubService::Deliver(const MessageView& message)
 void MessageHubService::DeliverOnEachChannel(const MessageView& message)
 {
     ForEachChannel([&](IMessageChannel& channel) { channel.Deliver(message); });
+}
+
+void MessageHubService::ThrowChannelsChanged()
+{
+    throw Engine::InvalidOperationException("A channel was registered while the hub was visiting them.");
 }
 
 void MessageHubService::Mute()

@@ -48,6 +48,7 @@ private:
     template <class Visit>
     void ForEachChannel(Visit visit);
     [[gnu::noinline]] void DeliverOnEachChannel(const MessageView& message);
+    [[noreturn, gnu::cold]] static void ThrowChannelsChanged();
 
     IMessageChannel& _mainChannel;
     std::vector<RegisteredChannel> _registeredChannels;

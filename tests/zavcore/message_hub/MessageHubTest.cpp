@@ -5,6 +5,7 @@
 #include "zavcore/message_hub/MessageHubService.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace Zavrinto::Core {
 
@@ -150,6 +151,26 @@ TEST_F(MessageHubTest, FurtherChannelsHearAMutedHub)
     EXPECT_EQ(PublishPing(), "ab");
     Hub().UnsubscribeAll(&b);
     EXPECT_EQ(PublishPing(), "a");
+}
+
+TEST_F(MessageHubTest, AChannelRegisteredDuringAPublicationStopsIt)
+{
+    std::optional<CoreDefaultChannel> late;
+    Hub().Subscribe<Ping>(&a, [&] {
+        if (!late)
+            late.emplace(&Hub());
+    });
+    EXPECT_THROW(PublishPing(), Engine::InvalidOperationException);
+
+    // The channels after the one whose subscriber registered a channel do not hear the message.
+    late->Subscribe(&b, &Listener::OnPing);
+    std::optional<CoreDefaultChannel> later;
+    Hub().Subscribe<Ping>(&c, [&] {
+        if (!later)
+            later.emplace(&Hub());
+    });
+    EXPECT_THROW(PublishPing(), Engine::InvalidOperationException);
+    EXPECT_EQ(PublishPing(), "b");
 }
 
 TEST_F(MessageHubTest, HistoryChannelReplaysBeforeItSubscribes)
