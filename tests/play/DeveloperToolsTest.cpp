@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -5,6 +6,7 @@
 #include "game/devtools/TutorialDebugUi.h"
 #include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/features/resources/IResourceDataProvider.h"
+#include "game/integration/ui/AssetReferenceUiDefinition.h"
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
@@ -14,6 +16,8 @@
 #include "zavcore/ui/IUiService.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -156,20 +160,18 @@ TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)
     EXPECT_THAT(DebugConsole::Instance().Labels(), IsEmpty());
 }
 
-/// The game's dialogs, each opened by the console with the sample it makes from the town as it stands.
+/// Every view that has a template, each opened by the console with the sample it makes from the town as it stands.
 class DialogSamplesTest : public DeveloperToolsTest, public ::testing::WithParamInterface<Zavrinto::Core::Locale> {};
 
-TEST_P(DialogSamplesTest, EveryDialogOpensFromTheConsoleWithItsSample)
+TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
 {
-    // clang-format off
-    const std::vector<std::string> views{
-        "BuildingInfoPopup", "ManagerPopup", "ManagerUpgradePopup", "ManagerAutomatePopup", "ManagerUnlockedPopup",
-        "QuarterEnteredPopup", "QuarterCompletedPopup", "QuarterBuildPopup", "QuarterLockedPopup",
-        "QuarterLevelLockedPopup", "CompletedQuarterInfoPopup", "PrestigeQuarterInfoPopup",
-        "PrestigeQuarterDetailsPopup", "PlayerLevelPopup", "NewBusinessRewardPopup", "QuestDetailsInfoPopup",
-        "OpenChestPopup", "RewardUnboxingPopup", "ClaimRewardPopup", "LootboxShopPopup", "ShopPopup",
-        "BuyMissingResourcesPopup", "BuyMoreCurrencyPopup", "OptionsPopup", "LanguagePopup"};
-    // clang-format on
+    // Blockers show nothing. The others close by themselves: the message once it has played, the campaign popup at
+    // once without a campaign from the server, and the support popup once the browser has its page.
+    const std::set<std::string> unseen{"InvisibleInputBlocker", "TutorialInputBlocker", "AnimatedMessagePopup",
+                                       "CrmInterstitialPopup", "SupportPopup"};
+    // They follow the city map.
+    const std::set<std::string> cityOverlays{"QuarterBuildOverlay", "PropertyButtonOverlay",
+                                             "PropertyNotificationOverlay", "StructuresOverviewPanel"};
     Options.Dev = true;
     Options.Language = GetParam();
     Start();
@@ -178,19 +180,35 @@ TEST_P(DialogSamplesTest, EveryDialogOpensFromTheConsoleWithItsSample)
     LetPass(Engine::TimeSpan::FromSeconds(2));
 
     const std::string language = GetParam() == Zavrinto::Core::Locale::de_DE ? "de" : "en";
-    for (const std::string& view : views) {
+    const auto open = [&](const AssetReferenceUiDefinition& definition) {
+        const std::string& view = definition.Name();
         SCOPED_TRACE(view);
         RunTool("View: " + view);
-        // The one view whose name differs from its template's.
-        const std::string shown = view == "PrestigeQuarterDetailsPopup" ? "PrestigeQuarterWelcomePopup" : view;
-        WaitFor(shown);
+        // The template's name, which differs for two views (PrestigeQuarterDetailsPopup, QuarterBuildOverlay).
+        const std::string shown = definition.AssetReference().Address.substr(std::string_view("Ui/").size());
+        if (!unseen.contains(view))
+            WaitFor(shown);
         Screenshot(language + "-" + view);
-        if (IsShown(shown))
+        const bool isPopup = view.ends_with("Popup");
+        if (isPopup && IsShown(shown))
             PressBack();
         Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Popups);
         LetPass(Engine::TimeSpan::FromSeconds(1));
-        EXPECT_FALSE(IsShown(shown));
+        if (isPopup)
+            EXPECT_FALSE(IsShown(shown));
+    };
+    std::vector<const AssetReferenceUiDefinition*> onTheMap;
+    for (const AssetReferenceUiDefinition* view : AssetReferenceUiDefinition::All()) {
+        if (cityOverlays.contains(view->Name()))
+            onTheMap.push_back(view);
+        else
+            open(*view);
     }
+    Tap("NavigationButton");
+    WaitForCity();
+    for (const AssetReferenceUiDefinition* view : onTheMap)
+        open(*view);
+    EXPECT_EQ(onTheMap.size(), cityOverlays.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogSamplesTest,

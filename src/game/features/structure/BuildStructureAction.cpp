@@ -17,7 +17,8 @@ std::string_view BuildStructureAction::FindRefusal(const Params& params, Engine:
 {
     const IStructureDataProvider& structures = DPL::StructureDataProvider();
     const StructureSlotDefinition* slot = params.SlotDefinition;
-    if (!slot || !slot->StructureDefinition)
+    // A property the player does not own has no structures to add to.
+    if (!slot || !slot->StructureDefinition || !params.PropertyVO)
         return ActionErrors::DefinitionNotFound;
     if (structures.HasStructure(*params.PropertyVO, slot->StructureSlot))
         return ActionErrors::SlotOccupied;

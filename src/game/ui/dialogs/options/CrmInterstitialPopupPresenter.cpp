@@ -12,6 +12,11 @@ using namespace Engine;
 
 void CrmInterstitialPopupPresenter::OnSetInitialData()
 {
+    // Only the developer console opens it without a campaign, when the server offers none; nothing is reported then.
+    if (!HasUiData() || !UiData().Campaign) {
+        Close();
+        return;
+    }
     _declineOnClose = true;
     const auto& campaign = UiData().Campaign;
     _texture = campaign->Interstitial().Image;
