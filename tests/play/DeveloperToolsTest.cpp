@@ -188,11 +188,15 @@ TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
         const std::string shown = definition.AssetReference().Address.substr(std::string_view("Ui/").size());
         if (!unseen.contains(view))
             WaitFor(shown);
+        // The pictures come one a second; the guild's notices come from the server.
+        if (view == "InfoPopup" || view == "GuildMessagesPopup")
+            LetPass(Engine::TimeSpan::FromSeconds(5));
         Screenshot(language + "-" + view);
         const bool isPopup = view.ends_with("Popup");
         if (isPopup && IsShown(shown))
             PressBack();
         Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Popups);
+        Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Tooltips);
         LetPass(Engine::TimeSpan::FromSeconds(1));
         if (isPopup)
             EXPECT_FALSE(IsShown(shown));

@@ -26,11 +26,18 @@ void DeveloperConsole::AddActions()
 
 void DeveloperConsole::AddViewActions()
 {
+    // Tooltips place themselves in screen pixels, which only their own layer has.
+    const auto layerOf = [](const AssetReferenceUiDefinition& view) -> const Core::UiLayerDefinition& {
+        const bool isTooltip =
+            view == UiViews::ResourceTooltip || view == UiViews::InfoTooltip || view == UiViews::TextTooltip;
+        return isTooltip ? UiLayers::Tooltips : UiLayers::Popups;
+    };
     for (const AssetReferenceUiDefinition* view : AssetReferenceUiDefinition::All()) {
-        Engine::DebugConsole::Instance().AddAction(
-            *this, ViewPrefix + view->Name(),
-            {this,
-             [this, view] { _uiService.OpenUi(*view, UiLayers::Popups, UiTestData::Make(view->Name(), _context)); }});
+        Engine::DebugConsole::Instance().AddAction(*this, ViewPrefix + view->Name(),
+                                                   {this, [this, view, &layer = layerOf(*view)] {
+                                                        _uiService.OpenUi(*view, layer,
+                                                                          UiTestData::Make(view->Name(), _context));
+                                                    }});
     }
 }
 
