@@ -188,8 +188,9 @@ TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
         const std::string shown = definition.AssetReference().Address.substr(std::string_view("Ui/").size());
         if (!unseen.contains(view))
             WaitFor(shown);
-        // The pictures come one a second; the guild's notices come from the server.
-        if (view == "InfoPopup" || view == "GuildMessagesPopup")
+        // The info's pictures come one a second, the completed quarter's headline a letter at a time, and the guild's
+        // notices from the server.
+        if (view == "InfoPopup" || view == "QuarterCompletedPopup" || view == "GuildMessagesPopup")
             LetPass(Engine::TimeSpan::FromSeconds(5));
         Screenshot(language + "-" + view);
         const bool isPopup = view.ends_with("Popup");
