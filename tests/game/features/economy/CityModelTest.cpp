@@ -364,6 +364,9 @@ TEST_F(CityModel, APropertyIsUnlockedByExactlyOneKey)
     EXPECT_TRUE(property->Structures.empty());
     EXPECT_EQ(Actions().BuildStructureAction->Execute({property, nullptr}), "Game definition not found.");
     EXPECT_TRUE(TakeError("Game definition not found."));
+    // A property nobody owns has no slots to fill.
+    EXPECT_EQ(Actions().BuildStructureAction->Execute({nullptr, home->Structures[0]}), "Game definition not found.");
+    EXPECT_TRUE(TakeError("Game definition not found."));
 }
 
 } // namespace
