@@ -10,6 +10,7 @@
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
 #include "game/world/previews/ObjectPreviewRenderer.h"
 #include "game/world/previews/ObjectPreviewTargetImage.h"
 #include "tests/play/support/PlayTest.h"
@@ -213,6 +214,8 @@ TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
     WaitForCity();
     for (const AssetReferenceUiDefinition* view : onTheMap)
         open(*view);
+    // Away from its quarter, the selection has nothing to follow.
+    open(UiViews::SelectedQuarter);
     EXPECT_EQ(onTheMap.size(), cityOverlays.size());
 }
 

@@ -497,9 +497,10 @@ void RegisterDialogSamples()
     UiTestData::Register("VignetteEffect", [](Container&) { return Vignette(); });
     // The overlays follow the scene that is loaded: the quarter's selection there, the city's buttons on the map.
     UiTestData::Register("SelectedQuarter", [](Container&) -> UiDataPtr {
-        return SelectedQuarterUiData{.CameraController = SceneCamera(),
-                                     .QuarterViewDataProvider =
-                                         SceneManager::Instance().FindObjectOfType<FocusQuarterPresenter>()};
+        // The presenter asks the provider whenever it has a camera, so on the city map it gets neither.
+        auto* quarter = SceneManager::Instance().FindObjectOfType<FocusQuarterPresenter>();
+        return SelectedQuarterUiData{.CameraController = quarter ? SceneCamera() : nullptr,
+                                     .QuarterViewDataProvider = quarter};
     });
     UiTestData::Register("QuarterBuildOverlay", [](Container&) -> UiDataPtr {
         return QuarterBuildUiData{.CameraController = SceneCamera(),
