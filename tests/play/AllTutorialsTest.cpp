@@ -18,8 +18,6 @@ using namespace Zavrinto::Game;
 
 class AllTutorialsTest : public GuidedJourney {
 protected:
-    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
-
     /// Where a tutorial is carried, the guide leads; where not, the player finds the way as on the journey.
     void Either(Key key, const std::function<void()>& alone)
     {
