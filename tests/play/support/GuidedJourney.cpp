@@ -26,7 +26,7 @@ namespace {
 
 constexpr int MostRounds = 1500;
 /// Half-second rounds without a request, which no tutorial needs for its waits.
-constexpr int IdleRounds = 120;
+constexpr int IdleRounds = 80;
 /// A tap that did not take, on a target that was still moving, say, is tried again after a while.
 constexpr int RoundsBeforeRetrying = 4;
 constexpr int Retries = 3;
@@ -119,10 +119,17 @@ bool GuidedJourney::FollowTheGuide()
         _tapped = nullptr;
         return false;
     }
+    const bool readOn = target == &guide->backgroundTapAreaButton->Object();
     if (guide->SharedUiData() == _answered && target == _tapped.Get()) {
+        // A text that has been read stays up until the guide has more to say.
+        if (readOn && Get<ITutorialService>().CurrentTutorialStepIndex() != _stepAtTap)
+            return false;
         if (++_roundsSinceAnswer < RoundsBeforeRetrying)
             return false;
-        if (++_retries > Retries)
+        // A tap where the hand is that showed something new, such as the next of the rewards, may well be asked for
+        // again.
+        _retries = !readOn && Texts() != _shownBeforeTap ? 0 : _retries + 1;
+        if (_retries > Retries)
             throw std::runtime_error(
                 fmt::format("The guide asks again and again for a tap on {} that does nothing", target->Path()));
     } else {
@@ -132,6 +139,8 @@ bool GuidedJourney::FollowTheGuide()
     _tapped = target;
     _roundsSinceAnswer = 0;
     TakeShot();
+    _stepAtTap = Get<ITutorialService>().CurrentTutorialStepIndex();
+    _shownBeforeTap = Texts();
     if (_tapped)
         Tap(*_tapped);
     return true;

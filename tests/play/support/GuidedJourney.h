@@ -34,7 +34,7 @@ protected:
     void WaitForStart(Key key);
 
     /// Does what the guide asks now, if anything. Returns whether it did something. A tap that the guide goes on asking
-    /// for is tried again after a while, a few times, and then throws.
+    /// for, and that showed nothing new, is tried again after a while, a few times, and then throws.
     bool FollowTheGuide();
     /// Follows the guide until `done` holds, and plays on where a tutorial leaves the quarter to the player. `meddle`
     /// comes first in each round. Throws when the guide asks for nothing for long.
@@ -72,9 +72,11 @@ private:
     void TapAnywhere();
     void TakeShot();
 
-    /// The request last answered, and what was tapped for it.
+    /// The request last answered, what was tapped for it, and the step and the labels just before.
     std::shared_ptr<const Zavrinto::Game::TutorialPanelUiData> _answered;
     Engine::Handle<Engine::SceneObject> _tapped;
+    int _stepAtTap = 0;
+    std::vector<std::string> _shownBeforeTap;
     int _roundsSinceAnswer = 0;
     int _retries = 0;
     int _shots = 0;
