@@ -25,7 +25,7 @@ using State = Zavrinto::Core::UiPresenter::State;
 namespace {
 
 constexpr int MostRounds = 1500;
-/// Half-second rounds without a request, which no tutorial needs for its waits.
+/// Half-second rounds in which the guide may ask for nothing: far longer than any wait of a tutorial.
 constexpr int IdleRounds = 80;
 /// A tap that did not take, on a target that was still moving, say, is tried again after a while.
 constexpr int RoundsBeforeRetrying = 4;
