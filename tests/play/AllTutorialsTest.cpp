@@ -18,8 +18,6 @@ using namespace Zavrinto::Game;
 
 class AllTutorialsTest : public GuidedJourney {
 protected:
-    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
-
     /// Where a tutorial is carried, the guide leads; where not, the player finds the way as on the journey.
     void Either(Key key, const std::function<void()>& alone)
     {
@@ -206,8 +204,8 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
 
     // The first promotion is shown on the way through the second quarter.
     CompleteTheQuarter();
-    EXPECT_TRUE(Tutorials().IsTutorialFinished(Key::UpgradeFirstManagerTutorial));
-    if (Tutorials().IsTutorialFinished(Key::UpgradeFirstManagerTutorial))
+    EXPECT_TRUE(IsFinished(Key::UpgradeFirstManagerTutorial));
+    if (IsFinished(Key::UpgradeFirstManagerTutorial))
         led.push_back(Key::UpgradeFirstManagerTutorial);
 
     // Level three opens the quarter of businesses, which lies east of the first two.
@@ -233,7 +231,7 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
         RiseALevel();
     });
     // The shop's guide comes with the next change that the player makes.
-    PlayUntil([this] { return Tutorials().IsTutorialRunning(Key::RetentionLootboxTutorial); }, "the shop's tutorial",
+    PlayUntil([this] { return IsRunning(Key::RetentionLootboxTutorial); }, "the shop's tutorial",
               [this] {
                   TidyUp();
                   if (!IsInQuarter())
@@ -274,7 +272,7 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
         if (key == Key::None || !HasTutorial(key))
             continue;
         EXPECT_TRUE(std::ranges::find(led, key) != led.end()) << EnumName(key) << " did not lead the player";
-        EXPECT_TRUE(Tutorials().IsTutorialFinished(key)) << EnumName(key);
+        EXPECT_TRUE(IsFinished(key)) << EnumName(key);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/actions/ActionLocator.h"
 #include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/IQuarterService.h"
@@ -14,8 +13,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
-#include "tests/play/support/PlayTest.h"
-#include "tests/play/support/TutorialGuide.h"
+#include "tests/play/support/GuidedJourney.h"
 #include "zavcore/ui/IUiService.h"
 
 #include <fmt/format.h>
@@ -25,26 +23,15 @@ namespace {
 
 using namespace Zavrinto::Game;
 
-class BusinessQuarterUnlockTutorialTest : public PlayTest {
+class BusinessQuarterUnlockTutorialTest : public GuidedJourney {
 protected:
-    static constexpr TutorialKeys Key = TutorialKeys::BusinessQuarterUnlock;
+    static constexpr Key Tutorial = Key::BusinessQuarterUnlock;
 
     BusinessQuarterUnlockTutorialTest()
     {
         Options.Dev = true;
-        Options.Tutorials = true;
         // They have tests of their own.
-        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
-    }
-
-    ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }
-    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
-    bool IsFinished() { return Tutorials().IsTutorialFinished(Key); }
-    bool IsAt(TutorialRestorePoint point) { return Tutorials().GetCurrentRestorePoint() == point; }
-
-    void WaitForStart()
-    {
-        WaitUntil([&] { return Tutorials().IsTutorialRunning(Key); }, "the tutorial to start");
+        Options.SkippedTutorials = {Key::FirstQuarterTutorial, Key::SecondQuarterTutorial};
     }
 
     /// Two quarters finished at the second level, with what they gave. The tutorial has begun.
@@ -60,18 +47,18 @@ protected:
         WaitForQuarter();
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
-        WaitForStart();
+        WaitForStart(Tutorial);
     }
 
     /// The business quarter is started, the game goes into it, and the tutorial is over for good.
     void ExpectFinished()
     {
-        WaitUntil([&] { return IsFinished(); }, "the tutorial to finish");
+        WaitUntil([&] { return IsFinished(Tutorial); }, "the tutorial to finish");
         WaitForQuarter();
         EXPECT_NE(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_03"), nullptr);
         EXPECT_EQ(Level(), 3);
         Restart();
-        EXPECT_TRUE(Tutorials().IsTutorialFinished(Key)) << "the server keeps it finished";
+        EXPECT_TRUE(IsFinished(Tutorial)) << "the server keeps it finished";
     }
 };
 
@@ -79,7 +66,8 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheGuideLeadsToTheNextLevelAndTheFirst
 {
     FinishTheSecondQuarter();
     WaitUntil([&] { return Shows("companies want to move in"); }, "the guide's first words");
-    FollowTheGuide(*this, [&] { return IsFinished(); }, "tutorial-business-unlock");
+    ShotName = "tutorial-business-unlock";
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -87,17 +75,16 @@ TEST_F(BusinessQuarterUnlockTutorialTest, EachRestorePointResumesAndFinishes)
 {
     FinishTheSecondQuarter();
     Restart();
-    WaitForStart();
-    for (const TutorialRestorePoint point : {TutorialRestorePoint::BusinessQuarterUnlockLeveledUp,
-                                             TutorialRestorePoint::BusinessQuarterUnlockBuildNextQuarter}) {
-        FollowTheGuide(
-            *this, [&] { return IsAt(point); }, fmt::format("tutorial-business-unlock-resumed-until-{}", int(point)));
+    WaitForStart(Tutorial);
+    for (const Point point : {Point::BusinessQuarterUnlockLeveledUp, Point::BusinessQuarterUnlockBuildNextQuarter}) {
+        ShotName = fmt::format("tutorial-business-unlock-resumed-until-{}", int(point));
+        FollowUntil([&] { return RestorePoint() == point; });
         RunFor(1);
         Restart();
-        WaitForStart();
-        EXPECT_TRUE(IsAt(point));
+        WaitForStart(Tutorial);
+        EXPECT_EQ(RestorePoint(), point);
     }
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -105,13 +92,13 @@ TEST_F(BusinessQuarterUnlockTutorialTest, AStrayLevelUpBeforeItsPointWasSavedDoe
 {
     // The level is already risen, but the tutorial was left before it saved that.
     FinishTheSecondQuarter();
-    WaitUntil([&] { return IsAt(TutorialRestorePoint::BusinessQuarterUnlockStart); }, "the start to be saved");
+    WaitUntil([&] { return RestorePoint() == Point::BusinessQuarterUnlockStart; }, "the start to be saved");
     RunFor(1);
     Cheat("increase-level");
     Restart();
-    WaitForStart();
+    WaitForStart(Tutorial);
     ASSERT_EQ(Level(), 3);
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -138,7 +125,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheLevelUpWaitsForWhatTheCityHandsOutA
     };
     withhold(-1);
     Restart();
-    WaitForStart();
+    WaitForStart(Tutorial);
     withhold(1);
 
     Tap("TapArea");
@@ -147,7 +134,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheLevelUpWaitsForWhatTheCityHandsOutA
     Get<IQuarterService>().GrantQuarterCompletionReward(
         DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02"));
     WaitUntil([&] { return Shows("Tap here to level up"); }, "the way to the next level");
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -169,20 +156,20 @@ TEST_F(BusinessQuarterUnlockTutorialTest, ItBeginsAsTheCityCelebratesTheSecondQu
     Tap("QuarterCompletedPopup/ClaimButton");
     for (int tap = 0; tap < 20 && IsShown("RewardUnboxingPopup/ClickArea"); ++tap)
         Tap("RewardUnboxingPopup/ClickArea");
-    WaitForStart();
+    WaitForStart(Tutorial);
     EXPECT_TRUE(IsInCity());
-    FollowTheGuide(*this, [&] { return IsFinished(); }, "tutorial-business-unlock-celebrated");
+    ShotName = "tutorial-business-unlock-celebrated";
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
 TEST_F(BusinessQuarterUnlockTutorialTest, TheNewQuarterIsIntroducedAsSoonAsThePlayerIsIn)
 {
     FinishTheSecondQuarter();
-    FollowTheGuide(*this, [&] { return IsFinished(); });
-    WaitUntil([&] { return Tutorials().IsTutorialRunning(TutorialKeys::BusinessQuarterIntroduction); },
-              "the introduction to start");
-    FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
-    EXPECT_TRUE(Tutorials().IsTutorialFinished(TutorialKeys::BusinessQuarterIntroduction));
+    FollowUntil([&] { return IsFinished(Tutorial); });
+    WaitUntil([&] { return IsRunning(Key::BusinessQuarterIntroduction); }, "the introduction to start");
+    FollowUntil([&] { return !Tutorials().IsTutorialRunning(); });
+    EXPECT_TRUE(IsFinished(Key::BusinessQuarterIntroduction));
     EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter()->DefinitionId(), "quarter.test_03");
     Tap("ManagersTab");
     WaitFor("ManagerPopup");
@@ -195,8 +182,8 @@ class BusinessQuarterUnlockTutorialRandomTapsTest : public BusinessQuarterUnlock
 TEST_P(BusinessQuarterUnlockTutorialRandomTapsTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheSecondQuarter();
-    Fidget fidget(*this, GetParam());
-    FollowTheGuide(*this, [&] { return IsFinished(); }, {}, std::ref(fidget));
+    Random.seed(GetParam());
+    FollowUntil([&] { return IsFinished(Tutorial); }, [this] { Fidget(); });
     ExpectFinished();
 }
 

@@ -1,5 +1,4 @@
 #include "game/features/quarter/IQuarterDataProvider.h"
-#include "game/features/tutorial/ITutorialDataProvider.h"
 #include "tests/play/support/GuidedJourney.h"
 
 namespace Testing {
@@ -14,7 +13,7 @@ protected:
         WaitForCity();
         EXPECT_TRUE(Get<IQuarterDataProvider>().HasCompletedInitialQuarter());
         Restart();
-        EXPECT_TRUE(Tutorials().IsTutorialFinished(Key::FirstQuarterTutorial)) << "the server keeps it finished";
+        EXPECT_TRUE(IsFinished(Key::FirstQuarterTutorial)) << "the server keeps it finished";
         WaitForStart(Key::CityMapTutorial);
     }
 };

@@ -3,7 +3,6 @@
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/actions/ActionLocator.h"
 #include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/property/IPropertyDataProvider.h"
 #include "game/features/property/PropertyVO.h"
 #include "game/features/quarter/BuildQuarterAction.h"
@@ -14,8 +13,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
-#include "tests/play/support/PlayTest.h"
-#include "tests/play/support/TutorialGuide.h"
+#include "tests/play/support/GuidedJourney.h"
 #include "zavcore/ui/IUiService.h"
 
 #include <fmt/format.h>
@@ -25,28 +23,18 @@ namespace {
 
 using namespace Zavrinto::Game;
 
-class PlayersAreaTutorialTest : public PlayTest {
+class PlayersAreaTutorialTest : public GuidedJourney {
 protected:
-    static constexpr TutorialKeys Key = TutorialKeys::PlayersAreaTutorial;
+    static constexpr Key Tutorial = Key::PlayersAreaTutorial;
 
     PlayersAreaTutorialTest()
     {
         Options.Dev = true;
-        Options.Tutorials = true;
         // They have tests of their own.
-        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
+        Options.SkippedTutorials = {Key::FirstQuarterTutorial, Key::SecondQuarterTutorial};
     }
 
-    ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }
-    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
-    bool IsFinished() { return Tutorials().IsTutorialFinished(Key); }
-    bool IsAt(TutorialRestorePoint point) { return Tutorials().GetCurrentRestorePoint() == point; }
     PropertyPtr Home() { return DPL::PropertyDataProvider().GetProperty(PropertyConstants::PlayerHome); }
-
-    void WaitForStart(TutorialKeys key = Key)
-    {
-        WaitUntil([&] { return Tutorials().IsTutorialRunning(key); }, "the tutorial to start");
-    }
 
     void BuildQuarter(const char* id)
     {
@@ -67,8 +55,8 @@ protected:
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
         BuildQuarter("quarter.test_03");
-        WaitForStart(TutorialKeys::BusinessQuarterIntroduction);
-        FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
+        WaitForStart(Key::BusinessQuarterIntroduction);
+        FollowUntil([&] { return !Tutorials().IsTutorialRunning(); });
     }
 
     /// Three quarters finished at the third level, with what they gave: the plot, Town Funds and Influence. The
@@ -82,20 +70,20 @@ protected:
             Cheat("resource", {{"definition-id", "resource.City"}, {"amount", std::to_string(*funds)}});
         }
         Restart();
-        WaitForStart();
+        WaitForStart(Tutorial);
     }
 
     /// The home has its house, the player its level, and the first quarter is renovated.
     void ExpectFinished()
     {
-        WaitUntil([&] { return IsFinished(); }, "the tutorial to finish");
+        WaitUntil([&] { return IsFinished(Tutorial); }, "the tutorial to finish");
         WaitForQuarter();
         ASSERT_NE(Home(), nullptr);
         EXPECT_NE(Home()->GetStructureForId(StructureConstants::PlayerHome01), nullptr);
         EXPECT_EQ(Level(), 4);
         EXPECT_EQ(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_01")->PrestigeLevel, 1);
         Restart();
-        EXPECT_TRUE(Tutorials().IsTutorialFinished(Key)) << "the server keeps it finished";
+        EXPECT_TRUE(IsFinished(Tutorial)) << "the server keeps it finished";
     }
 };
 
@@ -103,7 +91,8 @@ TEST_F(PlayersAreaTutorialTest, TheGuideLeadsThroughTheHomeToTheFirstRenovation)
 {
     FinishTheThirdQuarter();
     WaitUntil([&] { return Shows("a place of your own"); }, "the guide's first words");
-    FollowTheGuide(*this, [&] { return IsFinished(); }, "tutorial-players-area");
+    ShotName = "tutorial-players-area";
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -118,56 +107,54 @@ TEST_F(PlayersAreaTutorialTest, ItBeginsAsTheCityCelebratesTheThirdQuarter)
     Tap("QuarterCompletedPopup/ClaimButton");
     for (int tap = 0; tap < 20 && IsShown("RewardUnboxingPopup/ClickArea"); ++tap)
         Tap("RewardUnboxingPopup/ClickArea");
-    WaitForStart();
+    WaitForStart(Tutorial);
     EXPECT_TRUE(IsInCity());
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
 TEST_F(PlayersAreaTutorialTest, EachRestorePointResumesAndFinishes)
 {
     FinishTheThirdQuarter();
-    for (const TutorialRestorePoint point :
-         {TutorialRestorePoint::PlayersAreaHomeBought, TutorialRestorePoint::PlayersAreaLevelUpCollect,
-          TutorialRestorePoint::PlayersAreaLevelUpClose, TutorialRestorePoint::PlayersAreaBackToCity,
-          TutorialRestorePoint::PlayersAreaRenovateQuarter}) {
-        FollowTheGuide(
-            *this, [&] { return IsAt(point); }, fmt::format("tutorial-players-area-resumed-until-{}", int(point)));
+    for (const Point point :
+         {Point::PlayersAreaHomeBought, Point::PlayersAreaLevelUpCollect, Point::PlayersAreaLevelUpClose,
+          Point::PlayersAreaBackToCity, Point::PlayersAreaRenovateQuarter}) {
+        ShotName = fmt::format("tutorial-players-area-resumed-until-{}", int(point));
+        FollowUntil([&] { return RestorePoint() == point; });
         RunFor(1);
         Restart();
-        WaitForStart();
-        EXPECT_TRUE(IsAt(point));
+        WaitForStart(Tutorial);
+        EXPECT_EQ(RestorePoint(), point);
     }
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
 TEST_F(PlayersAreaTutorialTest, ALevelUpThatWasNotSavedAsSuchDoesNotStrandThePlayer)
 {
     FinishTheThirdQuarter();
-    FollowTheGuide(*this, [&] { return IsAt(TutorialRestorePoint::PlayersAreaLevelUpCollect); });
+    FollowUntil([&] { return RestorePoint() == Point::PlayersAreaLevelUpCollect; });
     RunFor(1);
     // The level rises, but the game is left before the tutorial saves that.
     Cheat("increase-level");
     Restart();
-    WaitForStart();
+    WaitForStart(Tutorial);
     ASSERT_EQ(Level(), 4);
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
 TEST_F(PlayersAreaTutorialTest, TheShopThatTheNewLevelOpensIsShownInTheRenovatedQuarter)
 {
     FinishTheThirdQuarter();
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     // The player starts over in the renovated quarter.
     Tap("Slot1/BuildPlate");
     if (IsShown("InvestButton"))
         Tap("InvestButton");
-    WaitUntil([&] { return Tutorials().IsTutorialRunning(TutorialKeys::RetentionLootboxTutorial); },
-              "the shop's tutorial to start");
-    FollowTheGuide(*this, [&] { return !Tutorials().IsTutorialRunning(); });
-    EXPECT_TRUE(Tutorials().IsTutorialFinished(TutorialKeys::RetentionLootboxTutorial));
+    WaitUntil([&] { return IsRunning(Key::RetentionLootboxTutorial); }, "the shop's tutorial to start");
+    FollowUntil([&] { return !Tutorials().IsTutorialRunning(); });
+    EXPECT_TRUE(IsFinished(Key::RetentionLootboxTutorial));
     EXPECT_EQ(DPL::CitiesDataProvider().SelectedQuarter()->DefinitionId(), "quarter.test_01");
     PressBack();
     Tap("ManagersTab");
@@ -181,8 +168,8 @@ class PlayersAreaTutorialRandomTapsTest : public PlayersAreaTutorialTest,
 TEST_P(PlayersAreaTutorialRandomTapsTest, RandomTapsAndTheBackKeyNeverStrandThePlayer)
 {
     FinishTheThirdQuarter();
-    Fidget fidget(*this, GetParam());
-    FollowTheGuide(*this, [&] { return IsFinished(); }, {}, std::ref(fidget));
+    Random.seed(GetParam());
+    FollowUntil([&] { return IsFinished(Tutorial); }, [this] { Fidget(); });
     ExpectFinished();
 }
 
@@ -190,12 +177,12 @@ TEST_F(PlayersAreaTutorialTest, APlayerWhoCanPayOnlyForThePlotIsNotHeldUp)
 {
     // The house alone is affordable, so the plot leaves too little for it.
     FinishTheThirdQuarter(100);
-    FollowTheGuide(*this, [&] { return IsFinished(); });
+    FollowUntil([&] { return IsFinished(Tutorial); });
     ASSERT_NE(Home(), nullptr);
     EXPECT_EQ(Home()->GetStructureForId(StructureConstants::PlayerHome01), nullptr);
     EXPECT_EQ(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_01")->PrestigeLevel, 0)
         << "nor is a renovation asked for that the player can't pay";
-    EXPECT_FALSE(Tutorials().IsTutorialRunning(Key));
+    EXPECT_FALSE(IsRunning(Tutorial));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayersAreaTutorialRandomTapsTest, testing::Values(7u, 12u, 19u));

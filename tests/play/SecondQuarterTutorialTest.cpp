@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(BuildingIn(1));
         EXPECT_TRUE(BuildingIn(1)->Production.Automated);
         Restart();
-        EXPECT_TRUE(Tutorials().IsTutorialFinished(Key::SecondQuarterTutorial)) << "the server keeps it finished";
+        EXPECT_TRUE(IsFinished(Key::SecondQuarterTutorial)) << "the server keeps it finished";
         EXPECT_FALSE(Tutorials().IsTutorialRunning());
     }
 };

@@ -5,7 +5,6 @@
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/managers/IManagerDataProvider.h"
 #include "game/features/managers/ManagerVO.h"
-#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/production/AutomateProductionAction.h"
 #include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
@@ -16,8 +15,7 @@
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "tests/play/support/GrownTown.h"
-#include "tests/play/support/PlayTest.h"
-#include "tests/play/support/TutorialGuide.h"
+#include "tests/play/support/GuidedJourney.h"
 #include "zavcore/ui/IUiService.h"
 
 namespace Testing {
@@ -26,22 +24,13 @@ namespace {
 using namespace Zavrinto::Game;
 
 /// Where one tutorial hands over to the next, and where one begins while the game is busy with something else.
-class TutorialSequenceTest : public PlayTest {
+class TutorialSequenceTest : public GuidedJourney {
 protected:
     TutorialSequenceTest()
     {
         Options.Dev = true;
-        Options.Tutorials = true;
         // They have tests of their own.
-        Options.SkippedTutorials = {TutorialKeys::FirstQuarterTutorial, TutorialKeys::SecondQuarterTutorial};
-    }
-
-    ITutorialDataProvider& Tutorials() { return Get<ITutorialDataProvider>(); }
-    int Level() { return Get<IPlayerProfileDataProvider>().GetPlayerLevel(); }
-    bool IsFinished(TutorialKeys key) { return Tutorials().IsTutorialFinished(key); }
-    void WaitForStart(TutorialKeys key)
-    {
-        WaitUntil([&] { return Tutorials().IsTutorialRunning(key); }, "the tutorial to start");
+        Options.SkippedTutorials = {Key::FirstQuarterTutorial, Key::SecondQuarterTutorial};
     }
 
     /// As the quest line's end would: the server hears of it, and the game goes through its dialogs.
@@ -62,8 +51,8 @@ TEST_F(TutorialSequenceTest, TheCityMapTutorialBeginsAsTheCityCelebratesTheFirst
 {
     Start();
     CompleteTheQuarterInView();
-    WaitForStart(TutorialKeys::CityMapTutorial);
-    FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::CityMapTutorial); });
+    WaitForStart(Key::CityMapTutorial);
+    FollowUntil([&] { return IsFinished(Key::CityMapTutorial); });
     EXPECT_EQ(Level(), 2);
     EXPECT_NE(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02"), nullptr);
 }
@@ -73,15 +62,14 @@ TEST_F(TutorialSequenceTest, ACityMapTutorialLeftBetweenItsLevelUpAndItsNextPoin
     Start();
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     Restart();
-    WaitForStart(TutorialKeys::CityMapTutorial);
-    WaitUntil([&] { return Tutorials().GetCurrentRestorePoint() == TutorialRestorePoint::CityMapTutorialStart; },
-              "the start to be saved");
+    WaitForStart(Key::CityMapTutorial);
+    WaitUntil([&] { return RestorePoint() == Point::CityMapTutorialStart; }, "the start to be saved");
     RunFor(1);
     // The level rises, but the game is left before the tutorial saves that.
     Cheat("increase-level");
     Restart();
-    WaitForStart(TutorialKeys::CityMapTutorial);
-    FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::CityMapTutorial); });
+    WaitForStart(Key::CityMapTutorial);
+    FollowUntil([&] { return IsFinished(Key::CityMapTutorial); });
     EXPECT_NE(DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02"), nullptr);
 }
 
@@ -93,13 +81,13 @@ TEST_F(TutorialSequenceTest, AManagerTutorialLeftAfterThePromotionFinishesEvenWi
     Cheat("resource", {{"definition-id", "resource.card_test_01"}, {"amount", "2"}});
     Cheat("resource", {{"definition-id", "resource.Special"}, {"amount", "20"}});
     ComeBackToTheQuarter(*this);
-    WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
+    WaitForStart(Key::UpgradeFirstManagerTutorial);
 
-    FollowTheGuide(*this, [&] { return DPL::ManagerDataProvider().GetManager("manager.test_01")->Level == 2; });
+    FollowUntil([&] { return DPL::ManagerDataProvider().GetManager("manager.test_01")->Level == 2; });
     RunFor(1);
     ComeBackToTheQuarter(*this);
-    WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
-    FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::UpgradeFirstManagerTutorial); });
+    WaitForStart(Key::UpgradeFirstManagerTutorial);
+    FollowUntil([&] { return IsFinished(Key::UpgradeFirstManagerTutorial); });
     EXPECT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01")->Level, 2);
 }
 
@@ -127,10 +115,10 @@ TEST_F(TutorialSequenceTest, AManagerTutorialThatBeginsAsTheQuarterWelcomesThePl
     }
     ASSERT_TRUE(EnterUnfinishedQuarter(*this));
     WaitForQuarter();
-    WaitForStart(TutorialKeys::UpgradeFirstManagerTutorial);
+    WaitForStart(Key::UpgradeFirstManagerTutorial);
     RunFor(3);
     EXPECT_FALSE(IsShown("QuarterEnteredPopup"));
-    FollowTheGuide(*this, [&] { return IsFinished(TutorialKeys::UpgradeFirstManagerTutorial); });
+    FollowUntil([&] { return IsFinished(Key::UpgradeFirstManagerTutorial); });
 }
 
 } // namespace

@@ -59,10 +59,7 @@ void BuildCityMapTutorial(Scene& scene)
             script.Only([] { return PlayerLevel() == 1 && DPL::PlayerProfileDataProvider().HasEnoughXpForLevelUp(1); });
         levelUp.Point("Base.CityMapTutorial.LevelUpIntroduction", "LevelButton",
                       CharacterSpeechBubblePosition::BottomLeft, true);
-        levelUp.WaitForOpen(views.PlayerLevelPopup);
-        levelUp.CloseGuide();
-        levelUp.Show(LevelUpButton);
-        levelUp.Add<WaitForLevelChangedMessageStep>("WaitForLevel");
+        TapLevelUp(levelUp, 2);
     }
 
     script.ContinueFrom(TutorialRestorePoint::CityMapTutorialLeveledUp);

@@ -2,11 +2,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Button.h"
 #include "game/assets/GameSceneCatalogue.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/building/BuildingVO.h"
+#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
 #include "game/features/tutorial/ITutorialService.h"
@@ -18,10 +20,37 @@ namespace Testing {
 
 using namespace Engine;
 using namespace Zavrinto::Game;
+using State = Zavrinto::Core::UiPresenter::State;
 
 namespace {
 
 constexpr int MostRounds = 1500;
+/// Half-second rounds in which the guide may ask for nothing: far longer than any wait of a tutorial.
+constexpr int IdleRounds = 80;
+/// A tap that did not take, on a target that was still moving, say, is tried again after a while.
+constexpr int RoundsBeforeRetrying = 4;
+constexpr int Retries = 3;
+
+/// The guide on the screen, unless it is on its way out.
+TutorialPanelPresenter* ShownGuide()
+{
+    auto* panel = SceneManager::Instance().FindObjectOfType<TutorialPanelPresenter>();
+    if (!panel || !panel->UiDefinition() || !panel->HasUiData())
+        return nullptr;
+    const State state = panel->CurrentState();
+    return state == State::Opening || state == State::Opened ? panel : nullptr;
+}
+
+/// The guide's tap area while it waits to be read, else what the hand taps on, if it is shown.
+SceneObject* AskedFor(const TutorialPanelPresenter& guide)
+{
+    SceneObject* target = nullptr;
+    if (guide.backgroundTapAreaButton && guide.backgroundTapAreaButton->Object().IsActiveInHierarchy())
+        target = &guide.backgroundTapAreaButton->Object();
+    else if (guide.handView)
+        target = guide.handView->TargetObject();
+    return target && target->IsActiveInHierarchy() ? target : nullptr;
+}
 
 } // namespace
 
@@ -35,19 +64,24 @@ bool GuidedJourney::IsRunning(Key key)
     return Tutorials().IsTutorialRunning(key);
 }
 
+bool GuidedJourney::IsFinished(Key key)
+{
+    return Tutorials().IsTutorialFinished(key);
+}
+
 GuidedJourney::Point GuidedJourney::RestorePoint()
 {
     return Tutorials().GetCurrentRestorePoint();
 }
 
+int GuidedJourney::Level()
+{
+    return Get<IPlayerProfileDataProvider>().GetPlayerLevel();
+}
+
 void GuidedJourney::WaitForStart(Key key)
 {
     WaitUntil([&] { return IsRunning(key); }, "the tutorial to start");
-}
-
-void GuidedJourney::WaitForFinish(Key key)
-{
-    WaitUntil([&] { return Tutorials().IsTutorialFinished(key); }, "the tutorial to finish");
 }
 
 std::string GuidedJourney::CurrentStep()
@@ -69,28 +103,46 @@ std::string GuidedJourney::HandState()
                        target ? target->Path() : "nothing");
 }
 
+void GuidedJourney::Stuck(std::string_view why)
+{
+    throw std::runtime_error(fmt::format("{}: the tutorial is at {}, in its step {}, {}. The screen shows: {}", why,
+                                         EnumName(RestorePoint()), CurrentStep(), HandState(),
+                                         fmt::join(Texts(), " | ")));
+}
+
 bool GuidedJourney::FollowTheGuide()
 {
-    auto* panel = SceneManager::Instance().FindObjectOfType<TutorialPanelPresenter>();
-    if (!panel) {
-        _lastRead.clear();
+    const TutorialPanelPresenter* guide = ShownGuide();
+    SceneObject* target = guide ? AskedFor(*guide) : nullptr;
+    if (!target) {
+        // What was tapped has gone, so the tap took.
+        _tapped = nullptr;
         return false;
     }
-    const std::string said = IsShown("TutorialPanel/Speech") ? TextOf("TutorialPanel/Speech") : std::string();
-    if (IsShown("TutorialPanel/TapArea")) {
-        if (said == _lastRead)
+    const bool readOn = target == &guide->backgroundTapAreaButton->Object();
+    if (guide->SharedUiData() == _answered && target == _tapped.Get()) {
+        // A text that has been read stays up until the guide has more to say.
+        if (readOn && Get<ITutorialService>().CurrentTutorialStepIndex() != _stepAtTap)
             return false;
-        _lastRead = said;
-        TakeShot();
-        Tap("TutorialPanel/TapArea");
-        return true;
+        if (++_roundsSinceAnswer < RoundsBeforeRetrying)
+            return false;
+        // A tap where the hand is that showed something new, such as the next of the rewards, may well be asked for
+        // again.
+        _retries = !readOn && Texts() != _shownBeforeTap ? 0 : _retries + 1;
+        if (_retries > Retries)
+            throw std::runtime_error(
+                fmt::format("The guide asks again and again for a tap on {} that does nothing", target->Path()));
+    } else {
+        _retries = 0;
     }
-    _lastRead.clear();
-    SceneObject* target = panel->handView ? panel->handView->TargetObject() : nullptr;
-    if (!target || !target->IsActiveInHierarchy())
-        return false;
+    _answered = guide->SharedUiData();
+    _tapped = target;
+    _roundsSinceAnswer = 0;
     TakeShot();
-    Tap(*target);
+    _stepAtTap = Get<ITutorialService>().CurrentTutorialStepIndex();
+    _shownBeforeTap = Texts();
+    if (_tapped)
+        Tap(*_tapped);
     return true;
 }
 
@@ -103,27 +155,43 @@ void GuidedJourney::TakeShot()
     Screenshot(fmt::format("{}-{:02}", ShotName, ++_shots));
 }
 
+void GuidedJourney::FollowUntil(const std::function<bool()>& done, const std::function<void()>& meddle)
+{
+    int idle = 0;
+    for (int round = 0; !done(); ++round) {
+        if (round > MostRounds)
+            Stuck("The tutorial never got there");
+        if (meddle) {
+            meddle();
+            if (done())
+                break;
+        }
+        if (FollowTheGuide()) {
+            idle = 0;
+            continue;
+        }
+        const bool freePlay = std::ranges::find(FreePlay, RestorePoint()) != FreePlay.end();
+        if (freePlay && IsInQuarter() && !IsShown("TutorialPanel")) {
+            idle = 0;
+            PlayOn();
+            continue;
+        }
+        if (++idle > IdleRounds)
+            Stuck("The guide asked for nothing for a long while");
+        RunFor(0.5);
+    }
+}
+
 void GuidedJourney::FollowToTheEnd(Key key, const std::function<void(Point)>& atPoint)
 {
     Point last = Point::None;
-    for (int round = 0; !Tutorials().IsTutorialFinished(key); ++round) {
-        if (round > MostRounds)
-            throw std::runtime_error(fmt::format("The tutorial stayed at {}, in its step {}, {}. The screen shows: {}",
-                                                 EnumName(RestorePoint()), CurrentStep(), HandState(),
-                                                 fmt::join(Texts(), " | ")));
-        if (atPoint && IsRunning(key) && RestorePoint() != last) {
-            last = RestorePoint();
-            atPoint(last);
-            continue;
-        }
-        if (FollowTheGuide())
-            continue;
-        const bool freePlay = std::ranges::find(FreePlay, RestorePoint()) != FreePlay.end();
-        if (freePlay && IsInQuarter() && !IsShown("TutorialPanel"))
-            PlayOn();
-        else
-            RunFor(0.5);
-    }
+    FollowUntil([&] { return IsFinished(key); },
+                [&] {
+                    if (atPoint && IsRunning(key) && RestorePoint() != last) {
+                        last = RestorePoint();
+                        atPoint(last);
+                    }
+                });
 }
 
 void GuidedJourney::PlayUntil(const std::function<bool()>& condition, std::string_view what,
@@ -132,22 +200,16 @@ void GuidedJourney::PlayUntil(const std::function<bool()>& condition, std::strin
     for (int round = 0; !condition(); ++round) {
         if (round > MostRounds)
             throw std::runtime_error(fmt::format("Never reached {}", what));
-        if (!Tutorials().IsTutorialRunning()) {
-            try {
-                move();
-            } catch (const std::exception&) {
-                if (!Tutorials().IsTutorialRunning())
-                    throw;
-            }
+        if (Tutorials().IsTutorialRunning()) {
+            FollowUntil([&] { return condition() || !Tutorials().IsTutorialRunning(); });
             continue;
         }
-        if (FollowTheGuide())
-            continue;
-        const bool freePlay = std::ranges::find(FreePlay, RestorePoint()) != FreePlay.end();
-        if (freePlay && IsInQuarter() && !IsShown("TutorialPanel"))
-            PlayOn();
-        else
-            RunFor(0.5);
+        try {
+            move();
+        } catch (const std::exception&) {
+            if (!Tutorials().IsTutorialRunning())
+                throw;
+        }
     }
 }
 
@@ -183,18 +245,30 @@ std::set<GuidedJourney::Point> GuidedJourney::QuitAtEachPoint(Key key)
     return left;
 }
 
+void GuidedJourney::TapAnywhere()
+{
+    std::uniform_real_distribution<float> along(0.02f, 0.98f);
+    Hand().Tap(Screen::Size() * Vector2(along(Random), along(Random)));
+}
+
+void GuidedJourney::Fidget()
+{
+    for (int tap = 0; tap < 3; ++tap)
+        TapAnywhere();
+    if (std::uniform_int_distribution(0, 2)(Random) == 0)
+        PressBack();
+}
+
 void GuidedJourney::TryToWanderOff(int taps)
 {
     PressBack();
-    std::uniform_real_distribution<float> across(0, 1);
     for (int tap = 0; tap < taps; ++tap) {
-        Hand().Tap(Vector2(Options.Size) * Vector2(across(_random), across(_random)));
+        TapAnywhere();
         RunFor(0.3);
     }
     PressBack();
     RunFor(1);
 }
-
 void GuidedJourney::PlayOn()
 {
     TidyUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "game/features/tutorial/TutorialKeys.h"
 #include "tests/play/support/Journey.h"
 
@@ -7,12 +8,14 @@
 
 namespace Zavrinto::Game {
 class ITutorialDataProvider;
-}
+struct TutorialPanelUiData;
+} // namespace Zavrinto::Game
 
 namespace Testing {
 
-/// A new player who does what the tutorials' guide asks, and only that: reads on, and taps where the hand points. Where
-/// a tutorial leaves the quarter to the player, they play it with the moves of the journey.
+/// A new player who does what the tutorials' guide asks, and only that: reads on through the guide's tap area, and taps
+/// where the hand is on the screen, never what a step merely names. Where a tutorial leaves the quarter to the player,
+/// they play it with the moves of the journey.
 class GuidedJourney : public Journey {
 protected:
     using Key = Zavrinto::Game::TutorialKeys;
@@ -22,21 +25,28 @@ protected:
 
     Zavrinto::Game::ITutorialDataProvider& Tutorials();
     bool IsRunning(Key key);
+    bool IsFinished(Key key);
     Point RestorePoint();
+    int Level();
     /// For messages.
     std::string CurrentStep();
     std::string HandState();
     void WaitForStart(Key key);
-    void WaitForFinish(Key key);
 
-    /// Does what the guide asks now, if anything. Returns whether it did something.
+    /// Does what the guide asks now, if anything. Returns whether it did something. A tap that the guide goes on asking
+    /// for, and that showed nothing new, is tried again after a while, a few times, and then throws.
     bool FollowTheGuide();
+    /// Follows the guide until `done` holds, and plays on where a tutorial leaves the quarter to the player. `meddle`
+    /// comes first in each round. Throws when the guide asks for nothing for long.
+    void FollowUntil(const std::function<bool()>& done, const std::function<void()>& meddle = {});
     /// Follows the guide until the tutorial is finished. `atPoint` hears of each restore point as it is reached.
     void FollowToTheEnd(Key key, const std::function<void(Point)>& atPoint = {});
     /// Quits as the point is reached, once for each, and comes back to it.
     /// Returns the points that it left at.
     std::set<Point> QuitAtEachPoint(Key key);
-    /// Taps all over the screen, and presses back, then leaves open what that opened.
+    /// A restless player: taps anywhere, and now and then presses back.
+    void Fidget();
+    /// Taps all over the screen, a moment apart, and presses back, then leaves open what that opened.
     void TryToWanderOff(int taps = 8);
 
     /// Plays until the condition holds: follows whatever tutorial runs, and otherwise makes `move`, a move of the
@@ -54,13 +64,22 @@ protected:
     std::string ShotName;
     std::vector<Point> FreePlay{Point::FirstQuarterPlayUntilComplete, Point::SecondQuarterMilestoneReachable,
                                 Point::SecondQuarterWaitForBuildingAutomateable};
+    /// Where the stray taps go; a test may seed it.
+    std::mt19937 Random{20261228};
 
 private:
+    [[noreturn]] void Stuck(std::string_view why);
+    void TapAnywhere();
     void TakeShot();
 
-    std::string _lastRead;
+    /// The request last answered, what was tapped for it, and the step and the labels just before.
+    std::shared_ptr<const Zavrinto::Game::TutorialPanelUiData> _answered;
+    Engine::Handle<Engine::SceneObject> _tapped;
+    int _stepAtTap = 0;
+    std::vector<std::string> _shownBeforeTap;
+    int _roundsSinceAnswer = 0;
+    int _retries = 0;
     int _shots = 0;
-    std::mt19937 _random{20261228};
 };
 
 } // namespace Testing
