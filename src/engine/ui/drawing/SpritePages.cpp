@@ -10,8 +10,11 @@ namespace Engine {
 
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int LargestPackedSide = 1024;
+/// A whole interface usually fits on one page of this size; the driver keeps all of a page whether it is used or not.
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1024;
+/// Within its one-pixel frame, this still fits on a page.
+constexpr int LargestPackedSide = PageHeight - 2;
 constexpr int Channels = 4;
 constexpr int AlphaChannel = 3;
 /// Sizes are halved in two steps.
@@ -91,11 +94,11 @@ private:
 } // namespace
 
 struct SpritePages::Page {
-    Page() { stbrp_init_target(&Packer, PageSide, PageSide, Nodes.data(), PageSide); }
+    Page() { stbrp_init_target(&Packer, PageWidth, PageHeight, Nodes.data(), PageWidth); }
 
     // Packed blocks are only ever added, so main memory need not hold a page once the device has it.
-    TexturePtr Pixels = Texture::Create(PageSide, PageSide, {.KeepPixels = false});
-    std::array<stbrp_node, PageSide> Nodes;
+    TexturePtr Pixels = Texture::Create(PageWidth, PageHeight, {.KeepPixels = false});
+    std::array<stbrp_node, PageWidth> Nodes;
     stbrp_context Packer;
 };
 
