@@ -48,8 +48,8 @@ SpritePtr Sprite::Painted(std::string name, Vector2Int size, Painter painter, co
 
 SpritePtr Sprite::FromPixels(std::string name, const Texture& pixels, const SpriteOptions& options)
 {
-    if (pixels.Options().Format != TextureFormat::Rgba32 || pixels.Pixels().empty())
-        throw std::invalid_argument(fmt::format("The sprite \"{}\" needs Rgba32 pixels.", name));
+    if (pixels.Options().Format != TextureFormat::Rgba32 || pixels.Pixels().empty() || options.DistanceRange > 0)
+        throw std::invalid_argument(fmt::format("The sprite \"{}\" needs Rgba32 pixels, and no distance field.", name));
     auto sprite = std::make_shared<Sprite>(std::move(name), Vector2Int(pixels.Size()), options);
     std::ranges::copy(pixels.Pixels(), sprite->GetTexture()->EditPixels().begin());
     return sprite;
@@ -82,7 +82,8 @@ const TexturePtr& Sprite::GetTexture() const
 {
     if (_texture)
         return _texture;
-    _texture = Texture::Create(_textureSize.x, _textureSize.y);
+    _texture = Texture::Create(_textureSize.x, _textureSize.y,
+                               {.Format = IsDistanceField() ? TextureFormat::Alpha8 : TextureFormat::Rgba32});
     if (const Painter painter = std::exchange(_painter, nullptr))
         RunGuarded([&] { painter(*_texture); });
     return _texture;

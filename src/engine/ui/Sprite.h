@@ -16,7 +16,8 @@ struct SpriteOptions {
     /// Left, bottom, right and top, in pixels: what a sliced image does not stretch.
     Vector4 Border{0, 0, 0, 0};
     float PixelsPerUnit = 1;
-    /// Above zero, alpha is the distance to an edge: 0 this many pixels outside it, and 1 as far inside.
+    /// Above zero, alpha is the distance to an edge: 0 this many pixels outside it, and 1 as far inside. The texture
+    /// then holds alpha alone.
     float DistanceRange = 0;
 };
 

@@ -42,11 +42,28 @@ private:
 
     void Copy(const Texture& source)
     {
+        if (source.Options().Format == TextureFormat::Alpha8) {
+            CopyAlpha(source);
+            return;
+        }
         const int rowBytes = source.Width() * Channels;
         for (int y = 0; y < source.Height(); ++y)
             std::copy_n(&source.Pixels()[y * rowBytes], rowBytes, At(1, y + 1));
     }
 
+    /// As white, the colour that it is sampled as.
+    void CopyAlpha(const Texture& source)
+    {
+        for (int y = 0; y < source.Height(); ++y) {
+            for (int x = 0; x < source.Width(); ++x) {
+                std::uint8_t* pixel = At(x + 1, y + 1);
+                std::fill_n(pixel, AlphaChannel, std::uint8_t{255});
+                pixel[AlphaChannel] = source.Pixels()[y * source.Width() + x];
+            }
+        }
+    }
+
+    /// Distance fields, which hold alpha alone, are always packed at their own size.
     void Resample(const Texture& source, Vector2Int inner)
     {
         stbir_resize_uint8_generic(source.Pixels().data(), source.Width(), source.Height(), 0, At(1, 1), inner.x,
