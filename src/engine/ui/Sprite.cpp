@@ -62,10 +62,9 @@ SpritePtr Sprite::FromEmoji(std::string name, std::string_view emoji)
         Log::Error(fmt::format("There is no emoji \"{}\" for the sprite \"{}\".", emoji, name));
         return Painted(std::move(name), {1, 1}, nullptr);
     }
-    const auto share = [glyph](Texture& pixels) {
-        std::ranges::copy(glyph->GetTexture()->Pixels(), pixels.EditPixels().begin());
-    };
-    return Painted(std::move(name), glyph->_textureSize, share);
+    auto sprite = std::make_shared<Sprite>(std::move(name), glyph->_textureSize, glyph->_options);
+    sprite->_shown = glyph;
+    return sprite;
 }
 
 SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture, std::optional<Rect> part)
@@ -80,6 +79,8 @@ SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture, std::optiona
 
 const TexturePtr& Sprite::GetTexture() const
 {
+    if (_shown)
+        return _shown->GetTexture();
     if (_texture)
         return _texture;
     _texture = Texture::Create(_textureSize.x, _textureSize.y,

@@ -64,6 +64,8 @@ private:
     bool _packed = true;
     mutable Painter _painter;
     mutable TexturePtr _texture;
+    /// The sprite whose picture this one shows, such as an emoji's glyph.
+    SpritePtr _shown;
 };
 
 } // namespace Engine
