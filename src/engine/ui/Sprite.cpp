@@ -62,8 +62,16 @@ SpritePtr Sprite::FromEmoji(std::string name, std::string_view emoji)
         Log::Error(fmt::format("There is no emoji \"{}\" for the sprite \"{}\".", emoji, name));
         return Painted(std::move(name), {1, 1}, nullptr);
     }
-    auto sprite = std::make_shared<Sprite>(std::move(name), glyph->_textureSize, glyph->_options);
-    sprite->_shown = glyph;
+    return Showing(std::move(name), glyph);
+}
+
+SpritePtr Sprite::Showing(std::string name, SpritePtr shown)
+{
+    auto sprite =
+        std::make_shared<Sprite>(std::move(name), Require(shown, "A shown sprite")._textureSize, shown->_options);
+    sprite->_textureRect = shown->_textureRect;
+    sprite->_packed = shown->_packed;
+    sprite->_shown = std::move(shown);
     return sprite;
 }
 

@@ -31,6 +31,8 @@ public:
     static SpritePtr Painted(std::string name, Vector2Int size, Painter painter, const SpriteOptions& options = {});
     /// Takes the pixels of an Rgba32 texture as they are now.
     static SpritePtr FromPixels(std::string name, const Texture& pixels, const SpriteOptions& options = {});
+    /// Another name for the same picture, which it shares rather than copies.
+    static SpritePtr Showing(std::string name, SpritePtr shown);
     /// A square sprite of one colour emoji or flag, given as UTF-8. One that the font lacks logs an error and is blank.
     static SpritePtr FromEmoji(std::string name, std::string_view emoji);
     /// Is drawn straight from the texture, or from a part of it given in pixels: for large or changing pictures.
