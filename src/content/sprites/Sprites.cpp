@@ -51,14 +51,6 @@ constexpr std::array ManagerFaces{"👩🏼‍🍳",
 
 constexpr std::array CardColors{Theme::Blue, Theme::Orange, Theme::Teal, Theme::Purple, Theme::Green, Theme::Red};
 
-SpritePtr Renamed(const std::string& name, const SpritePtr& picture)
-{
-    const auto copy = [picture](Texture& pixels) {
-        std::ranges::copy(picture->GetTexture()->Pixels(), pixels.EditPixels().begin());
-    };
-    return Sprite::Painted(name, picture->TextureSize(), copy);
-}
-
 Table Prefixed(const std::string& prefix, Table table)
 {
     for (Entry& entry : table)
@@ -293,7 +285,7 @@ void Register(AtlasEntry atlas, Table (*table)())
     Assets::Instance().Register<SpriteAtlas>(AddressOf(atlas), [table] {
         SpriteAtlas sprites;
         for (const Entry& entry : table())
-            sprites.Add(Renamed(entry.Name, entry.Picture));
+            sprites.Add(Sprite::Showing(entry.Name, entry.Picture));
         return sprites;
     });
 }
@@ -320,7 +312,7 @@ void RegisterSprites()
     Register(&Atlases::ShopOffersAtlas, ShopOffers);
 
     for (const Entry& entry : Prefixed("text_icon_", Resources()))
-        Global<InlineSprites>().Add(Renamed(entry.Name, entry.Picture));
+        Global<InlineSprites>().Add(Sprite::Showing(entry.Name, entry.Picture));
 }
 
 } // namespace Zavrinto::Content

@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <array>
 #include <future>
 #include <map>
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Longer clips are made on a worker thread, so that no frame waits for a piece of music.
 constexpr float LongClipSeconds = 4;
+/// Nothing is sent to effects, and every voice would otherwise keep mixing room for them.
+constexpr std::array<ALCint, 3> ContextAttributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 /// A clip's samples on the device.
 class ClipBuffer {
@@ -94,7 +97,9 @@ private:
 
 class OpenAlDevice final : public IAudioDevice, public std::enable_shared_from_this<OpenAlDevice> {
 public:
-    explicit OpenAlDevice(ALCdevice* device) : _device(device), _context(alcCreateContext(device, nullptr)) {}
+    explicit OpenAlDevice(ALCdevice* device)
+        : _device(device), _context(alcCreateContext(device, ContextAttributes.data()))
+    {}
     ~OpenAlDevice() override
     {
         _buffers.clear();

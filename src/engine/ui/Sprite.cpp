@@ -48,8 +48,8 @@ SpritePtr Sprite::Painted(std::string name, Vector2Int size, Painter painter, co
 
 SpritePtr Sprite::FromPixels(std::string name, const Texture& pixels, const SpriteOptions& options)
 {
-    if (pixels.Options().Format != TextureFormat::Rgba32 || pixels.Pixels().empty())
-        throw std::invalid_argument(fmt::format("The sprite \"{}\" needs Rgba32 pixels.", name));
+    if (pixels.Options().Format != TextureFormat::Rgba32 || pixels.Pixels().empty() || options.DistanceRange > 0)
+        throw std::invalid_argument(fmt::format("The sprite \"{}\" needs Rgba32 pixels, and no distance field.", name));
     auto sprite = std::make_shared<Sprite>(std::move(name), Vector2Int(pixels.Size()), options);
     std::ranges::copy(pixels.Pixels(), sprite->GetTexture()->EditPixels().begin());
     return sprite;
@@ -62,10 +62,17 @@ SpritePtr Sprite::FromEmoji(std::string name, std::string_view emoji)
         Log::Error(fmt::format("There is no emoji \"{}\" for the sprite \"{}\".", emoji, name));
         return Painted(std::move(name), {1, 1}, nullptr);
     }
-    const auto share = [glyph](Texture& pixels) {
-        std::ranges::copy(glyph->GetTexture()->Pixels(), pixels.EditPixels().begin());
-    };
-    return Painted(std::move(name), glyph->_textureSize, share);
+    return Showing(std::move(name), glyph);
+}
+
+SpritePtr Sprite::Showing(std::string name, SpritePtr shown)
+{
+    auto sprite =
+        std::make_shared<Sprite>(std::move(name), Require(shown, "A shown sprite")._textureSize, shown->_options);
+    sprite->_textureRect = shown->_textureRect;
+    sprite->_packed = shown->_packed;
+    sprite->_shown = std::move(shown);
+    return sprite;
 }
 
 SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture, std::optional<Rect> part)
@@ -80,9 +87,12 @@ SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture, std::optiona
 
 const TexturePtr& Sprite::GetTexture() const
 {
+    if (_shown)
+        return _shown->GetTexture();
     if (_texture)
         return _texture;
-    _texture = Texture::Create(_textureSize.x, _textureSize.y);
+    _texture = Texture::Create(_textureSize.x, _textureSize.y,
+                               {.Format = IsDistanceField() ? TextureFormat::Alpha8 : TextureFormat::Rgba32});
     if (const Painter painter = std::exchange(_painter, nullptr))
         RunGuarded([&] { painter(*_texture); });
     return _texture;

@@ -16,7 +16,8 @@ struct SpriteOptions {
     /// Left, bottom, right and top, in pixels: what a sliced image does not stretch.
     Vector4 Border{0, 0, 0, 0};
     float PixelsPerUnit = 1;
-    /// Above zero, alpha is the distance to an edge: 0 this many pixels outside it, and 1 as far inside.
+    /// Above zero, alpha is the distance to an edge: 0 this many pixels outside it, and 1 as far inside. The texture
+    /// then holds alpha alone.
     float DistanceRange = 0;
 };
 
@@ -30,6 +31,8 @@ public:
     static SpritePtr Painted(std::string name, Vector2Int size, Painter painter, const SpriteOptions& options = {});
     /// Takes the pixels of an Rgba32 texture as they are now.
     static SpritePtr FromPixels(std::string name, const Texture& pixels, const SpriteOptions& options = {});
+    /// Another name for the same picture, which it shares rather than copies.
+    static SpritePtr Showing(std::string name, SpritePtr shown);
     /// A square sprite of one colour emoji or flag, given as UTF-8. One that the font lacks logs an error and is blank.
     static SpritePtr FromEmoji(std::string name, std::string_view emoji);
     /// Is drawn straight from the texture, or from a part of it given in pixels: for large or changing pictures.
@@ -63,6 +66,8 @@ private:
     bool _packed = true;
     mutable Painter _painter;
     mutable TexturePtr _texture;
+    /// The sprite whose picture this one shows, such as an emoji's glyph.
+    SpritePtr _shown;
 };
 
 } // namespace Engine

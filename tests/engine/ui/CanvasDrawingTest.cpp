@@ -230,8 +230,9 @@ TEST_F(CanvasDrawingTest, SpritesArePaintedWhenFirstSeenAndSurviveRepacking)
 
     image.GetRectTransform().SetAnchoredPosition({0, 0});
     auto& hog = Add<Image>("Hog", {}, {2048, 2048});
-    for (int page = 0; page < 3; ++page) {
-        hog.SetSprite(Sprite::Painted("Clear", {1024, 1024}, nullptr));
+    // Two of these fill a page, and five pages are more than are kept.
+    for (int sprite = 0; sprite < 8; ++sprite) {
+        hog.SetSprite(Sprite::Painted("Clear", {1022, 1022}, nullptr));
         DrawCalls();
     }
     EXPECT_EQ(DrawCalls(), 2u);

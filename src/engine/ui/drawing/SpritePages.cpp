@@ -10,8 +10,11 @@ namespace Engine {
 
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int LargestPackedSide = 1024;
+/// A whole interface usually fits on one page of this size; the driver keeps all of a page whether it is used or not.
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1024;
+/// Within its one-pixel frame, this still fits on a page.
+constexpr int LargestPackedSide = PageHeight - 2;
 constexpr int Channels = 4;
 constexpr int AlphaChannel = 3;
 /// Sizes are halved in two steps.
@@ -39,11 +42,28 @@ private:
 
     void Copy(const Texture& source)
     {
+        if (source.Options().Format == TextureFormat::Alpha8) {
+            CopyAlpha(source);
+            return;
+        }
         const int rowBytes = source.Width() * Channels;
         for (int y = 0; y < source.Height(); ++y)
             std::copy_n(&source.Pixels()[y * rowBytes], rowBytes, At(1, y + 1));
     }
 
+    /// As white, the colour that it is sampled as.
+    void CopyAlpha(const Texture& source)
+    {
+        for (int y = 0; y < source.Height(); ++y) {
+            for (int x = 0; x < source.Width(); ++x) {
+                std::uint8_t* pixel = At(x + 1, y + 1);
+                std::fill_n(pixel, AlphaChannel, std::uint8_t{255});
+                pixel[AlphaChannel] = source.Pixels()[y * source.Width() + x];
+            }
+        }
+    }
+
+    /// Distance fields, which hold alpha alone, are always packed at their own size.
     void Resample(const Texture& source, Vector2Int inner)
     {
         stbir_resize_uint8_generic(source.Pixels().data(), source.Width(), source.Height(), 0, At(1, 1), inner.x,
@@ -91,11 +111,11 @@ private:
 } // namespace
 
 struct SpritePages::Page {
-    Page() { stbrp_init_target(&Packer, PageSide, PageSide, Nodes.data(), PageSide); }
+    Page() { stbrp_init_target(&Packer, PageWidth, PageHeight, Nodes.data(), PageWidth); }
 
     // Packed blocks are only ever added, so main memory need not hold a page once the device has it.
-    TexturePtr Pixels = Texture::Create(PageSide, PageSide, {.KeepPixels = false});
-    std::array<stbrp_node, PageSide> Nodes;
+    TexturePtr Pixels = Texture::Create(PageWidth, PageHeight, {.KeepPixels = false});
+    std::array<stbrp_node, PageWidth> Nodes;
     stbrp_context Packer;
 };
 

@@ -37,7 +37,7 @@ private:
     /// By pixels and step of reduction.
     std::map<std::pair<TexturePtr, int>, Placement> _placements;
     SpritePtr _white;
-    std::size_t _pageLimit = 2;
+    std::size_t _pageLimit = 4;
     int _generation = 0;
     bool _justDropped = false;
 };
