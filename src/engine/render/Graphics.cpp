@@ -41,6 +41,14 @@ void DrawMeshInstanced(const InstancedDraw& draw)
     RenderPipeline::Instance().Queue(draw);
 }
 
+Bounds InstancesBounds(const Mesh& mesh, std::span<const Matrix4x4> matrices)
+{
+    Bounds bounds = mesh.LocalBounds().Transformed(matrices.front());
+    for (const Matrix4x4& matrix : matrices)
+        bounds.Encapsulate(mesh.LocalBounds().Transformed(matrix));
+    return bounds;
+}
+
 void Blit(Texture& source, RenderTexture& target, const Material* material)
 {
     if (&source == &target)

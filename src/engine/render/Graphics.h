@@ -40,6 +40,8 @@ struct InstancedDraw {
     int Layer = Layers::Default;
     /// Null for every camera.
     Camera* Target = nullptr;
+    /// What InstancesBounds gives for the mesh and matrices, where the caller keeps it; computed when null.
+    const Bounds* WorldBounds = nullptr;
 };
 
 /// The frame's drawing: each enabled camera by depth, then the overlay, then the developer overlay.
@@ -60,6 +62,8 @@ Signal<DrawList&>& CollectingOverlay();
 
 /// Draws in this frame only; from PreCull, in that camera's pass only. Throws above MaxInstancesPerDraw.
 void DrawMeshInstanced(const InstancedDraw& draw);
+/// The world bounds of a copy of `mesh` at each of `matrices`, which must not be empty.
+Bounds InstancesBounds(const Mesh& mesh, std::span<const Matrix4x4> matrices);
 /// Fills `target` with `source`, which a material gets as its "_MainTex".
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
 

@@ -127,9 +127,7 @@ void RenderPipeline::Queue(const InstancedDraw& draw)
         queued.Properties = *draw.Properties;
     if (draw.Target)
         queued.Target = draw.Target;
-    queued.WorldBounds = mesh.LocalBounds().Transformed(draw.Matrices.front());
-    for (const Matrix4x4& matrix : draw.Matrices)
-        queued.WorldBounds.Encapsulate(mesh.LocalBounds().Transformed(matrix));
+    queued.WorldBounds = draw.WorldBounds ? *draw.WorldBounds : Graphics::InstancesBounds(mesh, draw.Matrices);
 }
 
 } // namespace Engine

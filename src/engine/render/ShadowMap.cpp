@@ -40,6 +40,13 @@ std::size_t SignatureOf(const DrawCall& call)
     return signature;
 }
 
+/// Null for a signature that `ages`, sorted by signature, does not hold.
+const int* AgeOf(const std::vector<std::pair<std::size_t, int>>& ages, std::size_t signature)
+{
+    const auto found = std::ranges::lower_bound(ages, signature, {}, &std::pair<std::size_t, int>::first);
+    return found != ages.end() && found->first == signature ? &found->second : nullptr;
+}
+
 int TrianglesOf(const DrawCall& call)
 {
     // A call has a cost of its own, about that of this many triangles.
@@ -136,14 +143,19 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
     std::vector<Signature>& signatures = _signatures;
     signatures.clear();
     _nextAges.clear();
-    for (const ShadowCaster& caster : casters) {
-        const Signature signature = signatures.emplace_back(SignatureOf(caster.Call));
-        const auto before = _ages.find(signature);
-        _nextAges[signature] = before == _ages.end() ? 0 : std::min(before->second + 1, TrianglesToSettle);
+    for (const ShadowCaster& caster : casters)
+        _nextAges.emplace_back(signatures.emplace_back(SignatureOf(caster.Call)), 0);
+    std::ranges::sort(_nextAges);
+    const auto [last, end] = std::ranges::unique(_nextAges, {}, &std::pair<Signature, int>::first);
+    _nextAges.erase(last, end);
+    for (auto& [signature, age] : _nextAges) {
+        if (const int* before = AgeOf(_ages, signature))
+            age = std::min(*before + 1, TrianglesToSettle);
     }
     std::swap(_ages, _nextAges);
 
-    const bool allStillThere = std::ranges::all_of(_settledCasters, [&](Signature old) { return _ages.contains(old); });
+    const bool allStillThere =
+        std::ranges::all_of(_settledCasters, [&](Signature old) { return AgeOf(_ages, old) != nullptr; });
     const bool redraw = !_settledIsValid || !_settled.Framebuffer || !allStillThere;
     if (redraw)
         _settledCasters.clear();
@@ -157,7 +169,7 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
         DrawCall call = casters[index].Call;
         call.Surface = _material.get();
         call.ReceiveShadows = false;
-        const bool settles = std::int64_t{_ages[signatures[index]]} * TrianglesOf(call) >= TrianglesToSettle;
+        const bool settles = std::int64_t{*AgeOf(_ages, signatures[index])} * TrianglesOf(call) >= TrianglesToSettle;
         (settles ? settling : moving).Add(call);
         if (settles)
             _settledCasters.insert(signatures[index]);

@@ -3,8 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GlObject.h"
 
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -58,10 +58,10 @@ private:
     bool _settledIsValid = false;
     bool _hasMovingCasters = false;
     std::unordered_set<Signature> _settledCasters;
-    /// For how many pictures in a row each caster has been as it is.
-    std::unordered_map<Signature, int> _ages;
-    /// Kept between frames, so that a frame allocates nothing for them.
-    std::unordered_map<Signature, int> _nextAges;
+    /// For how many pictures in a row each caster has been as it is, by signature. Sorted vectors, kept between
+    /// frames, so that a frame allocates nothing for them.
+    std::vector<std::pair<Signature, int>> _ages;
+    std::vector<std::pair<Signature, int>> _nextAges;
     std::vector<Signature> _signatures;
 };
 

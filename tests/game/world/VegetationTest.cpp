@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/services/WorldCameraModel.h"
 #include "game/world/vegetation/MicroVegetationRenderer.h"
@@ -232,6 +233,30 @@ TEST_F(Vegetation, ABatchHoldsOneDrawsWorthAndTintsReachTheShaderDoubled)
     const Vector4 tint = cache.MaterialPropertyBlock.Find("_Color")->Array.at(0);
     EXPECT_NEAR(tint.x, 1.004f, 1e-3f);
     EXPECT_EQ(tint.w, 2);
+}
+
+TEST_F(Vegetation, APatchIsCulledByBoundsThatFollowItsPlantsAndItsMesh)
+{
+    const auto blade = [](float height) {
+        return std::vector<MeshVertex>{{.Position = {-1, 0, 0}}, {.Position = {1, 0, 0}}, {.Position = {0, height, 0}}};
+    };
+    const MeshPtr mesh = Mesh::Create("Blade", blade(1), {0, 1, 2});
+    const Template tuft{"Blade", [&](SceneObject& root) {
+                            root.CreateChild("Blade").AddComponent<MeshRenderer>(mesh, Material::Create("Standard"));
+                        }};
+    MicroVegetationPatch patch({0, 0, 32, 32}, nullptr);
+    for (const float x : {0.0f, 10.0f})
+        patch.AddVegetationElement(tuft, Vector3(x, 0, 0), {}, Vector3(1), Colors::White.Packed());
+    patch.UpdateCache();
+
+    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    const auto queuedBounds = [&] {
+        patch.DrawMeshes(Layers::Default, true, camera);
+        return RenderPipeline::Instance().Instances.back().WorldBounds;
+    };
+    EXPECT_EQ(queuedBounds(), Bounds::FromMinMax({-1, 0, 0}, {11, 1, 0}));
+    mesh->SetVertices(blade(3));
+    EXPECT_EQ(queuedBounds(), Bounds::FromMinMax({-1, 0, 0}, {11, 3, 0})) << "the mesh has grown since";
 }
 
 TEST_F(Vegetation, OnlyWhatTheWorldCameraSeesIsGrownAndDrawn)

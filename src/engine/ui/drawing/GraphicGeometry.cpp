@@ -94,11 +94,12 @@ public:
             _reduction = reduction;
             _placement.reset();
         }
-        if (!IsInsideClip(_polygon))
+        if (!IsInsideClip(_polygon)) {
             _geometry.Whole = false;
-        for (const int axis : {0, 1}) {
-            Cut(_polygon, axis, _from.Clip.Min()[axis], 1);
-            Cut(_polygon, axis, _from.Clip.Max()[axis], -1);
+            for (const int axis : {0, 1}) {
+                Cut(_polygon, axis, _from.Clip.Min()[axis], 1);
+                Cut(_polygon, axis, _from.Clip.Max()[axis], -1);
+            }
         }
         if (_polygon.size() >= 3)
             AddPolygon({EdgeOf(sprite, paint, reduction), _from.Desaturation, _from.Highlight});

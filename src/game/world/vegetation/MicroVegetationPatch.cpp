@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
@@ -279,6 +280,10 @@ void MicroVegetationPatch::UpdateCache()
             entry.ShadowCastingMode = meshes.CastShadows;
             entry.ReceiveShadows = meshes.ReceiveShadows;
             entry.MaterialPropertyBlock.SetVectorArray(_colorId, entry.Colors);
+            if (entry.Mesh) {
+                entry.MeshBounds = entry.Mesh->LocalBounds();
+                entry.WorldBounds = Graphics::InstancesBounds(*entry.Mesh, entry.Matrices);
+            }
         }
         if (batch.Transforms.size() >= MaxInstancesPerBatch)
             ExceedsInstanceCountLimit = true;
@@ -290,15 +295,17 @@ void MicroVegetationPatch::DrawMeshes(int layer, bool castShadows, Camera& camer
     for (const auto& [plant, entry] : _meshCache) {
         if (entry.Matrices.empty() || !entry.Mesh || !entry.Material)
             continue;
-        Graphics::DrawMeshInstanced({.Geometry = entry.Mesh,
-                                     .SubMesh = 0,
-                                     .Surface = entry.Material,
-                                     .Matrices = entry.Matrices,
-                                     .Properties = &entry.MaterialPropertyBlock,
-                                     .CastShadows = castShadows ? entry.ShadowCastingMode : ShadowCastingMode::Off,
-                                     .ReceiveShadows = entry.ReceiveShadows,
-                                     .Layer = layer,
-                                     .Target = &camera});
+        Graphics::DrawMeshInstanced(
+            {.Geometry = entry.Mesh,
+             .SubMesh = 0,
+             .Surface = entry.Material,
+             .Matrices = entry.Matrices,
+             .Properties = &entry.MaterialPropertyBlock,
+             .CastShadows = castShadows ? entry.ShadowCastingMode : ShadowCastingMode::Off,
+             .ReceiveShadows = entry.ReceiveShadows,
+             .Layer = layer,
+             .Target = &camera,
+             .WorldBounds = entry.Mesh->LocalBounds() == entry.MeshBounds ? &entry.WorldBounds : nullptr});
     }
 }
 

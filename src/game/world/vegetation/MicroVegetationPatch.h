@@ -40,6 +40,9 @@ struct MeshCacheData {
     Engine::MeshPtr Mesh;
     Engine::MaterialPtr Material;
     std::vector<Engine::Matrix4x4> Matrices;
+    /// Of the copies, and the mesh's own bounds they were found from: a mesh that has changed since is measured anew.
+    Engine::Bounds WorldBounds;
+    Engine::Bounds MeshBounds;
     std::vector<Engine::Vector4> Colors;
     Engine::MaterialPropertyBlock MaterialPropertyBlock;
     Engine::ShadowCastingMode ShadowCastingMode = Engine::ShadowCastingMode::On;
