@@ -11,7 +11,6 @@
 namespace Testing {
 namespace {
 
-using namespace Engine;
 using namespace Zavrinto::Game;
 
 class TutorialsTest : public GuidedJourney {
@@ -158,6 +157,7 @@ TEST_F(CityMapTutorialTest, AFinishedFirstQuarterLeadsToTheNextLevelAndTheNextQu
 TEST_F(CityMapTutorialTest, EachRestorePointResumesAndFinishes)
 {
     FinishTheFirstQuarter();
+    ShotName = "tutorial-citymap-resumed";
     Heed("Just look at it");
     Restart();
     WaitForStart(Key::CityMapTutorial);
@@ -210,6 +210,7 @@ TEST_F(UpgradeFirstManagerTutorialTest, TheFirstPromotionIsShownThroughTheManage
 TEST_F(UpgradeFirstManagerTutorialTest, APromotionLeftHalfwayResumesAndFinishes)
 {
     EarnAPromotion();
+    ShotName = "tutorial-manager-resumed";
     Heed("earned a promotion");
     ComeBackToTheQuarter(*this);
     WaitForStart(Key::UpgradeFirstManagerTutorial);
@@ -291,6 +292,7 @@ TEST_F(BeachPropertyTutorialTest, TheBeachIsShownAndBought)
 TEST_F(BeachPropertyTutorialTest, EachRestorePointResumesAndFinishes)
 {
     AffordTheBeach();
+    ShotName = "tutorial-beach-resumed";
     Restart();
     WaitForStart(Key::BeachPropertyTutorial);
     Buy();
