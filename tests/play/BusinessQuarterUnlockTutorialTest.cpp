@@ -39,7 +39,7 @@ protected:
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
         Cheat("increase-level");
         Restart();
-        BuildQuarter(*this, "quarter.test_02");
+        OpenQuarter(*this, "quarter.test_02");
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
         WaitForStart(Tutorial);
@@ -104,7 +104,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheLevelUpWaitsForWhatTheCityHandsOutA
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     Cheat("increase-level");
     Restart();
-    BuildQuarter(*this, "quarter.test_02");
+    OpenQuarter(*this, "quarter.test_02");
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
     const QuarterPtr second = DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02");
     const ResourceChangesVO reward =
@@ -134,7 +134,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, ItBeginsAsTheCityCelebratesTheSecondQu
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     Cheat("increase-level");
     Restart();
-    BuildQuarter(*this, "quarter.test_02");
+    OpenQuarter(*this, "quarter.test_02");
     // The server hears of the completion as the quest line's end would tell it; the game goes through its dialogs.
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
     Get<Zavrinto::Core::IUiService>().OpenUi(

@@ -41,10 +41,10 @@ protected:
         Cheat("increase-level");
         Cheat("increase-level");
         Restart();
-        BuildQuarter(*this, "quarter.test_02");
+        OpenQuarter(*this, "quarter.test_02");
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
-        BuildQuarter(*this, "quarter.test_03");
+        OpenQuarter(*this, "quarter.test_03");
         WaitForStart(Key::BusinessQuarterIntroduction);
         FollowUntil([&] { return !Tutorials().IsTutorialRunning(); });
     }

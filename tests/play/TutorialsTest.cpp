@@ -228,11 +228,11 @@ protected:
         Cheat("increase-level");
         Cheat("resource", {{"definition-id", "resource.City"}, {"amount", "100000"}});
         Restart();
-        BuildQuarter(*this, "quarter.test_02");
+        OpenQuarter(*this, "quarter.test_02");
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
         ASSERT_FALSE(Tutorials().IsTutorialRunning());
-        BuildQuarter(*this, "quarter.test_03");
+        OpenQuarter(*this, "quarter.test_03");
         WaitForStart(Key::BusinessQuarterIntroduction);
     }
 };

@@ -67,9 +67,8 @@ void GrowTown(PlayTest& game, int quarters, LastQuarter last)
 
     for (int number = 1; number <= quarters; ++number) {
         const std::string id = fmt::format("quarter.test_{:02}", number);
-        if (number > 1) {
-            BuildQuarter(game, id.c_str());
-        }
+        if (number > 1)
+            OpenQuarter(game, id.c_str());
         FillQuarter(game);
         if (number < quarters || last == LastQuarter::Completed)
             game.Cheat("complete-quarter", {{"quarterDefinition", id}});
@@ -86,7 +85,7 @@ void ComeBackToTheQuarter(PlayTest& game)
         game.WaitForQuarter();
 }
 
-void BuildQuarter(PlayTest& game, const char* id)
+void OpenQuarter(PlayTest& game, const char* id)
 {
     game.Get<ActionLocator>().BuildQuarterAction->Execute(
         {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id), DPL::CitiesDataProvider().SelectedCity()});
@@ -99,7 +98,7 @@ void OpenTheSecondQuarter(PlayTest& game)
     game.Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     game.Cheat("increase-level");
     game.Restart();
-    BuildQuarter(game, "quarter.test_02");
+    OpenQuarter(game, "quarter.test_02");
     const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
     game.Get<ActionLocator>().PlaceBuildingAction->Execute(
         {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});
