@@ -1,9 +1,6 @@
-#include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/QuarterComponents.h"
 #include "game/design/definitions/QuarterDefinition.h"
-#include "game/features/actions/ActionLocator.h"
 #include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/IQuarterService.h"
 #include "game/features/quarter/QuarterCompletedPopupUiData.h"
@@ -13,6 +10,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "tests/play/support/GrownTown.h"
 #include "tests/play/support/GuidedJourney.h"
 #include "zavcore/ui/IUiService.h"
 
@@ -41,10 +39,7 @@ protected:
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
         Cheat("increase-level");
         Restart();
-        Get<ActionLocator>().BuildQuarterAction->Execute(
-            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-             DPL::CitiesDataProvider().SelectedCity()});
-        WaitForQuarter();
+        OpenQuarter(*this, "quarter.test_02");
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
         WaitForStart(Tutorial);
@@ -65,9 +60,8 @@ protected:
 TEST_F(BusinessQuarterUnlockTutorialTest, TheGuideLeadsToTheNextLevelAndTheFirstBusinessQuarter)
 {
     FinishTheSecondQuarter();
-    WaitUntil([&] { return Shows("companies want to move in"); }, "the guide's first words");
     ShotName = "tutorial-business-unlock";
-    FollowUntil([&] { return IsFinished(Tutorial); });
+    Heed("companies want to move in", [&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -110,10 +104,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheLevelUpWaitsForWhatTheCityHandsOutA
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     Cheat("increase-level");
     Restart();
-    Get<ActionLocator>().BuildQuarterAction->Execute(
-        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-         DPL::CitiesDataProvider().SelectedCity()});
-    WaitForQuarter();
+    OpenQuarter(*this, "quarter.test_02");
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
     const QuarterPtr second = DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02");
     const ResourceChangesVO reward =
@@ -128,13 +119,12 @@ TEST_F(BusinessQuarterUnlockTutorialTest, TheLevelUpWaitsForWhatTheCityHandsOutA
     WaitForStart(Tutorial);
     withhold(1);
 
-    Tap("TapArea");
+    Heed("companies want to move in");
     RunFor(3);
     EXPECT_FALSE(Shows("Tap here to level up"));
     Get<IQuarterService>().GrantQuarterCompletionReward(
         DPL::QuarterDataProvider().GetQuarterByDefinitionId("quarter.test_02"));
-    WaitUntil([&] { return Shows("Tap here to level up"); }, "the way to the next level");
-    FollowUntil([&] { return IsFinished(Tutorial); });
+    Heed("Tap here to level up", [&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 
@@ -144,10 +134,7 @@ TEST_F(BusinessQuarterUnlockTutorialTest, ItBeginsAsTheCityCelebratesTheSecondQu
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     Cheat("increase-level");
     Restart();
-    Get<ActionLocator>().BuildQuarterAction->Execute(
-        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-         DPL::CitiesDataProvider().SelectedCity()});
-    WaitForQuarter();
+    OpenQuarter(*this, "quarter.test_02");
     // The server hears of the completion as the quest line's end would tell it; the game goes through its dialogs.
     Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
     Get<Zavrinto::Core::IUiService>().OpenUi(

@@ -1,11 +1,7 @@
 #include "game/design/DesignIds.h"
-#include "game/design/IGameDefinitionDataProvider.h"
-#include "game/design/definitions/QuarterDefinition.h"
-#include "game/features/actions/ActionLocator.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/property/IPropertyDataProvider.h"
 #include "game/features/property/PropertyVO.h"
-#include "game/features/quarter/BuildQuarterAction.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/QuarterCompletedPopupUiData.h"
 #include "game/features/quarter/QuarterVO.h"
@@ -13,6 +9,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "tests/play/support/GrownTown.h"
 #include "tests/play/support/GuidedJourney.h"
 #include "zavcore/ui/IUiService.h"
 
@@ -36,13 +33,6 @@ protected:
 
     PropertyPtr Home() { return DPL::PropertyDataProvider().GetProperty(PropertyConstants::PlayerHome); }
 
-    void BuildQuarter(const char* id)
-    {
-        Get<ActionLocator>().BuildQuarterAction->Execute(
-            {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id), DPL::CitiesDataProvider().SelectedCity()});
-        WaitForQuarter();
-    }
-
     /// Two quarters finished at the third level, and in the third, past its introduction.
     void EnterTheThirdQuarter()
     {
@@ -51,10 +41,10 @@ protected:
         Cheat("increase-level");
         Cheat("increase-level");
         Restart();
-        BuildQuarter("quarter.test_02");
+        OpenQuarter(*this, "quarter.test_02");
         Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_02"}});
         Restart();
-        BuildQuarter("quarter.test_03");
+        OpenQuarter(*this, "quarter.test_03");
         WaitForStart(Key::BusinessQuarterIntroduction);
         FollowUntil([&] { return !Tutorials().IsTutorialRunning(); });
     }
@@ -90,9 +80,8 @@ protected:
 TEST_F(PlayersAreaTutorialTest, TheGuideLeadsThroughTheHomeToTheFirstRenovation)
 {
     FinishTheThirdQuarter();
-    WaitUntil([&] { return Shows("a place of your own"); }, "the guide's first words");
     ShotName = "tutorial-players-area";
-    FollowUntil([&] { return IsFinished(Tutorial); });
+    Heed("a place of your own", [&] { return IsFinished(Tutorial); });
     ExpectFinished();
 }
 

@@ -67,12 +67,8 @@ void GrowTown(PlayTest& game, int quarters, LastQuarter last)
 
     for (int number = 1; number <= quarters; ++number) {
         const std::string id = fmt::format("quarter.test_{:02}", number);
-        if (number > 1) {
-            game.Get<ActionLocator>().BuildQuarterAction->Execute(
-                {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id),
-                 DPL::CitiesDataProvider().SelectedCity()});
-            game.WaitForQuarter();
-        }
+        if (number > 1)
+            OpenQuarter(game, id.c_str());
         FillQuarter(game);
         if (number < quarters || last == LastQuarter::Completed)
             game.Cheat("complete-quarter", {{"quarterDefinition", id}});
@@ -89,16 +85,20 @@ void ComeBackToTheQuarter(PlayTest& game)
         game.WaitForQuarter();
 }
 
+void OpenQuarter(PlayTest& game, const char* id)
+{
+    game.Get<ActionLocator>().BuildQuarterAction->Execute(
+        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>(id), DPL::CitiesDataProvider().SelectedCity()});
+    game.WaitForQuarter();
+}
+
 void OpenTheSecondQuarter(PlayTest& game)
 {
     game.Start();
     game.Cheat("complete-quarter", {{"quarterDefinition", "quarter.test_01"}});
     game.Cheat("increase-level");
     game.Restart();
-    game.Get<ActionLocator>().BuildQuarterAction->Execute(
-        {DPL::GameDefinitionDataProvider().Get<QuarterDefinition>("quarter.test_02"),
-         DPL::CitiesDataProvider().SelectedCity()});
-    game.WaitForQuarter();
+    OpenQuarter(game, "quarter.test_02");
     const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
     game.Get<ActionLocator>().PlaceBuildingAction->Execute(
         {quarter, quarter->PrestigeDefinition().BuildingSlotDefinitions.front()});

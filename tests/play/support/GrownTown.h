@@ -22,6 +22,9 @@ bool EnterUnfinishedQuarter(PlayTest& game);
 /// Restarts the game and is back in the unfinished quarter once its scene is there, wherever the game came up.
 void ComeBackToTheQuarter(PlayTest& game);
 
+/// Has the quarter built in the selected city as its action does, without a tap, and waits until the game is in it.
+void OpenQuarter(PlayTest& game, const char* id);
+
 /// Starts the game with cheats, the first quarter completed and the player a level up, builds the second quarter and
 /// its first building, and lets that run a moment: the way to the first manager's promotion.
 void OpenTheSecondQuarter(PlayTest& game);

@@ -146,6 +146,16 @@ bool GuidedJourney::FollowTheGuide()
     return true;
 }
 
+void GuidedJourney::Heed(std::string_view words, const std::function<bool()>& until)
+{
+    WaitUntil([&] { return Shows(words); }, words);
+    if (until)
+        FollowUntil(until);
+    else
+        WaitUntil([this] { return FollowTheGuide(); },
+                  fmt::format("the guide to ask for something as it says {}", words));
+}
+
 void GuidedJourney::TakeShot()
 {
     if (ShotName.empty())
@@ -259,16 +269,20 @@ void GuidedJourney::Fidget()
         PressBack();
 }
 
-void GuidedJourney::TryToWanderOff(int taps)
+void GuidedJourney::TryToWanderOff(std::string_view aside)
 {
     PressBack();
-    for (int tap = 0; tap < taps; ++tap) {
+    for (int tap = 0; tap < 8; ++tap) {
         TapAnywhere();
         RunFor(0.3);
     }
     PressBack();
+    // After the back key, which would close what this tap opened.
+    if (!aside.empty())
+        Hand().Tap(ScreenPositionOf(WaitFor(aside)));
     RunFor(1);
 }
+
 void GuidedJourney::PlayOn()
 {
     TidyUp();

@@ -44,10 +44,13 @@ protected:
     /// Quits as the point is reached, once for each, and comes back to it.
     /// Returns the points that it left at.
     std::set<Point> QuitAtEachPoint(Key key);
+    /// Waits until the guide says `words`, and then follows it: through one thing that it asks, or until `until` holds.
+    void Heed(std::string_view words, const std::function<bool()>& until = {});
     /// A restless player: taps anywhere, and now and then presses back.
     void Fidget();
-    /// Taps all over the screen, a moment apart, and presses back, then leaves open what that opened.
-    void TryToWanderOff(int taps = 8);
+    /// Taps all over the screen, a moment apart, and presses back, then leaves open what that opened. Then taps where
+    /// `aside` is, when it names something that the guide does not ask for, for the test to see that nothing opened.
+    void TryToWanderOff(std::string_view aside = {});
 
     /// Plays until the condition holds: follows whatever tutorial runs, and otherwise makes `move`, a move of the
     /// player's own. A tutorial may begin during that move and block the rest of it, which then gives up.
