@@ -9,6 +9,8 @@
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/drawing/CanvasRenderer.h"
+#include "engine/ui/drawing/GraphicGeometry.h"
+#include "engine/ui/drawing/SpritePages.h"
 #include "tests/engine/support/CanvasRig.h"
 
 namespace Engine {
@@ -141,6 +143,98 @@ TEST_F(CanvasDrawingTest, AGraphicMovedAcrossTheEdgeOfItsMaskIsCut)
     image.GetRectTransform().SetAnchoredPosition({300, 0});
     image.GetRectTransform().SetAnchoredPosition({0, 0});
     ExpectColor({0, 300}, Colors::Red);
+}
+
+/// Two canvas units to a pixel, scaled and turned about the middle of the screen.
+Matrix4x4 Pose(float scale, float degrees = 0, Vector2 offset = {})
+{
+    return Trs({270 + offset.x, 480 + offset.y, 0}, AngleAxis(degrees, {0, 0, 1}), {scale / 2, scale / 2, 1});
+}
+
+/// A label and a picture, built at rest.
+class PlacedAgain : public CanvasDrawingTest {
+protected:
+    PlacedAgain()
+    {
+        auto& label = Add<Text>("Label", {}, {400, 100});
+        label.SetText("Brimvale 42");
+        auto& badge = Add<Image>("Badge", {}, {80, 80});
+        badge.SetSprite(Sprite::FromEmoji("Gem", "💎"));
+        _graphics = {&label, &badge};
+    }
+
+    /// Its pose has changed to `toScreen`.
+    static bool Transform(GraphicGeometry& geometry, Graphic& graphic, const Matrix4x4& toScreen)
+    {
+        GraphicGeometry::Inputs inputs = geometry.From;
+        ++inputs.PoseVersion;
+        const bool placed = geometry.Transform(inputs, toScreen, graphic.GetMesh(), graphic.MainSprite());
+        geometry.From = inputs;
+        return placed;
+    }
+
+    GraphicGeometry Built(Graphic& graphic, const Matrix4x4& toScreen)
+    {
+        GraphicGeometry geometry;
+        geometry.From.Clip = {0, 0, 540, 960};
+        geometry.Build(graphic.GetMesh(), graphic.MainSprite(), toScreen, _pages);
+        return geometry;
+    }
+
+    SpritePages _pages;
+    std::array<Graphic*, 2> _graphics{};
+};
+
+TEST_F(PlacedAgain, AScaledOrTurnedGraphicLiesWhereABuildWouldPutIt)
+{
+    // Pulsing back and forth many times, then at rest where it was built.
+    std::vector<std::pair<float, float>> poses;
+    for (int beat = 0; beat < 300; ++beat)
+        poses.insert(poses.end(), {{1.08f, 0}, {0.93f, -7}, {1.021f, 33.3f}});
+    poses.emplace_back(1, 0);
+    for (Graphic* graphic : _graphics) {
+        GraphicGeometry moved = Built(*graphic, Pose(1));
+        ASSERT_FALSE(moved.Vertices.empty());
+        for (std::size_t pose = 0; pose < poses.size(); ++pose) {
+            const auto [scale, degrees] = poses[pose];
+            ASSERT_TRUE(Transform(moved, *graphic, Pose(scale, degrees))) << scale << " " << degrees;
+            if (pose >= 3 && pose + 1 < poses.size())
+                continue;
+            const GraphicGeometry fresh = Built(*graphic, Pose(scale, degrees));
+            ASSERT_EQ(moved.Vertices.size(), fresh.Vertices.size());
+            for (std::size_t i = 0; i < fresh.Vertices.size(); ++i) {
+                EXPECT_LT(glm::distance(moved.Vertices[i].Position, fresh.Vertices[i].Position), 1e-4f) << i;
+                EXPECT_EQ(moved.Vertices[i].Uv, fresh.Vertices[i].Uv) << i;
+                EXPECT_NEAR(moved.Vertices[i].Shading.x, fresh.Vertices[i].Shading.x, 1e-4f) << i;
+                EXPECT_NEAR(moved.Vertices[i].Shading.y, fresh.Vertices[i].Shading.y, 1e-4f) << i;
+            }
+        }
+    }
+}
+
+TEST_F(PlacedAgain, AGraphicIsBuiltAgainWhenItsPictureChangesSizeOrTheClipCutsIt)
+{
+    Graphic& badge = *_graphics[1];
+    Matrix4x4 tilted = Pose(1);
+    tilted[0][3] = 1e-4f;
+    const std::tuple<const char*, Matrix4x4, bool> cases[] = {
+        {"a little larger", Pose(1.1f), true},          {"turned", Pose(1, 90), true},
+        {"at half the size", Pose(0.5f), false},        {"across the edge", Pose(1, 0, {260, 0}), false},
+        {"out of sight", Pose(1, 0, {1000, 0}), false}, {"in perspective", tilted, false},
+    };
+    for (const auto& [what, toScreen, placed] : cases) {
+        GraphicGeometry geometry = Built(badge, Pose(1));
+        const std::vector<CanvasVertex> before = geometry.Vertices;
+        EXPECT_EQ(Transform(geometry, badge, toScreen), placed) << what;
+        if (!placed)
+            EXPECT_EQ(geometry.Vertices.front().Position, before.front().Position) << what;
+    }
+
+    // Built out of sight, it stays out of sight without being built.
+    GraphicGeometry hidden = Built(badge, Pose(1, 0, {1000, 0}));
+    EXPECT_TRUE(hidden.Vertices.empty());
+    EXPECT_TRUE(Transform(hidden, badge, Pose(2, 45, {1000, 0})));
+    EXPECT_FALSE(Transform(hidden, badge, Pose(1)));
 }
 
 TEST_F(CanvasDrawingTest, MasksGroupsAndMaterialsShowWithoutBeingTold)

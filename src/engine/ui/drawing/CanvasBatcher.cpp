@@ -102,10 +102,10 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
     GraphicGeometry& geometry = *graphic._geometry;
     if (geometry.From != inputs) {
         const Matrix4x4 toScreen = _worldToScreen * graphic.Object().LocalToWorld();
-        const bool shifted = geometry.Shift(inputs, toScreen);
+        const bool transformed = geometry.Transform(inputs, toScreen, mesh, graphic.MainSprite());
         geometry.From = inputs;
         geometry.Stamp = ++_resources.GeometryBuilds;
-        if (!shifted)
+        if (!transformed)
             geometry.Build(mesh, graphic.MainSprite(), toScreen, _resources.Pages);
     }
     return geometry;

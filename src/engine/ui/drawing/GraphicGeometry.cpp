@@ -2,6 +2,7 @@
 
 #include "engine/ui/drawing/SpritePages.h"
 
+#include <array>
 #include <limits>
 
 namespace Engine {
@@ -43,18 +44,23 @@ void Cut(Polygon& polygon, int axis, float limit, float side)
     polygon.assign(kept.begin(), kept.end());
 }
 
-/// How many of the sprite's pixels fall on one of the screen's.
-float Reduction(const Polygon& triangle, const Sprite* sprite)
+/// How many of the sprite's pixels fall on one of the screen's, for a triangle at `positions` with these texture
+/// coordinates.
+float Reduction(const std::array<Vector2, 3>& positions, const std::array<Vector2, 3>& uvs, const Sprite* sprite)
 {
     float reduction = 0;
     for (std::size_t i = 0; sprite && i < 3; ++i) {
-        const Corner& from = triangle[i];
-        const Corner& to = triangle[(i + 1) % 3];
-        const float pixels = glm::length(Vector2(to.Position - from.Position));
+        const std::size_t next = (i + 1) % 3;
+        const float pixels = glm::length(positions[next] - positions[i]);
         if (pixels > 0)
-            reduction = std::max(reduction, glm::length((to.Uv - from.Uv) * sprite->TextureSize()) / pixels);
+            reduction = std::max(reduction, glm::length((uvs[next] - uvs[i]) * sprite->TextureSize()) / pixels);
     }
     return reduction;
+}
+
+const Sprite* SpriteOf(const UiPaint& paint, const Sprite* mainSprite)
+{
+    return paint.Picture ? paint.Picture : mainSprite;
 }
 
 /// The factor and offset that turn a distance into coverage, with an edge about one screen pixel wide.
@@ -81,13 +87,15 @@ public:
         _polygon.clear();
         for (const std::uint32_t index : indices) {
             if (!AddCorner(vertices[index])) {
-                _geometry.Whole = _geometry.Projected = false;
+                _geometry.Whole = false;
                 return;
             }
         }
         const UiPaint& paint = vertices[indices[0]].Paint;
-        const Sprite* sprite = paint.Picture ? paint.Picture : _mainSprite;
-        const float reduction = Reduction(_polygon, sprite);
+        const Sprite* sprite = SpriteOf(paint, _mainSprite);
+        const float reduction =
+            Reduction({Vector2(_polygon[0].Position), Vector2(_polygon[1].Position), Vector2(_polygon[2].Position)},
+                      {_polygon[0].Uv, _polygon[1].Uv, _polygon[2].Uv}, sprite);
         // The first triangle decides for all of a sprite, so that slices match and a mask changes nothing.
         if (_sprite != sprite) {
             _sprite = sprite;
@@ -124,8 +132,6 @@ private:
         if (!(point.w > 0) || !std::isfinite(point.x + point.y))
             return false;
         const Vector3 position = Vector3(point) / point.w;
-        _geometry.Lowest = glm::min(_geometry.Lowest, Vector2(position));
-        _geometry.Highest = glm::max(_geometry.Highest, Vector2(position));
         _polygon.push_back({position, vertex.Color * _from.Tint, vertex.Uv0, {vertex.Uv1, vertex.Uv2}});
         return true;
     }
@@ -165,42 +171,91 @@ void GraphicGeometry::Build(const VertexHelper& mesh, const Sprite* mainSprite, 
 {
     Vertices.clear();
     Runs.clear();
-    ToScreen = toScreen;
-    Whole = Projected = true;
-    Lowest = Vector2(std::numeric_limits<float>::max());
-    Highest = Vector2(std::numeric_limits<float>::lowest());
+    Whole = true;
+    LocalLowest = Vector3(std::numeric_limits<float>::max());
+    LocalHighest = Vector3(std::numeric_limits<float>::lowest());
+    for (const UiVertex& vertex : mesh.Vertices()) {
+        LocalLowest = glm::min(LocalLowest, vertex.Position);
+        LocalHighest = glm::max(LocalHighest, vertex.Position);
+    }
     Builder builder(*this, mainSprite, toScreen, pages);
     for (std::size_t first = 0; first < mesh.Indices().size(); first += 3)
         builder.AddTriangle(mesh.Vertices(), mesh.Indices().subspan(first, 3));
 }
 
-bool GraphicGeometry::Shift(const Inputs& inputs, const Matrix4x4& toScreen)
+bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen, const VertexHelper& mesh,
+                                const Sprite* mainSprite)
 {
     Inputs moved = From;
     moved.PoseVersion = inputs.PoseVersion;
-    if (!Projected || moved != inputs)
-        return false;
-    // Only a projection without perspective, turned and scaled as before, moves every point by the same amount.
+    moved.ViewVersion = inputs.ViewVersion;
+    // Without perspective every point lands where the build would have put it, whatever the turn or scale.
     const bool flat = toScreen[0][3] == 0 && toScreen[1][3] == 0 && toScreen[2][3] == 0 && toScreen[3][3] == 1;
-    if (!flat || toScreen[0] != ToScreen[0] || toScreen[1] != ToScreen[1] || toScreen[2] != ToScreen[2])
+    if (moved != inputs || !flat)
         return false;
-    const Vector3 shift = Vector3(toScreen[3]) - Vector3(ToScreen[3]);
-    const Vector2 lowest = Lowest + Vector2(shift);
-    const Vector2 highest = Highest + Vector2(shift);
+
+    Vector2 lowest(std::numeric_limits<float>::max());
+    Vector2 highest(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local{(corner & 1 ? LocalHighest : LocalLowest).x, (corner & 2 ? LocalHighest : LocalLowest).y,
+                            (corner & 4 ? LocalHighest : LocalLowest).z};
+        const Vector2 point(toScreen * Vector4(local, 1));
+        lowest = glm::min(lowest, point);
+        highest = glm::max(highest, point);
+    }
     const Rect& clip = inputs.Clip;
     const bool outside =
         highest.x < clip.Min().x || highest.y < clip.Min().y || lowest.x > clip.Max().x || lowest.y > clip.Max().y;
-    const bool inside = Whole && lowest.x >= clip.Min().x && lowest.y >= clip.Min().y && highest.x <= clip.Max().x &&
-                        highest.y <= clip.Max().y;
-    // Shifted out of sight, it stays out of sight.
-    if (!(outside && Vertices.empty()) && !inside)
+    const std::span<const std::uint32_t> indices = mesh.Indices();
+    // Out of sight, it stays out of sight.
+    if (Vertices.empty() && (outside || indices.empty()))
+        return true;
+    const bool inside =
+        lowest.x >= clip.Min().x && lowest.y >= clip.Min().y && highest.x <= clip.Max().x && highest.y <= clip.Max().y;
+    // Only then does each vertex stand for one corner of the mesh.
+    if (!Whole || !inside || Vertices.size() != indices.size())
         return false;
 
-    for (CanvasVertex& vertex : Vertices)
-        vertex.Position += shift;
-    ToScreen = toScreen;
-    Lowest = lowest;
-    Highest = highest;
+    const auto place = [&](std::size_t vertex) {
+        return Vector3(toScreen * Vector4(mesh.Vertices()[indices[vertex]].Position, 1));
+    };
+    const auto uvs = [&](std::size_t first) {
+        return std::array{Vector2(Vertices[first].Uv.z, Vertices[first].Uv.w),
+                          Vector2(Vertices[first + 1].Uv.z, Vertices[first + 1].Uv.w),
+                          Vector2(Vertices[first + 2].Uv.z, Vertices[first + 2].Uv.w)};
+    };
+    // A sprite is packed at the size its first triangle asks for, which must not change.
+    std::optional<const Sprite*> packed;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const Sprite* sprite = SpriteOf(mesh.Vertices()[indices[first]].Paint, mainSprite);
+        if (std::exchange(packed, sprite) == sprite || !sprite || sprite->IsDistanceField())
+            continue;
+        const float was = Reduction({Vector2(Vertices[first].Position), Vector2(Vertices[first + 1].Position),
+                                     Vector2(Vertices[first + 2].Position)},
+                                    uvs(first), sprite);
+        const float is = Reduction({Vector2(place(first)), Vector2(place(first + 1)), Vector2(place(first + 2))},
+                                   uvs(first), sprite);
+        if (SpritePages::StepOf(sprite, was) != SpritePages::StepOf(sprite, is))
+            return false;
+    }
+
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        for (std::size_t vertex = first; vertex < first + 3; ++vertex)
+            Vertices[vertex].Position = place(vertex);
+        // A letter's edge stays one screen pixel wide.
+        const UiPaint& paint = mesh.Vertices()[indices[first]].Paint;
+        const Sprite* sprite = SpriteOf(paint, mainSprite);
+        if (!sprite || !sprite->IsDistanceField())
+            continue;
+        const Vector2 edge = EdgeOf(sprite, paint,
+                                    Reduction({Vector2(Vertices[first].Position), Vector2(Vertices[first + 1].Position),
+                                               Vector2(Vertices[first + 2].Position)},
+                                              uvs(first), sprite));
+        for (std::size_t vertex = first; vertex < first + 3; ++vertex) {
+            Vertices[vertex].Shading.x = edge.x;
+            Vertices[vertex].Shading.y = edge.y;
+        }
+    }
     return true;
 }
 

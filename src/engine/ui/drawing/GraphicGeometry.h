@@ -45,10 +45,10 @@ struct GraphicGeometry {
     };
 
     void Build(const VertexHelper& mesh, const Sprite* mainSprite, const Matrix4x4& toScreen, SpritePages& pages);
-    /// Moves the triangles across the screen instead of building them again, where nothing but the pose has changed,
-    /// the move is a shift, and no triangle was cut or is cut after it, or all stay out of the clip. False, changing
-    /// nothing, where that can't be.
-    bool Shift(const Inputs& inputs, const Matrix4x4& toScreen);
+    /// Places the triangles again instead of building them, where nothing but the pose or the view has changed, the
+    /// projection is flat, and the graphic lies wholly inside its clip before and after, or wholly outside with no
+    /// triangles, and no sprite would be packed at another size. False, changing nothing, where that can't be.
+    bool Transform(const Inputs& inputs, const Matrix4x4& toScreen, const VertexHelper& mesh, const Sprite* mainSprite);
 
     Inputs From;
     /// Differs between any two builds of any graphics.
@@ -57,13 +57,10 @@ struct GraphicGeometry {
     std::vector<Run> Runs;
     /// How many vertices its canvas keeps a place for, which is at least as many as it has.
     int Room = 0;
-    /// What the triangles were last placed with, whether all of them came through whole, whether all corners were in
-    /// front of the camera, and where the corners lay before they were cut.
-    Matrix4x4 ToScreen{0};
+    /// Whether all triangles came through whole, and the bounds of the mesh's own corners.
     bool Whole = false;
-    bool Projected = false;
-    Vector2 Lowest{0};
-    Vector2 Highest{0};
+    Vector3 LocalLowest{0};
+    Vector3 LocalHighest{0};
 };
 
 } // namespace Engine

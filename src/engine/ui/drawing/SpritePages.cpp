@@ -21,6 +21,12 @@ constexpr int AlphaChannel = 3;
 constexpr float StepsPerHalving = 2;
 constexpr int MostSteps = 8;
 
+bool IsPackable(const Sprite& sprite)
+{
+    const TexturePtr& pixels = sprite.GetTexture();
+    return sprite.IsPacked() && std::max(pixels->Width(), pixels->Height()) <= LargestPackedSide;
+}
+
 /// Pixels inside a one-pixel frame, so that filtering never reaches a neighbour on the page.
 class FramedPixels {
 public:
@@ -125,20 +131,26 @@ SpritePages::SpritePages()
 
 SpritePages::~SpritePages() = default;
 
+int SpritePages::StepOf(const Sprite* sprite, float reduction)
+{
+    if (!sprite || sprite->IsDistanceField() || !IsPackable(*sprite))
+        return 0;
+    // Rounding must not make a sprite that is drawn at exactly half its size miss that step.
+    constexpr float Tolerance = 0.05f;
+    return Clamp(FloorToInt(std::log2(reduction) * StepsPerHalving + Tolerance), 0, MostSteps);
+}
+
 SpritePages::Placement SpritePages::Place(const Sprite* sprite, float reduction)
 {
     if (!sprite)
         return Place(_white.get(), 1);
     const TexturePtr& pixels = sprite->GetTexture();
-    if (!sprite->IsPacked() || std::max(pixels->Width(), pixels->Height()) > LargestPackedSide) {
+    if (!IsPackable(*sprite)) {
         const Rect& part = sprite->TextureRect();
         return {pixels, Rect::FromMinMax(part.Min() / pixels->Size(), part.Max() / pixels->Size())};
     }
 
-    // Rounding must not make a sprite that is drawn at exactly half its size miss that step.
-    constexpr float Tolerance = 0.05f;
-    const int wanted = FloorToInt(std::log2(reduction) * StepsPerHalving + Tolerance);
-    const int step = sprite->IsDistanceField() ? 0 : Clamp(wanted, 0, MostSteps);
+    const int step = StepOf(sprite, reduction);
     const auto [entry, isNew] = _placements.try_emplace({pixels, step});
     if (isNew)
         entry->second = Pack(*pixels, glm::ceil(pixels->Size() / std::exp2(step / StepsPerHalving)));

@@ -21,6 +21,8 @@ public:
 
     /// Null stands for plain white. `reduction` is how many of the sprite's pixels fall on one of the screen's.
     Placement Place(const Sprite* sprite, float reduction);
+    /// Which of its reduced sizes `Place` packs the sprite at; all that it hands out for one step are the same.
+    static int StepOf(const Sprite* sprite, float reduction);
 
     /// Starts afresh once many pages have piled up, since nothing is ever taken out of one, or once the pages have gone
     /// with the graphics context.
