@@ -208,13 +208,10 @@ TEST_F(AllTutorialsTest, ANewPlayerIsLedThroughTheTutorialsOfTheirJourneyByTapsA
     if (IsFinished(Key::UpgradeFirstManagerTutorial))
         led.push_back(Key::UpgradeFirstManagerTutorial);
 
-    // Level three opens the quarter of businesses, which lies east of the first two.
+    // Level three opens the quarter of businesses.
     Either(Key::BusinessQuarterUnlock, [this] {
         RiseALevel();
-        Drag(Vector2(Options.Size) * Vector2(0.8f, 0.6f), Vector2(Options.Size) * Vector2(0.3f, 0.6f));
-        RunFor(1);
-        Tap("QuarterOverlay quarter.test_03/BuildButton/Buildable");
-        Tap("QuarterBuildPopup/BuildButton");
+        BuildTheBusinessQuarter();
     });
     WaitForQuarter();
     ASSERT_EQ(Quarter()->DefinitionId(), "quarter.test_03");

@@ -238,11 +238,7 @@ TEST_F(JourneyTest, ANewPlayerBuildsUpTheTownByTapsAlone)
     PressBack();
     RunFor(2);
     EXPECT_EQ(Get<IPlayerProfileDataProvider>().GetPlayerLevel(), 3);
-    // It lies east of the first two: the player drags the map to bring it into view.
-    Drag(Vector2(Options.Size) * Vector2(0.8f, 0.6f), Vector2(Options.Size) * Vector2(0.3f, 0.6f));
-    RunFor(1);
-    Tap("QuarterOverlay quarter.test_03/BuildButton/Buildable");
-    Tap("QuarterBuildPopup/BuildButton");
+    BuildTheBusinessQuarter();
     WaitForQuarter();
     ASSERT_EQ(Quarter()->DefinitionId(), "quarter.test_03");
     Construct(1);

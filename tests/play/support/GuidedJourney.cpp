@@ -306,14 +306,7 @@ void GuidedJourney::PlayOn()
         Tap(Slot(smallest) + "/BtnUpgrade/Button");
         return;
     }
-    bool collected = false;
-    for (int number = 1; number <= slots; ++number) {
-        if (IsShown(Slot(number) + "/Collect")) {
-            Tap(Slot(number) + "/Collect");
-            collected = true;
-        }
-    }
-    if (!collected)
+    if (!CollectAll())
         RunFor(0.5);
 }
 

@@ -42,16 +42,22 @@ void Journey::CollectUntil(const std::function<bool()>& condition, std::string_v
     for (int round = 0; !condition(); ++round) {
         if (round > 2000)
             FAIL() << "never reached " << what;
-        bool tapped = false;
-        for (int number = 1; number <= 4; ++number) {
-            if (IsShown(Slot(number) + "/Collect")) {
-                Tap(Slot(number) + "/Collect");
-                tapped = true;
-            }
-        }
-        if (!tapped)
+        if (!CollectAll())
             RunFor(0.5);
     }
+}
+
+bool Journey::CollectAll()
+{
+    bool tapped = false;
+    const int slots = int(Quarter()->PrestigeDefinition().BuildingSlotDefinitions.size());
+    for (int number = 1; number <= slots; ++number) {
+        if (IsShown(Slot(number) + "/Collect")) {
+            Tap(Slot(number) + "/Collect");
+            tapped = true;
+        }
+    }
+    return tapped;
 }
 
 void Journey::BackToQuarter()
@@ -219,6 +225,14 @@ int Journey::ClaimQuests()
         }
     }
     return claimed;
+}
+
+void Journey::BuildTheBusinessQuarter()
+{
+    Drag(Vector2(Options.Size) * Vector2(0.8f, 0.6f), Vector2(Options.Size) * Vector2(0.3f, 0.6f));
+    RunFor(1);
+    Tap("QuarterOverlay quarter.test_03/BuildButton/Buildable");
+    Tap("QuarterBuildPopup/BuildButton");
 }
 
 } // namespace Testing

@@ -22,6 +22,8 @@ protected:
     int SlotOf(const Zavrinto::Game::BuildingDefinition* building);
     Zavrinto::Game::BuildingPtr BuildingIn(int number);
 
+    /// Taps every full collect button of the quarter. Returns whether there was one.
+    bool CollectAll();
     /// Taps every full collect button until the condition holds.
     void CollectUntil(const std::function<bool()>& condition, std::string_view what);
     /// A new start shows the city; the navigation button leads to the quarter under construction.
@@ -48,6 +50,9 @@ protected:
     void Unbox();
     /// Claims every finished task. Returns how many.
     int ClaimQuests();
+    /// On the city map: the quarter of businesses lies east of the first two, so the player drags the map to bring it
+    /// into view and builds it from its overlay.
+    void BuildTheBusinessQuarter();
 };
 
 } // namespace Testing
