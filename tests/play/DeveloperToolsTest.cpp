@@ -199,6 +199,7 @@ TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
             PressBack();
         Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Popups);
         Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Tooltips);
+        Get<Zavrinto::Core::IUiService>().CloseAllUiOnLayer(UiLayers::Vignette);
         LetPass(Engine::TimeSpan::FromSeconds(1));
         if (isPopup)
             EXPECT_FALSE(IsShown(shown));

@@ -26,11 +26,12 @@ void DeveloperConsole::AddActions()
 
 void DeveloperConsole::AddViewActions()
 {
-    // Tooltips place themselves in screen pixels, which only their own layer has.
+    // Tooltips place themselves in screen pixels, which only their own layer has; the vignette darkens the whole
+    // screen only on its own layer, as the tutorials open it.
     const auto layerOf = [](const AssetReferenceUiDefinition& view) -> const Core::UiLayerDefinition& {
-        const bool isTooltip =
-            view == UiViews::ResourceTooltip || view == UiViews::InfoTooltip || view == UiViews::TextTooltip;
-        return isTooltip ? UiLayers::Tooltips : UiLayers::Popups;
+        if (view == UiViews::ResourceTooltip || view == UiViews::InfoTooltip || view == UiViews::TextTooltip)
+            return UiLayers::Tooltips;
+        return view == UiViews::VignetteEffect ? UiLayers::Vignette : UiLayers::Popups;
     };
     for (const AssetReferenceUiDefinition* view : AssetReferenceUiDefinition::All()) {
         Engine::DebugConsole::Instance().AddAction(*this, ViewPrefix + view->Name(),
