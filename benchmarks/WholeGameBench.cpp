@@ -147,6 +147,9 @@ void MeasureWithRasteriser(const std::string& place, const fs::path& save)
 void MeasureWithoutRasteriser(const std::string& place, const fs::path& save)
 {
     setenv("GALLIUM_NOOP", "1", 1);
+    // The driver that draws nothing would otherwise hand every call to a thread of its own, which the software
+    // rasteriser that the game draws with does not: the calls' cost on the main thread is then what it is in play.
+    setenv("GALLIUM_THREAD", "0", 1);
     Game game;
     game.PlayFrom(save);
     game.Settle();

@@ -226,7 +226,9 @@ void SceneObject::SetRotation(Quaternion rotation)
 
 const Matrix4x4& SceneObject::LocalToWorld() const
 {
-    if (std::exchange(_worldDirty, false)) {
+    // Asked for every frame of every object that draws, so a clean object is only read.
+    if (_worldDirty) {
+        _worldDirty = false;
         const Matrix4x4 local = Trs(_localPosition, _localRotation, _localScale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
         ++_poseVersion;

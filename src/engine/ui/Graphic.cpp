@@ -34,8 +34,9 @@ const VertexHelper& Graphic::GetMesh()
 {
     if (!_mesh)
         _mesh = std::make_unique<VertexHelper>();
-    if (!std::exchange(_verticesDirty, false))
+    if (!_verticesDirty)
         return *_mesh;
+    _verticesDirty = false;
 
     ++_meshVersion;
     _mesh->Clear();

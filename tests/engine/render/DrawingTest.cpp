@@ -169,6 +169,14 @@ TEST_F(DrawingTest, InstancesHaveTheirOwnPlaceAndTintAndLastOnePass)
     EXPECT_EQ(SeenAt({2, 0, 0}), Colors::Green);
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
 
+    // Later frames draw from the store that the first one filled: kept while the instances stay, refilled after.
+    Step(1);
+    EXPECT_EQ(SeenAt({2, 0, 0}), Colors::Green);
+    tints.SetVectorArray("_Color", {{0, 1, 0, 2}, {1, 0, 0, 2}});
+    Step(1);
+    EXPECT_EQ(SeenAt({-2, 0, 0}), Colors::Green);
+    EXPECT_EQ(SeenAt({2, 0, 0}), Colors::Red);
+
     const std::vector<Matrix4x4> tooMany(Graphics::MaxInstancesPerDraw + 1);
     draw.Matrices = tooMany;
     EXPECT_THROW(Graphics::DrawMeshInstanced(draw), std::out_of_range);

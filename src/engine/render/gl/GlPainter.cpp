@@ -3,9 +3,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VertexBuffer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstring>
 
 namespace Engine::Gl {
 
@@ -125,7 +128,25 @@ const void* BufferOffset(std::size_t bytes)
 
 } // namespace
 
-Painter::Painter(const PassView& view) : _view(view)
+void InstanceStores::Bind(std::span<const std::byte> instances)
+{
+    if (std::exchange(_frame, Time::FrameCount()) != Time::FrameCount())
+        _next = 0;
+    if (_next == _stores.size())
+        _stores.emplace_back();
+    Store& store = _stores[_next++];
+    if (!store.Buffer) {
+        store.Buffer = Object(Object::Kind::Buffer);
+        store.Sent.clear();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, store.Buffer.Name());
+    if (std::ranges::equal(instances, store.Sent))
+        return;
+    store.Sent.assign(instances.begin(), instances.end());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(), GL_DYNAMIC_DRAW);
+}
+
+Painter::Painter(const PassView& view) : _view(view), _instanceStores(Global<InstanceStores>())
 {
     glViewport(0, 0, RoundToInt(view.TargetSize.x), RoundToInt(view.TargetSize.y));
     // What a geometry without colours reads.
@@ -246,17 +267,13 @@ Vector4 Painter::NumbersFor(PropertyId id, const DrawCall& call) const
 void Painter::DrawInstances(const DrawCall& call)
 {
     const auto* tints = call.Properties ? call.Properties->Find(Tint) : nullptr;
-    std::vector<Instance> instances;
-    instances.reserve(call.Instances.size());
-    for (const Matrix4x4& transform : call.Instances) {
-        const bool tinted = tints && instances.size() < tints->Array.size();
-        instances.push_back({transform, tinted ? tints->Array[instances.size()] : Vector4(1)});
+    _instances.resize(call.Instances.size() * sizeof(Instance));
+    for (std::size_t index = 0; index < call.Instances.size(); ++index) {
+        const bool tinted = tints && index < tints->Array.size();
+        const Instance instance{call.Instances[index], tinted ? tints->Array[index] : Vector4(1)};
+        std::memcpy(_instances.data() + index * sizeof(Instance), &instance, sizeof(Instance));
     }
-
-    if (!_instanceStore)
-        _instanceStore = Object(Object::Kind::Buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceStore.Name());
-    glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
+    _instanceStores.Bind(_instances);
     for (GLuint index = 0; index < InstanceAttributeCount; ++index) {
         const GLuint attribute = FirstInstanceAttribute + index;
         glEnableVertexAttribArray(attribute);
@@ -265,7 +282,8 @@ void Painter::DrawInstances(const DrawCall& call)
         glVertexAttribDivisor(attribute, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, call.IndexCount, GL_UNSIGNED_INT,
-                            BufferOffset(call.FirstIndex * sizeof(GLuint)), instances.size());
+                            BufferOffset(call.FirstIndex * sizeof(GLuint)),
+                            static_cast<GLsizei>(call.Instances.size()));
     for (GLuint index = 0; index < InstanceAttributeCount; ++index)
         glDisableVertexAttribArray(FirstInstanceAttribute + index);
 }

@@ -4,6 +4,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/gl/GlProgram.h"
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 namespace Engine::Gl {
 
 /// What every draw of a pass shares.
@@ -23,6 +27,25 @@ struct PassView {
     /// The side of a shadow texel: x as a share of the map, y in world units.
     Vector2 ShadowTexel{0, 0};
     bool SoftShadows = false;
+};
+
+/// The device buffers that instanced draws read their instances from. The k-th instanced draw of a frame uses the k-th
+/// store, which keeps what it was last sent: a camera that stands still draws the same instances in the same order,
+/// and they are not sent again. A Global, so that the stores outlive the passes.
+class InstanceStores {
+public:
+    /// Binds, as the array buffer, a store that holds these bytes.
+    void Bind(std::span<const std::byte> instances);
+
+private:
+    struct Store {
+        Object Buffer;
+        std::vector<std::byte> Sent;
+    };
+
+    std::vector<Store> _stores;
+    int _frame = -1;
+    std::size_t _next = 0;
 };
 
 /// Turns draw calls into OpenGL commands for the bound framebuffer. One lives for one pass, and leaves the state as
@@ -46,7 +69,8 @@ private:
     void DrawInstances(const DrawCall& call);
 
     const PassView& _view;
-    Object _instanceStore;
+    InstanceStores& _instanceStores;
+    std::vector<std::byte> _instances;
     int _drawCalls = 0;
     int _triangles = 0;
 };
