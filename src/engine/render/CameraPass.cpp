@@ -65,9 +65,15 @@ void CameraPass::Draw(RenderTexture& target, Gl::MultisampleTarget& samples)
 
 void CameraPass::CollectRenderers()
 {
+    // An interface camera need not look at each of the world's renderers.
+    if ((_pipeline.RendererLayers() & _camera.cullingMask) == 0)
+        return;
+    // A copy, since drawing code may enable or disable renderers.
+    std::vector<RenderPipeline::EnabledRenderer> renderers = std::exchange(_pipeline._spareRenderers, {});
+    renderers.assign(_pipeline.Renderers.begin(), _pipeline.Renderers.end());
     std::vector<DrawCall> calls;
-    for (const auto& [id, renderer] : _pipeline.Renderers) {
-        if (!_camera.SeesLayer(renderer->Object().Layer()))
+    for (const auto& [id, renderer, layer] : renderers) {
+        if (!_camera.SeesLayer(layer))
             continue;
         const Bounds bounds = renderer->WorldBounds();
         const bool visible = _frustum.Intersects(bounds);
@@ -78,6 +84,7 @@ void CameraPass::CollectRenderers()
         for (const DrawCall& call : calls)
             Add(call, bounds, visible, renderer->shadowCastingMode, renderer->sortingOrder);
     }
+    _pipeline._spareRenderers = std::move(renderers);
 }
 
 void CameraPass::Collect(const QueuedInstances& queued)

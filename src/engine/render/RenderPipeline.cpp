@@ -6,12 +6,16 @@
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 namespace Engine {
 
@@ -23,6 +27,12 @@ constexpr int ScreenDepthBits = 24;
 Matrix4x4 PixelProjection(Vector2 size)
 {
     return Trs({-1, -1, 0}, NoRotation, {2.0f / size, 0});
+}
+
+/// Where a layer that Layers::Mask knows is counted.
+std::size_t LayerIndex(int layer)
+{
+    return static_cast<std::size_t>(layer) & 31;
 }
 
 } // namespace
@@ -103,6 +113,49 @@ void RenderPipeline::DrawOverlay()
         painter.Draw(entry.Call);
     Statistics.DrawCalls += painter.DrawCalls();
     Statistics.Triangles += painter.Triangles();
+}
+
+void RenderPipeline::AddRenderer(Renderer& renderer)
+{
+    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    if (place != Renderers.end() && place->Id == renderer.InstanceId())
+        return;
+    const int layer = renderer.Object().Layer();
+    Renderers.insert(place, {renderer.InstanceId(), &renderer, layer});
+    if (Layers::Mask(layer) != 0)
+        ++_renderersOnLayer[LayerIndex(layer)];
+}
+
+void RenderPipeline::RemoveRenderer(const Renderer& renderer)
+{
+    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    if (place == Renderers.end() || place->Id != renderer.InstanceId())
+        return;
+    if (Layers::Mask(place->Layer) != 0)
+        --_renderersOnLayer[LayerIndex(place->Layer)];
+    Renderers.erase(place);
+}
+
+void RenderPipeline::MoveRenderer(const Renderer& renderer)
+{
+    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    if (place == Renderers.end() || place->Id != renderer.InstanceId())
+        return;
+    if (Layers::Mask(place->Layer) != 0)
+        --_renderersOnLayer[LayerIndex(place->Layer)];
+    place->Layer = renderer.Object().Layer();
+    if (Layers::Mask(place->Layer) != 0)
+        ++_renderersOnLayer[LayerIndex(place->Layer)];
+}
+
+std::uint32_t RenderPipeline::RendererLayers() const
+{
+    std::uint32_t layers = 0;
+    for (std::size_t layer = 0; layer < _renderersOnLayer.size(); ++layer) {
+        if (_renderersOnLayer[layer] > 0)
+            layers |= 1u << layer;
+    }
+    return layers;
 }
 
 void RenderPipeline::ForgetOldInstances()

@@ -7,7 +7,7 @@
 #include "engine/render/ShadowMap.h"
 #include "engine/render/gl/GlMultisampleTarget.h"
 
-#include <map>
+#include <array>
 
 namespace Engine {
 
@@ -42,8 +42,20 @@ public:
     // Components list themselves here while they are enabled.
     std::vector<Camera*> Cameras;
     std::vector<Light*> Lights;
+    struct EnabledRenderer {
+        int Id = 0;
+        Renderer* Source = nullptr;
+        /// Its object's layer.
+        int Layer = 0;
+    };
     /// By instance id, which is the order they were made in.
-    std::map<int, Renderer*> Renderers;
+    std::vector<EnabledRenderer> Renderers;
+    /// For renderers, as they are enabled, disabled or put on another layer.
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(const Renderer& renderer);
+    void MoveRenderer(const Renderer& renderer);
+    /// Has the bit of each layer that an enabled renderer is on.
+    std::uint32_t RendererLayers() const;
 
     std::vector<QueuedInstances> Instances;
     GraphicsSettings Settings;
@@ -67,6 +79,9 @@ private:
     /// The storage of the last camera pass's lists, which the next one fills again instead of growing its own.
     DrawList _spareList;
     std::vector<ShadowCaster> _spareCasters;
+    std::vector<EnabledRenderer> _spareRenderers;
+    /// How many of the enabled renderers are on each layer.
+    std::array<int, 32> _renderersOnLayer{};
 };
 
 } // namespace Engine

@@ -32,13 +32,19 @@ Material& Renderer::OwnMaterial()
 
 void Renderer::OnEnable()
 {
-    RenderPipeline::Instance().Renderers.emplace(InstanceId(), this);
+    RenderPipeline::Instance().AddRenderer(*this);
 }
 
 void Renderer::OnDisable()
 {
     if (auto* pipeline = TryGlobal<RenderPipeline>())
-        pipeline->Renderers.erase(InstanceId());
+        pipeline->RemoveRenderer(*this);
+}
+
+void Renderer::OnLayerChanged()
+{
+    if (auto* pipeline = TryGlobal<RenderPipeline>())
+        pipeline->MoveRenderer(*this);
 }
 
 DrawCall Renderer::NewCall(const VertexBuffer& geometry, const Material& material) const

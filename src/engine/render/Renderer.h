@@ -31,6 +31,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     /// A call with this renderer's properties.
     DrawCall NewCall(const VertexBuffer& geometry, const Material& material) const;

@@ -64,6 +64,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// This object's own local position, rotation or scale was changed.
     virtual void OnLocalPoseChanged() {}
+    /// This object was put on another layer.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class SceneObject;

@@ -99,9 +99,15 @@ std::string SceneObject::Path() const
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
+void SceneObject::SetLayer(int layer)
+{
+    if (std::exchange(_layer, layer) != layer)
+        Notify(&Component::OnLayerChanged);
+}
+
 void SceneObject::SetLayerRecursively(int layer)
 {
-    ForEachInTree([layer](SceneObject& object) { object._layer = layer; });
+    ForEachInTree([layer](SceneObject& object) { object.SetLayer(layer); });
 }
 
 Container* SceneObject::Context() const

@@ -47,7 +47,7 @@ public:
     int InstanceId() const { return _instanceId; }
     int Layer() const { return _layer; }
     /// A new child starts on its parent's layer.
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
     Scene& GetScene() const { return *_scene; }
     /// The template that it is an instance of, if it is the root of one.

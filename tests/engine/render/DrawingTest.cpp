@@ -77,7 +77,8 @@ TEST_F(DrawingTest, CamerasDrawWhatTheySeeInOrderOfDepth)
 {
     Add(Mesh::Quad(), Tinted("Unlit", Colors::Red));
     Add(Mesh::Quad(), Tinted("Unlit", Colors::Red), {50, 0, 0});
-    Add(Mesh::Quad(), Tinted("Unlit", Colors::Green), {0, 0, 5}).Object().SetLayer(Layers::UI);
+    SceneObject& green = Add(Mesh::Quad(), Tinted("Unlit", Colors::Green), {0, 0, 5}).Object();
+    green.SetLayer(Layers::UI);
     camera.cullingMask = Layers::Mask(Layers::UI);
     camera.clearFlags = CameraClearFlags::Depth;
     Camera& world = AddCamera();
@@ -89,6 +90,14 @@ TEST_F(DrawingTest, CamerasDrawWhatTheySeeInOrderOfDepth)
     EXPECT_EQ(SeenAt({3, 3, 0}), Colors::Blue);
     EXPECT_EQ(Graphics::Statistics().DrawCalls, 2);
     EXPECT_EQ(Graphics::Statistics().Triangles, 4);
+
+    // A renderer follows its object to another layer, and to a layer given to a whole tree.
+    green.SetLayer(Layers::Default);
+    EXPECT_EQ(SeenAt({}), Colors::Red);
+    SceneObject& parent = SceneObject::Create("Parent");
+    green.SetParent(&parent, Keep::WorldPose);
+    parent.SetLayerRecursively(Layers::UI);
+    EXPECT_EQ(SeenAt({}), Colors::Green);
 }
 
 TEST_F(DrawingTest, ADisabledCameraRendersOnDemandOverATransparentBackground)
