@@ -101,10 +101,12 @@ void CameraController::RemoveRenderLayer(int layer)
 void CameraController::ApplyZoomFactor(float factor)
 {
     const CameraZoomConfiguration& zoom = ZoomConfig();
+    _appliedZoom = factor;
+    _appliedLens = LensValue(factor);
     if (gameCamera->orthographic) {
-        gameCamera->orthographicSize = LensValue(factor);
+        gameCamera->orthographicSize = _appliedLens;
     } else {
-        gameCamera->fieldOfView = LensValue(factor);
+        gameCamera->fieldOfView = _appliedLens;
         SceneObject& carrier = Anchor().Child(0);
         const float distance = LerpUnclamped(zoom.ZoomDistanceRangeMin, zoom.ZoomDistanceRangeMax, factor);
         carrier.SetLocalPosition({Vector2(carrier.LocalPosition()), distance});
@@ -278,10 +280,15 @@ void CameraController::HandleZoomChange(float delta, Vector2 centre, bool isPinc
     else
         dampened = Lerp(dampened, current, GetDampenFactor(isPinch ? zoom.InputDampening : zoom.ToggleDampening));
 
+    // A zoom at rest gives the camera the very lens and pose that it has, which no pivot corrects: what lies under
+    // the centre need not be looked for then.
+    const float lens = gameCamera->orthographic ? gameCamera->orthographicSize : gameCamera->fieldOfView;
+    const bool atRest = !initialConfig.IntroZoomActive && dampened == _appliedZoom && lens == _appliedLens &&
+                        LensValue(dampened) == _appliedLens;
     Vector3 pivot = controllerConfig.CameraPlanePosition;
     if (focusConfig.IsActive)
         pivot = focusConfig.GetTargetVector();
-    else if (const auto hit = Physics::Raycast(gameCamera->ScreenPointToRay(centre)))
+    else if (const auto hit = atRest ? std::nullopt : Physics::Raycast(gameCamera->ScreenPointToRay(centre)))
         pivot = hit->Point;
     ChangeZoomWithPositionCorrection(centre, pivot);
 }

@@ -6,6 +6,7 @@
 #include "modules/camera/CameraConfiguration.h"
 #include "modules/camera/FocusConfiguration.h"
 
+#include <limits>
 #include <memory>
 
 namespace Zavrinto::Core {
@@ -99,6 +100,9 @@ private:
 
     Engine::Inject<Core::IMessageHubService> _messageHubService;
     float _lastLensValue = 0;
+    /// What ApplyZoomFactor was last given, and the lens that it gave the camera.
+    float _appliedZoom = std::numeric_limits<float>::quiet_NaN();
+    float _appliedLens = std::numeric_limits<float>::quiet_NaN();
     bool _isMoving = false;
     bool _isZooming = false;
     bool _isInitialized = false;

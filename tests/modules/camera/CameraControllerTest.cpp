@@ -99,6 +99,13 @@ TEST_F(CameraControllerTest, TheWheelZoomsAboutTheMouse)
     EXPECT_TRUE(camera.IsZooming());
     Step();
     EXPECT_FALSE(camera.IsZooming());
+
+    // At rest, nothing moves.
+    const Vector3 resting = anchor.Position();
+    const float lens = camera.Camera().orthographicSize;
+    Step(30);
+    EXPECT_EQ(anchor.Position(), resting);
+    EXPECT_EQ(camera.Camera().orthographicSize, lens);
 }
 
 TEST_F(CameraControllerTest, APinchOvershootsOnlyInDistanceAndSpringsBack)
