@@ -108,11 +108,20 @@ private:
     friend class Animator;
 
     struct Transition {
+        Transition(AnimatorId to, std::vector<AnimatorCondition> conditions, bool waitsForEnd = false)
+            : To(to),
+              Conditions(std::move(conditions)),
+              WaitsForEnd(waitsForEnd),
+              Triggered(std::ranges::any_of(Conditions, &AnimatorCondition::IsTrigger))
+        {}
+
         AnimatorId To;
         std::vector<AnimatorCondition> Conditions;
         bool WaitsForEnd = false;
+        /// Whether a trigger is among the conditions, which animators ask every frame.
+        bool Triggered = false;
 
-        bool HasTrigger() const { return std::ranges::any_of(Conditions, &AnimatorCondition::IsTrigger); }
+        bool HasTrigger() const { return Triggered; }
     };
 
     AnimationClip _clip;

@@ -173,10 +173,12 @@ protected:
         return placed;
     }
 
-    GraphicGeometry Built(Graphic& graphic, const Matrix4x4& toScreen)
+    /// Clipped to the screen, or to a mask of the same size.
+    GraphicGeometry Built(Graphic& graphic, const Matrix4x4& toScreen, bool masked = false)
     {
         GraphicGeometry geometry;
         geometry.From.Clip = {0, 0, 540, 960};
+        geometry.From.Masked = masked;
         geometry.Build(graphic.GetMesh(), graphic.MainSprite(), toScreen, _pages);
         return geometry;
     }
@@ -217,13 +219,17 @@ TEST_F(PlacedAgain, AGraphicIsBuiltAgainWhenItsPictureChangesSizeOrTheClipCutsIt
     Graphic& badge = *_graphics[1];
     Matrix4x4 tilted = Pose(1);
     tilted[0][3] = 1e-4f;
-    const std::tuple<const char*, Matrix4x4, bool> cases[] = {
-        {"a little larger", Pose(1.1f), true},          {"turned", Pose(1, 90), true},
-        {"at half the size", Pose(0.5f), false},        {"across the edge", Pose(1, 0, {260, 0}), false},
-        {"out of sight", Pose(1, 0, {1000, 0}), false}, {"in perspective", tilted, false},
+    const std::tuple<const char*, Matrix4x4, bool, bool> cases[] = {
+        {"a little larger", Pose(1.1f), false, true},
+        {"turned", Pose(1, 90), false, true},
+        {"at half the size", Pose(0.5f), false, false},
+        {"across the screen's edge, which the device cuts at", Pose(1, 0, {260, 0}), false, true},
+        {"across a mask's edge", Pose(1, 0, {260, 0}), true, false},
+        {"out of sight", Pose(1, 0, {1000, 0}), false, false},
+        {"in perspective", tilted, false, false},
     };
-    for (const auto& [what, toScreen, placed] : cases) {
-        GraphicGeometry geometry = Built(badge, Pose(1));
+    for (const auto& [what, toScreen, masked, placed] : cases) {
+        GraphicGeometry geometry = Built(badge, Pose(1), masked);
         const std::vector<CanvasVertex> before = geometry.Vertices;
         EXPECT_EQ(Transform(geometry, badge, toScreen), placed) << what;
         if (!placed)

@@ -52,7 +52,8 @@ void CanvasBatcher::Collect(const CanvasTree& tree, const CanvasTree::Sheet& she
         const float alpha = tree.GroupOf(item).Alpha;
         if (alpha * item.Target->Alpha() * item.Target->Tint().A < FaintestAlpha)
             continue;
-        const GraphicGeometry& geometry = GeometryOf(*item.Target, alpha, tree.ClipOf(item).value_or(screen));
+        const std::optional<Rect> mask = tree.ClipOf(item);
+        const GraphicGeometry& geometry = GeometryOf(*item.Target, alpha, mask.value_or(screen), mask.has_value());
         if (geometry.Vertices.empty())
             continue;
         _visible.push_back(item.Target);
@@ -78,7 +79,7 @@ void CanvasBatcher::UpdateView(const Camera* camera)
         _viewVersion = ++_resources.ViewChanges;
 }
 
-const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, const Rect& clip)
+const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, const Rect& clip, bool masked)
 {
     const VertexHelper& mesh = graphic.GetMesh();
     GraphicGeometry::Inputs inputs{
@@ -87,6 +88,7 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
         .ViewVersion = _viewVersion,
         .PageGeneration = _resources.Pages.Generation(),
         .Clip = clip,
+        .Masked = masked,
         .Tint = graphic.Tint().WithAlpha(graphic.Tint().A * alpha),
     };
     if (const Material* material = graphic.GetMaterial().get()) {

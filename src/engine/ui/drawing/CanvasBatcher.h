@@ -37,7 +37,7 @@ private:
     };
 
     void UpdateView(const Camera* camera);
-    const GraphicGeometry& GeometryOf(Graphic& graphic, float alpha, const Rect& clip);
+    const GraphicGeometry& GeometryOf(Graphic& graphic, float alpha, const Rect& clip, bool masked);
     void Merge();
     /// How many vertices a graphic has a place for in the merged ones, the rest of them empty triangles.
     static int RoomFor(GraphicGeometry& geometry);

@@ -58,6 +58,12 @@ float Reduction(const std::array<Vector2, 3>& positions, const std::array<Vector
     return reduction;
 }
 
+bool IsWhollyOutside(const Rect& bounds, const Rect& clip)
+{
+    return bounds.Max().x < clip.Min().x || bounds.Max().y < clip.Min().y || bounds.Min().x > clip.Max().x ||
+           bounds.Min().y > clip.Max().y;
+}
+
 const Sprite* SpriteOf(const UiPaint& paint, const Sprite* mainSprite)
 {
     return paint.Picture ? paint.Picture : mainSprite;
@@ -102,7 +108,7 @@ public:
             _reduction = reduction;
             _placement.reset();
         }
-        if (!IsInsideClip(_polygon)) {
+        if (_from.Masked && !IsInsideClip(_polygon)) {
             _geometry.Whole = false;
             for (const int axis : {0, 1}) {
                 Cut(_polygon, axis, _from.Clip.Min()[axis], 1);
@@ -178,6 +184,9 @@ void GraphicGeometry::Build(const VertexHelper& mesh, const Sprite* mainSprite, 
         LocalLowest = glm::min(LocalLowest, vertex.Position);
         LocalHighest = glm::max(LocalHighest, vertex.Position);
     }
+    // Beyond the screen, it has nothing to show.
+    if (!From.Masked && IsWhollyOutside(ScreenBounds(toScreen), From.Clip))
+        return;
     Builder builder(*this, mainSprite, toScreen, pages);
     for (std::size_t first = 0; first < mesh.Indices().size(); first += 3)
         builder.AddTriangle(mesh.Vertices(), mesh.Indices().subspan(first, 3));
@@ -194,18 +203,11 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
     if (moved != inputs || !flat)
         return false;
 
-    Vector2 lowest(std::numeric_limits<float>::max());
-    Vector2 highest(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local{(corner & 1 ? LocalHighest : LocalLowest).x, (corner & 2 ? LocalHighest : LocalLowest).y,
-                            (corner & 4 ? LocalHighest : LocalLowest).z};
-        const Vector2 point(toScreen * Vector4(local, 1));
-        lowest = glm::min(lowest, point);
-        highest = glm::max(highest, point);
-    }
+    const Rect bounds = ScreenBounds(toScreen);
+    const Vector2 lowest = bounds.Min();
+    const Vector2 highest = bounds.Max();
     const Rect& clip = inputs.Clip;
-    const bool outside =
-        highest.x < clip.Min().x || highest.y < clip.Min().y || lowest.x > clip.Max().x || lowest.y > clip.Max().y;
+    const bool outside = IsWhollyOutside(bounds, clip);
     const std::span<const std::uint32_t> indices = mesh.Indices();
     // Out of sight, it stays out of sight.
     if (Vertices.empty() && (outside || indices.empty()))
@@ -213,7 +215,7 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
     const bool inside =
         lowest.x >= clip.Min().x && lowest.y >= clip.Min().y && highest.x <= clip.Max().x && highest.y <= clip.Max().y;
     // Only then does each vertex stand for one corner of the mesh.
-    if (!Whole || !inside || Vertices.size() != indices.size())
+    if (!Whole || !(inputs.Masked ? inside : !outside) || Vertices.size() != indices.size())
         return false;
 
     const auto place = [&](std::size_t vertex) {
@@ -257,6 +259,20 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
         }
     }
     return true;
+}
+
+Rect GraphicGeometry::ScreenBounds(const Matrix4x4& toScreen) const
+{
+    Vector2 lowest(std::numeric_limits<float>::max());
+    Vector2 highest(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local{(corner & 1 ? LocalHighest : LocalLowest).x, (corner & 2 ? LocalHighest : LocalLowest).y,
+                            (corner & 4 ? LocalHighest : LocalLowest).z};
+        const Vector2 point(toScreen * Vector4(local, 1));
+        lowest = glm::min(lowest, point);
+        highest = glm::max(highest, point);
+    }
+    return Rect::FromMinMax(lowest, highest);
 }
 
 } // namespace Engine

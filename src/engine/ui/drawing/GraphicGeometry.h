@@ -29,6 +29,9 @@ struct GraphicGeometry {
         int ViewVersion = 0;
         int PageGeneration = 0;
         Rect Clip;
+        /// Whether the clip is a mask's, which cuts triangles. The screen's only hides a graphic wholly beyond it,
+        /// since the device cuts at the screen's edges anyway.
+        bool Masked = false;
         Color Tint;
         float Desaturation = 0;
         float Highlight = 0;
@@ -46,8 +49,9 @@ struct GraphicGeometry {
 
     void Build(const VertexHelper& mesh, const Sprite* mainSprite, const Matrix4x4& toScreen, SpritePages& pages);
     /// Places the triangles again instead of building them, where nothing but the pose or the view has changed, the
-    /// projection is flat, and the graphic lies wholly inside its clip before and after, or wholly outside with no
-    /// triangles, and no sprite would be packed at another size. False, changing nothing, where that can't be.
+    /// projection is flat, and the graphic lies wholly inside its mask before and after (or, without one, at least
+    /// partly on the screen), or wholly outside with no triangles, and no sprite would be packed at another size.
+    /// False, changing nothing, where that can't be.
     bool Transform(const Inputs& inputs, const Matrix4x4& toScreen, const VertexHelper& mesh, const Sprite* mainSprite);
 
     Inputs From;
@@ -61,6 +65,10 @@ struct GraphicGeometry {
     bool Whole = false;
     Vector3 LocalLowest{0};
     Vector3 LocalHighest{0};
+
+private:
+    /// The box on the screen around the mesh's own corners.
+    Rect ScreenBounds(const Matrix4x4& toScreen) const;
 };
 
 } // namespace Engine
