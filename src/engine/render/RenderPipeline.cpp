@@ -29,12 +29,6 @@ Matrix4x4 PixelProjection(Vector2 size)
     return Trs({-1, -1, 0}, NoRotation, {2.0f / size, 0});
 }
 
-/// Where a layer that Layers::Mask knows is counted.
-std::size_t LayerIndex(int layer)
-{
-    return static_cast<std::size_t>(layer) & 31;
-}
-
 } // namespace
 
 RenderPipeline::RenderPipeline()
@@ -115,37 +109,45 @@ void RenderPipeline::DrawOverlay()
     Statistics.Triangles += painter.Triangles();
 }
 
+std::vector<RenderPipeline::EnabledRenderer>::iterator RenderPipeline::PlaceOf(const Renderer& renderer)
+{
+    return std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+}
+
+void RenderPipeline::CountOnLayer(int layer, int change)
+{
+    // A layer that no mask has is seen by no camera.
+    if (Layers::Mask(layer) != 0)
+        _renderersOnLayer[static_cast<std::size_t>(layer)] += change;
+}
+
 void RenderPipeline::AddRenderer(Renderer& renderer)
 {
-    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    const auto place = PlaceOf(renderer);
     if (place != Renderers.end() && place->Id == renderer.InstanceId())
         return;
     const int layer = renderer.Object().Layer();
     Renderers.insert(place, {renderer.InstanceId(), &renderer, layer});
-    if (Layers::Mask(layer) != 0)
-        ++_renderersOnLayer[LayerIndex(layer)];
+    CountOnLayer(layer, 1);
 }
 
 void RenderPipeline::RemoveRenderer(const Renderer& renderer)
 {
-    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    const auto place = PlaceOf(renderer);
     if (place == Renderers.end() || place->Id != renderer.InstanceId())
         return;
-    if (Layers::Mask(place->Layer) != 0)
-        --_renderersOnLayer[LayerIndex(place->Layer)];
+    CountOnLayer(place->Layer, -1);
     Renderers.erase(place);
 }
 
 void RenderPipeline::MoveRenderer(const Renderer& renderer)
 {
-    const auto place = std::ranges::lower_bound(Renderers, renderer.InstanceId(), {}, &EnabledRenderer::Id);
+    const auto place = PlaceOf(renderer);
     if (place == Renderers.end() || place->Id != renderer.InstanceId())
         return;
-    if (Layers::Mask(place->Layer) != 0)
-        --_renderersOnLayer[LayerIndex(place->Layer)];
+    CountOnLayer(place->Layer, -1);
     place->Layer = renderer.Object().Layer();
-    if (Layers::Mask(place->Layer) != 0)
-        ++_renderersOnLayer[LayerIndex(place->Layer)];
+    CountOnLayer(place->Layer, 1);
 }
 
 std::uint32_t RenderPipeline::RendererLayers() const

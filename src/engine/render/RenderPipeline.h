@@ -68,6 +68,9 @@ private:
     friend class CameraPass;
 
     void OnDrawPhase();
+    /// Where the renderer is, or would be, among the enabled ones.
+    std::vector<EnabledRenderer>::iterator PlaceOf(const Renderer& renderer);
+    void CountOnLayer(int layer, int change);
     void ForgetOldInstances();
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void DrawOverlay();
