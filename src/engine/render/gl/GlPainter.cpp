@@ -140,7 +140,8 @@ void InstanceStores::Bind(std::span<const std::byte> instances)
         store.Sent.clear();
     }
     glBindBuffer(GL_ARRAY_BUFFER, store.Buffer.Name());
-    if (std::ranges::equal(instances, store.Sent))
+    if (instances.size() == store.Sent.size() &&
+        std::memcmp(instances.data(), store.Sent.data(), instances.size()) == 0)
         return;
     store.Sent.assign(instances.begin(), instances.end());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(), GL_DYNAMIC_DRAW);
