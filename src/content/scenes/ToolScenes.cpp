@@ -1,7 +1,7 @@
 #include "content/scenes/ToolScenes.h"
 
 #include "content/sounds/Sounds.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/world/RenderStages.h"
 #include "engine/assets/Assets.h"
 #include "engine/container/Container.h"
@@ -101,7 +101,7 @@ void FadesItsGraphic(SceneObject& object)
     object.GetOrAddComponent<DelayedImageFadeIn>().image = object.GetComponent<Graphic>();
 }
 
-Piece PreviewImage(Handle<QuarterPreviewTargetImage>& field, std::string name)
+Element PreviewImage(Handle<QuarterPreviewTargetImage>& field, std::string name)
 {
     return Widget<QuarterPreviewTargetImage>([](QuarterPreviewTargetImage& preview) {
                preview.rendererTemplate = QuarterPreviewStage();
@@ -115,7 +115,7 @@ Piece PreviewImage(Handle<QuarterPreviewTargetImage>& field, std::string name)
                preview.lockedMaterial = material(Color{0.45f, 0.45f, 0.5f, 1});
                return Stack(
                           Tint(Theme::Haze).Named("Loading").Fill().Do(FadesItsGraphic).Into(preview.loadingIndicator),
-                          Piece("Image")
+                          Element("Image")
                               .With<RawImage>()
                               .Fill()
                               .Do(FadesItsGraphic)

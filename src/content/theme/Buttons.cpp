@@ -15,38 +15,38 @@ using namespace Engine;
 
 namespace {
 
-Piece RoundButton(SpritePtr symbol, Color color, float size)
+Element RoundButton(SpritePtr symbol, Color color, float size)
 {
     const Theme::SurfaceStyle style{
         .Fill = color, .Radius = Theme::FullRadius, .Lip = size / 14, .Rim = size / 16, .Shadow = 10};
-    const Piece look =
+    const Element look =
         Stack(Icon(std::move(symbol), size * 0.44f)).Background(style).Padding(0, 0, 0, style.Lip).Size(size);
     return Clickable(look).Touchable(std::max(Theme::TouchSize - size, 0.0f) / 2);
 }
 
 } // namespace
 
-Piece PrimaryButton(std::string_view key)
+Element PrimaryButton(std::string_view key)
 {
     return TextButton(Theme::Blue, key).Named("PrimaryButton");
 }
 
-Piece SecondaryButton(std::string_view key)
+Element SecondaryButton(std::string_view key)
 {
     return TextButton(Theme::Orange, key).Named("SecondaryButton");
 }
 
-Piece BuyButton(std::string_view key)
+Element BuyButton(std::string_view key)
 {
     return TextButton(Theme::Green, key).Named("BuyButton");
 }
 
-Piece TextButton(Color color, std::string_view key)
+Element TextButton(Color color, std::string_view key)
 {
     return ButtonWith(color, ButtonLabel(color, key)).MinWidth(Theme::ButtonWidth);
 }
 
-Piece PriceButton()
+Element PriceButton()
 {
     return ButtonWith<Game::CostButton>(Theme::Green, ButtonLabel(Theme::Green))
         .Named("PriceButton")
@@ -55,7 +55,7 @@ Piece PriceButton()
             [](Game::CostButton& button) { button.costText = button.Object().GetComponentInChildren<Text>(); });
 }
 
-Piece IconButton(SpritePtr sprite, Color color, float size)
+Element IconButton(SpritePtr sprite, Color color, float size)
 {
     return ButtonWith(color, Icon(std::move(sprite), size * 0.58f))
         .Named("IconButton")
@@ -64,17 +64,17 @@ Piece IconButton(SpritePtr sprite, Color color, float size)
         .Touchable(std::max(Theme::TouchSize - size, 0.0f) / 2);
 }
 
-Piece InfoButton()
+Element InfoButton()
 {
     return RoundButton(Shapes::Info(), Theme::Blue, 68).Named("InfoButton");
 }
 
-Piece CloseButton()
+Element CloseButton()
 {
     return RoundButton(Shapes::Cross(), Theme::Red, 108).Named("CloseButton").Straddle(Anchor::TopRight, {-22, -22});
 }
 
-Piece ButtonBody(Color color)
+Element ButtonBody(Color color)
 {
     const Theme::SurfaceStyle style = Theme::Chunky(color);
     return Row()
@@ -85,7 +85,7 @@ Piece ButtonBody(Color color)
         .MinHeight(Theme::TouchSize);
 }
 
-Piece ButtonLabel(Color buttonColor, std::string_view key)
+Element ButtonLabel(Color buttonColor, std::string_view key)
 {
     return Label(key).FontSize(Theme::ButtonText).Outlined(Theme::OutlineOn(buttonColor).OutlineColor);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/widgets/DefaultButton.h"
 
@@ -10,22 +10,22 @@ namespace Zavrinto::Content {
 // `PrimaryButton().Into(view.okButton).Into(view.okButtonText)`.
 
 /// Blue: to go on.
-Piece PrimaryButton(std::string_view key = {});
+Element PrimaryButton(std::string_view key = {});
 /// Orange: the other choice.
-Piece SecondaryButton(std::string_view key = {});
+Element SecondaryButton(std::string_view key = {});
 /// Green: to buy, build or claim.
-Piece BuyButton(std::string_view key = {});
-Piece TextButton(Engine::Color color, std::string_view key = {});
+Element BuyButton(std::string_view key = {});
+Element TextButton(Engine::Color color, std::string_view key = {});
 /// A green Game::CostButton.
-Piece PriceButton();
-Piece IconButton(Engine::SpritePtr sprite, Engine::Color color = Theme::Blue, float size = Theme::TouchSize);
+Element PriceButton();
+Element IconButton(Engine::SpritePtr sprite, Engine::Color color = Theme::Blue, float size = Theme::TouchSize);
 /// A small round "i", which is hit well beyond what shows.
-Piece InfoButton();
+Element InfoButton();
 /// On the upper right corner of a dialog; in any other place, Pin it.
-Piece CloseButton();
+Element CloseButton();
 
 /// The body alone: a row for any content. Follow it with Clickable, after the children.
-Piece ButtonBody(Engine::Color color);
+Element ButtonBody(Engine::Color color);
 
 /// Gives the button on the object its sound, and has it grey out its images and its outlined labels.
 void FitOutButton(Engine::SceneObject& object);
@@ -33,20 +33,20 @@ void FitOutButton(Engine::SceneObject& object);
 /// The sound alone, for a button that is never greyed out.
 void AddTapSound(Game::DefaultButton& button);
 
-/// Makes any piece a button of class T.
+/// Makes any element a button of class T.
 template <std::derived_from<Game::DefaultButton> T = Game::DefaultButton>
-Piece Clickable(const Piece& look)
+Element Clickable(const Element& look)
 {
     return look.With<T>().Do(FitOutButton);
 }
 
 /// A chunky button around anything: `ButtonWith(Theme::Green, Icon(coin, 64), ButtonLabel(Theme::Green))`.
 template <std::derived_from<Game::DefaultButton> T = Game::DefaultButton>
-Piece ButtonWith(Engine::Color color, const std::same_as<Piece> auto&... children)
+Element ButtonWith(Engine::Color color, const std::same_as<Element> auto&... children)
 {
     return Clickable<T>(ButtonBody(color).Add(children...));
 }
 
-Piece ButtonLabel(Engine::Color buttonColor, std::string_view key = {});
+Element ButtonLabel(Engine::Color buttonColor, std::string_view key = {});
 
 } // namespace Zavrinto::Content

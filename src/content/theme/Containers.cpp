@@ -1,6 +1,6 @@
 #include "content/theme/Containers.h"
 
-#include "content/theme/LayoutParts.h"
+#include "content/theme/LayoutHelpers.h"
 #include "content/theme/Pictures.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -15,7 +15,7 @@ using namespace Engine;
 
 namespace {
 
-Piece Scroller(const Piece& content, int axis)
+Element Scroller(const Element& content, int axis)
 {
     const auto addContent = [content, axis](ScrollView& scroll) {
         SceneObject& object = content.Build(scroll.Object());
@@ -33,27 +33,27 @@ Piece Scroller(const Piece& content, int axis)
         scroll.horizontal = axis == 0;
         scroll.vertical = axis == 1;
     };
-    return Piece("List").Touchable().Clipped().Grow().GrowHeight().With<ScrollView>(addContent);
+    return Element("List").Touchable().Clipped().Grow().GrowHeight().With<ScrollView>(addContent);
 }
 
 } // namespace
 
-Piece EmptyColumn()
+Element EmptyColumn()
 {
-    return Piece("Column").With<VerticalLayoutGroup>().Gap(Theme::Gap).Align(Anchor::Center);
+    return Element("Column").With<VerticalLayoutGroup>().Gap(Theme::Gap).Align(Anchor::Center);
 }
 
-Piece EmptyRow()
+Element EmptyRow()
 {
-    return Piece("Row").With<HorizontalLayoutGroup>().Gap(Theme::Gap).Align(Anchor::Center);
+    return Element("Row").With<HorizontalLayoutGroup>().Gap(Theme::Gap).Align(Anchor::Center);
 }
 
-Piece EmptyStack()
+Element EmptyStack()
 {
-    return Piece("Stack").With<StackLayoutGroup>().Align(Anchor::Center);
+    return Element("Stack").With<StackLayoutGroup>().Align(Anchor::Center);
 }
 
-Piece EmptyBubble()
+Element EmptyBubble()
 {
     constexpr Theme::SurfaceStyle Style{.Fill = Theme::Cream, .Shadow = 18};
     return Column(Picture(Shapes::Triangle(), 56, 36)
@@ -67,29 +67,29 @@ Piece EmptyBubble()
         .Gap(Theme::SmallGap);
 }
 
-Piece Grid(int columns, Vector2 cellSize)
+Element Grid(int columns, Vector2 cellSize)
 {
     const auto configure = [=](GridLayoutGroup& grid) {
         grid.cellSize = cellSize;
         grid.constraint = GridConstraint::FixedColumnCount;
         grid.constraintCount = columns;
     };
-    return Piece("Grid").With<GridLayoutGroup>(configure).Gap(Theme::Gap).Align(Anchor::Top);
+    return Element("Grid").With<GridLayoutGroup>(configure).Gap(Theme::Gap).Align(Anchor::Top);
 }
 
-Piece ScrollList(const Piece& content)
+Element ScrollList(const Element& content)
 {
     return Scroller(content, 1);
 }
 
-Piece ScrollRow(const Piece& content)
+Element ScrollRow(const Element& content)
 {
     return Scroller(content, 0);
 }
 
-Piece Spacer()
+Element Spacer()
 {
-    return Piece("Spacer").With<LayoutElement>([](LayoutElement& room) {
+    return Element("Spacer").With<LayoutElement>([](LayoutElement& room) {
         if (room.Object().Parent()->GetComponent<HorizontalLayoutGroup>())
             room.SetFlexibleWidth(1);
         else
@@ -97,14 +97,14 @@ Piece Spacer()
     });
 }
 
-Piece Space(float size)
+Element Space(float size)
 {
-    return Piece("Space").With<LayoutElement>([size](LayoutElement& room) {
+    return Element("Space").With<LayoutElement>([size](LayoutElement& room) {
         room.SetFixedSize(room.Object().Parent()->GetComponent<HorizontalLayoutGroup>() ? 0 : 1, size);
     });
 }
 
-Piece Divider()
+Element Divider()
 {
     return Shape(Theme::Pill(Theme::Tan.WithAlpha(0.6f))).Named("Divider").Height(5).Grow();
 }

@@ -1,40 +1,40 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
 // Each takes its children as arguments: `Column(Title(key), Row(Icon(), Label()))`.
 
 /// No layout: for children that are pinned, or placed by code.
-Piece Node(const std::same_as<Piece> auto&... children)
+Element Node(const std::same_as<Element> auto&... children)
 {
-    return Piece("Node").Add(children...);
+    return Element("Node").Add(children...);
 }
 
-Piece EmptyColumn();
-Piece EmptyRow();
-Piece EmptyStack();
-Piece EmptyBubble();
+Element EmptyColumn();
+Element EmptyRow();
+Element EmptyStack();
+Element EmptyBubble();
 
-Piece Column(const std::same_as<Piece> auto&... children)
+Element Column(const std::same_as<Element> auto&... children)
 {
     return EmptyColumn().Add(children...);
 }
 
-Piece Row(const std::same_as<Piece> auto&... children)
+Element Row(const std::same_as<Element> auto&... children)
 {
     return EmptyRow().Add(children...);
 }
 
 /// One over another, the last in front.
-Piece Stack(const std::same_as<Piece> auto&... children)
+Element Stack(const std::same_as<Element> auto&... children)
 {
     return EmptyStack().Add(children...);
 }
 
 /// A raised white column that takes the width it can get.
-Piece Card(const std::same_as<Piece> auto&... children)
+Element Card(const std::same_as<Element> auto&... children)
 {
     return Column(children...)
         .Named("Card")
@@ -45,7 +45,7 @@ Piece Card(const std::same_as<Piece> auto&... children)
 }
 
 /// The same as a row: an entry of a list.
-Piece ListRow(const std::same_as<Piece> auto&... children)
+Element ListRow(const std::same_as<Element> auto&... children)
 {
     return Row(children...)
         .Named("Entry")
@@ -56,35 +56,35 @@ Piece ListRow(const std::same_as<Piece> auto&... children)
 }
 
 /// A sunken column that sets a group of things apart on a panel.
-Piece Well(const std::same_as<Piece> auto&... children)
+Element Well(const std::same_as<Element> auto&... children)
 {
     return Column(children...).Named("Well").Background(Theme::Well).Padding(Theme::Gap).Gap(Theme::SmallGap).Grow();
 }
 
 /// A dark, round-ended row: an icon and an amount.
-Piece Pill(const std::same_as<Piece> auto&... children)
+Element Pill(const std::same_as<Element> auto&... children)
 {
     return Row(children...).Named("Pill").Background(Theme::DarkPill).Padding(24, 8).Gap(Theme::SmallGap);
 }
 
 /// A cream column over the world, whose child "Tail" points down.
-Piece Bubble(const std::same_as<Piece> auto&... children)
+Element Bubble(const std::same_as<Element> auto&... children)
 {
     return EmptyBubble().Add(children...);
 }
 
 /// Equal cells, row by row. Fill it with Add, AddEach or from a pool.
-Piece Grid(int columns, Engine::Vector2 cellSize);
+Element Grid(int columns, Engine::Vector2 cellSize);
 
 /// Scrolls a Column or Grid, or sideways a Row, which is its child "Content" unless that has been named.
 /// It takes the room that is left; in a dialog, give it a Height.
-Piece ScrollList(const Piece& content);
-Piece ScrollRow(const Piece& content);
+Element ScrollList(const Element& content);
+Element ScrollRow(const Element& content);
 
 /// Takes the spare room of its row or column.
-Piece Spacer();
+Element Spacer();
 /// Fixed room, besides the gaps around it.
-Piece Space(float size);
-Piece Divider();
+Element Space(float size);
+Element Divider();
 
 } // namespace Zavrinto::Content

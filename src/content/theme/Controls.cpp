@@ -1,7 +1,7 @@
 #include "content/theme/Controls.h"
 
 #include "content/sounds/Sounds.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ToggleGroup.h"
@@ -24,13 +24,13 @@ void AddToggleSound(Toggle& toggle)
     sound.toggle = &toggle;
 }
 
-Piece SwitchFace(Color color, Vector2 knobSide)
+Element SwitchFace(Color color, Vector2 knobSide)
 {
-    const Piece knob = Shape({.Radius = Theme::FullRadius, .Lip = 5, .Shadow = 6}).Named("Knob").Size(68);
+    const Element knob = Shape({.Radius = Theme::FullRadius, .Lip = 5, .Shadow = 6}).Named("Knob").Size(68);
     return Shape(Theme::Pill(color)).Fill().Add(knob.Pin(knobSide, {knobSide == Anchor::Left ? 8 : -8, 0}));
 }
 
-Piece ChoiceItem()
+Element ChoiceItem()
 {
     return Widget<Toggle>([](Toggle& toggle) {
         return Row(Shape(Theme::Flat(Theme::Sand, Theme::SmallRadius)).Fill().Into(toggle.onObject),
@@ -43,11 +43,11 @@ Piece ChoiceItem()
 
 } // namespace
 
-Piece Bar(Color color, float height)
+Element Bar(Color color, float height)
 {
     const auto showFill = [](Image& image) { image.SetType(ImageType::Filled); };
-    const Piece fill = Shape({.Fill = color, .Radius = Theme::FullRadius, .Gloss = true}).Edit<Image>(showFill);
-    const Piece label =
+    const Element fill = Shape({.Fill = color, .Radius = Theme::FullRadius, .Gloss = true}).Edit<Image>(showFill);
+    const Element label =
         Label().FontSize(height * 0.66f).Outlined(Theme::Ink.Shaded(0.7f)).Fill(Theme::SmallGap, 0, Theme::SmallGap, 2);
     return Widget<Slider>([=](Slider& slider) {
         return Shape(Theme::Track)
@@ -58,14 +58,14 @@ Piece Bar(Color color, float height)
     });
 }
 
-Piece ProgressBar(Color color, float height)
+Element ProgressBar(Color color, float height)
 {
     return Widget<Game::DefaultProgressBar>([=](Game::DefaultProgressBar& bar) {
         return Bar(color, height).Named("ProgressBar").Into(bar.slider).Into(bar.textComponent);
     });
 }
 
-Piece Switch()
+Element Switch()
 {
     return Widget<Game::ToggleButton>([](Game::ToggleButton& button) {
         return Clickable(Node(SwitchFace(Theme::Grey, Anchor::Left).Named("Off").Into(button.toggleOffObject),
@@ -76,7 +76,7 @@ Piece Switch()
     });
 }
 
-Piece Checkbox()
+Element Checkbox()
 {
     return Widget<Toggle>([](Toggle& toggle) {
         return Stack(Icon(Shapes::Check(), 56).Colored(Theme::Green).Into(toggle.onObject))
@@ -88,7 +88,7 @@ Piece Checkbox()
     });
 }
 
-Piece Tab(std::string_view key)
+Element Tab(std::string_view key)
 {
     return Widget<Toggle>([key = std::string(key)](Toggle& toggle) {
         return Stack(Shape(Theme::Flat(Theme::Tan, 26)).Named("Off").Fill().Into(toggle.offObject),
@@ -110,20 +110,20 @@ void GroupToggles(SceneObject& object)
         toggle->SetGroup(&group);
 }
 
-Piece EmptyTabs()
+Element EmptyTabs()
 {
     return Row().Named("Tabs").Background(Theme::Well).Padding(10).Gap(10).Grow();
 }
 
-Piece TextField(std::string_view placeholderKey)
+Element TextField(std::string_view placeholderKey)
 {
     const auto showAll = [](Text& text) {
         text.SetMinFontSize(0);
         text.SetOverflow(TextOverflow::Overflow);
     };
     return Widget<InputField>([=, key = std::string(placeholderKey)](InputField& field) {
-        const Piece placeholder = Label(key).Named("Placeholder").TextColor(Theme::Tan).Align(Anchor::Left).Fill();
-        const Piece text = Label().Named("Text").Verbatim().Edit<Text>(showAll).Align(Anchor::Left).Fill();
+        const Element placeholder = Label(key).Named("Placeholder").TextColor(Theme::Tan).Align(Anchor::Left).Fill();
+        const Element text = Label().Named("Text").Verbatim().Edit<Text>(showAll).Align(Anchor::Left).Fill();
         return Node(Node(placeholder.Into(field.placeholder), text.Into(field.textComponent))
                         .Named("TextArea")
                         .Clipped()
@@ -135,12 +135,12 @@ Piece TextField(std::string_view placeholderKey)
     });
 }
 
-Piece ChoiceField()
+Element ChoiceField()
 {
     return Widget<Dropdown>([](Dropdown& dropdown) {
         dropdown.itemTemplate = MakeTemplate("Choice", ChoiceItem());
         dropdown.listTemplate = MakeTemplate(
-            "Choices", Piece("Choices").Background(FieldStyle).Add(ScrollList(Column().Gap(0).Padding(6)).Fill(5)));
+            "Choices", Element("Choices").Background(FieldStyle).Add(ScrollList(Column().Gap(0).Padding(6)).Fill(5)));
         return Row(Label().Align(Anchor::Left).Grow().Into(dropdown.captionText),
                    Icon(Shapes::Chevron(), 44).Colored(Theme::SoftInk).Rotated(180))
             .Named("ChoiceField")

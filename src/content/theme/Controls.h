@@ -1,35 +1,35 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
 /// An Engine::Slider with a label on it, as wide as it may be. It takes no pointers.
 /// `Bar().Into(view.slider).Into(view.text)`; for the widgets that drive one, wrap it in Widget.
-Piece Bar(Engine::Color color = Theme::Green, float height = Theme::BarHeight);
+Element Bar(Engine::Color color = Theme::Green, float height = Theme::BarHeight);
 /// A Bar with a Game::DefaultProgressBar.
-Piece ProgressBar(Engine::Color color = Theme::Green, float height = Theme::BarHeight);
+Element ProgressBar(Engine::Color color = Theme::Green, float height = Theme::BarHeight);
 
 /// A sliding Game::ToggleButton.
-Piece Switch();
+Element Switch();
 /// An Engine::Toggle with a tick.
-Piece Checkbox();
+Element Checkbox();
 
 /// An Engine::Toggle for Tabs.
-Piece Tab(std::string_view key = {});
+Element Tab(std::string_view key = {});
 /// Puts every toggle below the object into one group on it.
 void GroupToggles(Engine::SceneObject& object);
-Piece EmptyTabs();
+Element EmptyTabs();
 
-/// A row of Tab pieces, of which one is on once a presenter or the player has picked it.
-Piece Tabs(const std::same_as<Piece> auto&... tabs)
+/// A row of Tab elements, of which one is on once a presenter or the player has picked it.
+Element Tabs(const std::same_as<Element> auto&... tabs)
 {
     return EmptyTabs().Add(tabs...).Do(GroupToggles);
 }
 
 /// An Engine::InputField.
-Piece TextField(std::string_view placeholderKey = {});
+Element TextField(std::string_view placeholderKey = {});
 /// An Engine::Dropdown.
-Piece ChoiceField();
+Element ChoiceField();
 
 } // namespace Zavrinto::Content

@@ -14,14 +14,14 @@ using namespace Engine;
 
 namespace {
 
-Piece Scrim()
+Element Scrim()
 {
     return Tint(Theme::Scrim).Named("Scrim").Touchable();
 }
 
-SceneObject& AddContent(SceneObject& root, const Piece& content)
+SceneObject& AddContent(SceneObject& root, const Element& content)
 {
-    SceneObject& object = Piece("Content").Fill().With<Game::Widgets::SafeAreaContainer>().Build(root);
+    SceneObject& object = Element("Content").Fill().With<Game::Widgets::SafeAreaContainer>().Build(root);
     content.BuildOn(object);
     return object;
 }
@@ -36,7 +36,7 @@ PopupAnimation& Animate(SceneObject& root, SceneObject& background, SceneObject&
 
 } // namespace
 
-void BuildDialog(SceneObject& root, const Piece& column)
+void BuildDialog(SceneObject& root, const Element& column)
 {
     constexpr float Margin = Theme::DialogPadding;
     SceneObject& scrim = Scrim().Build(root);
@@ -52,7 +52,7 @@ void BuildDialog(SceneObject& root, const Piece& column)
     Animate(root, scrim, panel);
 }
 
-void BuildOverlay(SceneObject& root, const Piece& content)
+void BuildOverlay(SceneObject& root, const Element& content)
 {
     SceneObject& scrim = Scrim().Colored(Theme::Scrim.WithAlpha(0.86f)).Build(root);
     Animate(root, scrim, AddContent(root, content));
@@ -63,20 +63,20 @@ void SetOnStage(SceneObject& root)
     root.GetComponent<PopupAnimation>()->background->Object().GetComponent<Graphic>()->SetColor(Theme::Stage);
 }
 
-void BuildFullScreen(SceneObject& root, const Piece& content)
+void BuildFullScreen(SceneObject& root, const Element& content)
 {
     SceneObject& backdrop = Backdrop(Theme::Cream, Theme::Sand).Touchable().Build(root);
     Animate(root, backdrop, AddContent(root, content)).closedScale = 0.97f;
 }
 
-void BuildHud(SceneObject& root, const Piece& content)
+void BuildHud(SceneObject& root, const Element& content)
 {
     AddContent(root, content);
 }
 
-Template MakeTemplate(std::string name, const Piece& piece)
+Template MakeTemplate(std::string name, const Element& element)
 {
-    return {std::move(name), [piece](SceneObject& root) { piece.BuildOn(root); }};
+    return {std::move(name), [element](SceneObject& root) { element.BuildOn(root); }};
 }
 
 } // namespace Zavrinto::Content

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 #include "engine/scene/Template.h"
 
 namespace Zavrinto::Content {
 
-// The roots of views. Each adds the presenter P to a template's root, builds the piece that `layout(presenter)`
+// The roots of views. Each adds the presenter P to a template's root, builds the element that `layout(presenter)`
 // returns, and gives back the presenter for further set-up.
 
-void BuildDialog(Engine::SceneObject& root, const Piece& column);
-void BuildOverlay(Engine::SceneObject& root, const Piece& content);
-void BuildFullScreen(Engine::SceneObject& root, const Piece& content);
-void BuildHud(Engine::SceneObject& root, const Piece& content);
+void BuildDialog(Engine::SceneObject& root, const Element& column);
+void BuildOverlay(Engine::SceneObject& root, const Element& content);
+void BuildFullScreen(Engine::SceneObject& root, const Element& content);
+void BuildHud(Engine::SceneObject& root, const Element& content);
 
-/// "Scrim" and "Panel", which pops in. The piece is a Column and becomes the panel, as high as its content.
+/// "Scrim" and "Panel", which pops in. The element is a Column and becomes the panel, as high as its content.
 template <class P>
 P& Dialog(Engine::SceneObject& root, auto layout)
 {
@@ -52,7 +52,7 @@ P& Hud(Engine::SceneObject& root, auto layout)
     return view;
 }
 
-/// Nothing at all: the piece is built on the root itself.
+/// Nothing at all: the element is built on the root itself.
 template <class P>
 P& Bare(Engine::SceneObject& root, auto layout)
 {
@@ -61,16 +61,16 @@ P& Bare(Engine::SceneObject& root, auto layout)
     return view;
 }
 
-/// A piece with a component of its own to fill: `Widget<RewardCard>([](RewardCard& card) { return Card(…); })`.
-/// `layout` runs each time the piece is built, so it captures its arguments by value.
+/// An element with a component of its own to fill: `Widget<RewardCard>([](RewardCard& card) { return Card(…); })`.
+/// `layout` runs each time the element is built, so it captures its arguments by value.
 template <class T>
-Piece Widget(auto layout)
+Element Widget(auto layout)
 {
-    return Piece("Widget").Do(
+    return Element("Widget").Do(
         [layout](Engine::SceneObject& object) { layout(object.AddComponent<T>()).ApplyTo(object); });
 }
 
-/// For pools and spawners. The name must be unique, and the piece must not refer to the view around it.
-Engine::Template MakeTemplate(std::string name, const Piece& piece);
+/// For pools and spawners. The name must be unique, and the element must not refer to the view around it.
+Engine::Template MakeTemplate(std::string name, const Element& element);
 
 } // namespace Zavrinto::Content

@@ -8,38 +8,38 @@ namespace Zavrinto::Content {
 
 using namespace Engine;
 
-Piece Label(std::string_view key)
+Element Label(std::string_view key)
 {
     const auto configure = [](Text& text) {
         text.SetStyle({.Weight = FontWeight::Bold, .Overflow = TextOverflow::Ellipsis, .WordWrap = false});
         text.SetColor(Theme::Ink);
     };
-    return Piece("Label").With<Text>(configure).FontSize(Theme::BodyText).Align(Anchor::Center).Localized(key);
+    return Element("Label").With<Text>(configure).FontSize(Theme::BodyText).Align(Anchor::Center).Localized(key);
 }
 
-Piece Caption(std::string_view key)
+Element Caption(std::string_view key)
 {
     return Label(key).Named("Caption").FontSize(Theme::SmallText).TextColor(Theme::SoftInk);
 }
 
-Piece Heading(std::string_view key)
+Element Heading(std::string_view key)
 {
     return Label(key).Named("Heading").FontSize(Theme::HeadingText);
 }
 
-Piece OutlinedLabel(std::string_view key)
+Element OutlinedLabel(std::string_view key)
 {
     return Label(key).Outlined();
 }
 
-Piece Paragraph(std::string_view key)
+Element Paragraph(std::string_view key)
 {
     return Label(key).Named("Paragraph").Wrapped().Grow();
 }
 
-Piece Ribbon(std::string_view key, Color color)
+Element Ribbon(std::string_view key, Color color)
 {
-    const Piece end = Picture(Shapes::RibbonEnd(), 110, 96).Named("End").Colored(Theme::Deepened(color, 0.4f));
+    const Element end = Picture(Shapes::RibbonEnd(), 110, 96).Named("End").Colored(Theme::Deepened(color, 0.4f));
     return Stack(end.Straddle(Anchor::Left, {-8, -20}), end.Straddle(Anchor::Right, {8, -20}).Rotated(180),
                  Shape(Theme::Chunky(color, 26)).Named("Band").Fill(),
                  Label(key).Named("Headline").FontSize(Theme::TitleText).Outlined(Theme::Deepened(color, 1)))
@@ -50,12 +50,12 @@ Piece Ribbon(std::string_view key, Color color)
         .MaxWidth(660);
 }
 
-Piece Title(std::string_view key, Color color)
+Element Title(std::string_view key, Color color)
 {
     return Node(Ribbon(key, color).Pin(Anchor::Bottom, {0, 8})).Named("Title").Height(44).Grow();
 }
 
-Piece Badge(std::string_view key, Color color)
+Element Badge(std::string_view key, Color color)
 {
     return Stack(Label(key).FontSize(Theme::SmallText).TextColor(Theme::White))
         .Named("Badge")

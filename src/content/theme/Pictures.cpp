@@ -15,41 +15,41 @@ void IgnorePointers(Graphic& graphic)
 
 } // namespace
 
-Piece Icon(SpritePtr sprite, float size)
+Element Icon(SpritePtr sprite, float size)
 {
     return Picture(std::move(sprite), size, size).Named("Icon").Edit<Image>([](Image& image) {
         image.SetPreserveAspect(true);
     });
 }
 
-Piece Icon(float size)
+Element Icon(float size)
 {
     return Icon(nullptr, size);
 }
 
-Piece Picture(SpritePtr sprite, float width, float height)
+Element Picture(SpritePtr sprite, float width, float height)
 {
     const auto show = [sprite = std::move(sprite)](Image& image) { image.SetSprite(sprite); };
-    return Piece("Picture").With<IconImage>(show).Edit<Graphic>(IgnorePointers).Size(width, height);
+    return Element("Picture").With<IconImage>(show).Edit<Graphic>(IgnorePointers).Size(width, height);
 }
 
-Piece Shape(const Theme::SurfaceStyle& style)
+Element Shape(const Theme::SurfaceStyle& style)
 {
-    return Piece("Shape").Background(style).Edit<Graphic>(IgnorePointers);
+    return Element("Shape").Background(style).Edit<Graphic>(IgnorePointers);
 }
 
-Piece Tint(Color color)
+Element Tint(Color color)
 {
-    return Piece("Tint").With<Image>(IgnorePointers).Colored(color).Fill();
+    return Element("Tint").With<Image>(IgnorePointers).Colored(color).Fill();
 }
 
-Piece Backdrop(Color top, Color bottom)
+Element Backdrop(Color top, Color bottom)
 {
     const auto blend = [bottom](GradientImage& image) { image.bottomColor = bottom; };
-    return Piece("Backdrop").With<GradientImage>(blend).Edit<Graphic>(IgnorePointers).Colored(top).Fill();
+    return Element("Backdrop").With<GradientImage>(blend).Edit<Graphic>(IgnorePointers).Colored(top).Fill();
 }
 
-Piece Sunburst(float size, Color color)
+Element Sunburst(float size, Color color)
 {
     return Icon(Shapes::Rays(), size).Named("Sunburst").Colored(color).Pin(Anchor::Center).Spinning(24);
 }

@@ -23,7 +23,7 @@ Engine::SpritePtr Minus();
 Engine::SpritePtr Info();
 Engine::SpritePtr Star();
 Engine::SpritePtr Sparkle();
-// These three point up; turn them with Piece::Rotated.
+// These three point up; turn them with Element::Rotated.
 Engine::SpritePtr Arrow();
 Engine::SpritePtr Chevron();
 Engine::SpritePtr Triangle();

@@ -1,6 +1,6 @@
 #include "content/theme/Widgets.h"
 
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/core/Exceptions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,28 +35,28 @@ void FitOutIcon(AssetIconWidget& widget)
 }
 
 /// A strip that runs from the colour at one edge to nothing at the other. It begins unseen.
-Piece EdgeVeil(Color color, bool isTop)
+Element EdgeVeil(Color color, bool isTop)
 {
     const auto blend = [isTop](UiGradientSimple& gradient) {
         gradient.colorA = Theme::White.WithAlpha(isTop ? 1 : 0);
         gradient.colorB = Theme::White.WithAlpha(isTop ? 0 : 1);
     };
-    const Piece veil = Piece(isTop ? "TopVeil" : "BottomVeil")
-                           .With<Image>([](Image& image) { image.SetRaycastTarget(false); })
-                           .Colored(color.WithAlpha(0))
-                           .With<UiGradientSimple>(blend)
-                           .Height(56);
+    const Element veil = Element(isTop ? "TopVeil" : "BottomVeil")
+                             .With<Image>([](Image& image) { image.SetRaycastTarget(false); })
+                             .Colored(color.WithAlpha(0))
+                             .With<UiGradientSimple>(blend)
+                             .Height(56);
     return isTop ? veil.DockTop() : veil.DockBottom();
 }
 
 } // namespace
 
-Piece AssetIcon(float size)
+Element AssetIcon(float size)
 {
     return Icon(size).With<AssetIconWidget>(FitOutIcon);
 }
 
-Piece ResourceIcon(float size)
+Element ResourceIcon(float size)
 {
     return Icon(size).With<ResourceIconWidget>([](ResourceIconWidget& widget) {
         FitOutIcon(widget);
@@ -64,7 +64,7 @@ Piece ResourceIcon(float size)
     });
 }
 
-Piece ResourceItem(float iconSize)
+Element ResourceItem(float iconSize)
 {
     return Widget<ResourceItemView>([iconSize](auto& view) {
         return Row(ResourceIcon(iconSize).Into(view.resourceIconWidget), Label().Named("Amount").Into(view.amountText))
@@ -73,7 +73,7 @@ Piece ResourceItem(float iconSize)
     });
 }
 
-Piece IconWithText(float iconSize)
+Element IconWithText(float iconSize)
 {
     return Widget<IconWithTextView>([iconSize](auto& view) {
         return Row(AssetIcon(iconSize).Into(view.iconComponent), Label().Into(view.textComponent))
@@ -82,12 +82,12 @@ Piece IconWithText(float iconSize)
     });
 }
 
-Piece ResourceAmount()
+Element ResourceAmount()
 {
     return Widget<ResourceAmountWidget>([](auto& view) { return Label().Named("Amount").Into(view.amountText); });
 }
 
-Piece Requirement()
+Element Requirement()
 {
     return Widget<RequirementView>([](auto& view) {
         view.normalBackground = Theme::Green.WithAlpha(0.22f);
@@ -104,20 +104,20 @@ Piece Requirement()
     });
 }
 
-Piece EitherOr(const Piece& on, const Piece& off)
+Element EitherOr(const Element& on, const Element& off)
 {
     return Widget<ToggleView>([on, off](auto& view) {
         return Stack(on.Hidden().Into(view.toggleOnObject), off.Into(view.toggleOffObject)).Named("Toggle");
     });
 }
 
-Piece CountBadge()
+Element CountBadge()
 {
     return Widget<BadgeView>(
         [](auto& view) { return Badge().Hidden().Into(view.badgeRoot).Into(view.badgeNumberText); });
 }
 
-Piece NotificationBadge(BadgeNotificationDataType type, BadgeLook look)
+Element NotificationBadge(BadgeNotificationDataType type, BadgeLook look)
 {
     return Widget<BadgeNotificationPresenter>([type, look](auto& view) {
         view.type = type;
@@ -129,7 +129,7 @@ Piece NotificationBadge(BadgeNotificationDataType type, BadgeLook look)
     });
 }
 
-Piece FadingList(const Piece& content, Color background)
+Element FadingList(const Element& content, Color background)
 {
     return Widget<ScrollRectGenericGradientHandler>([content, background](auto& edges) {
         return ScrollList(content).Add(EdgeVeil(background, true).Into(edges.topScrollGradient),
@@ -137,7 +137,7 @@ Piece FadingList(const Piece& content, Color background)
     });
 }
 
-Piece PoppingIn(const Piece& label)
+Element PoppingIn(const Element& label)
 {
     return label.With<TextEffect>().With<TextEffectStarter>();
 }

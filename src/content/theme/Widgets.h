@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 #include "game/features/badges/BadgeNotificationData.h"
 
 namespace Zavrinto::Content {
@@ -8,29 +8,29 @@ namespace Zavrinto::Content {
 // The game's shared widgets, wired and ready for Into.
 
 /// A Game::AssetIconWidget.
-Piece AssetIcon(float size = Theme::IconSize);
+Element AssetIcon(float size = Theme::IconSize);
 /// A Game::ResourceIconWidget with its tooltip.
-Piece ResourceIcon(float size = Theme::IconSize);
+Element ResourceIcon(float size = Theme::IconSize);
 /// Rows of an icon and a label: a Game::ResourceItemView, and a Game::IconWithTextView.
-Piece ResourceItem(float iconSize = 72);
-Piece IconWithText(float iconSize = 72);
+Element ResourceItem(float iconSize = 72);
+Element IconWithText(float iconSize = 72);
 /// A Game::ResourceAmountWidget.
-Piece ResourceAmount();
+Element ResourceAmount();
 /// A Game::RequirementView, as wide as it may be.
-Piece Requirement();
+Element Requirement();
 /// A Game::ToggleView that begins with `off`.
-Piece EitherOr(const Piece& on, const Piece& off);
+Element EitherOr(const Element& on, const Element& off);
 
 /// A Game::BadgeView on the upper right corner of its parent, hidden until it is given an amount.
-Piece CountBadge();
+Element CountBadge();
 enum class BadgeLook { Number, Mark };
 /// The same, but it keeps itself up to date.
-Piece NotificationBadge(Game::BadgeNotificationDataType type, BadgeLook look = BadgeLook::Number);
+Element NotificationBadge(Game::BadgeNotificationDataType type, BadgeLook look = BadgeLook::Number);
 
 /// A ScrollList whose ends fade into the colour behind it while there is more to see.
-Piece FadingList(const Piece& content, Engine::Color background = Theme::Cream);
+Element FadingList(const Element& content, Engine::Color background = Theme::Cream);
 /// For a label whose letters pop in whenever it appears.
-Piece PoppingIn(const Piece& label);
+Element PoppingIn(const Element& label);
 
 /// Lets a tap beside the panel close a Dialog. Call it once that has been built.
 void CloseOnScrimTap(Engine::SceneObject& root);

@@ -1,7 +1,7 @@
 #include "content/views/AdViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "game/design/DesignIds.h"
 #include "game/features/ads/view/AdCampaignPopupPresenter.h"
@@ -21,12 +21,12 @@ namespace {
 
 namespace Keys = LocaKeys::Base;
 
-Piece VideoMark(float size)
+Element VideoMark(float size)
 {
     return Icon(Emoji("🎬"), size).Named("Video");
 }
 
-Piece AdOffer(std::string name, std::string adId, SpritePtr icon, Color color)
+Element AdOffer(std::string name, std::string adId, SpritePtr icon, Color color)
 {
     return Widget<AdHudOfferView>([=](AdHudOfferView& offer) {
         offer.adDefinitionId = adId;
@@ -38,7 +38,7 @@ Piece AdOffer(std::string name, std::string adId, SpritePtr icon, Color color)
     });
 }
 
-Piece Spinner()
+Element Spinner()
 {
     return Icon(Shapes::Spinner(), 56).Named("Spinner").Spinning(1);
 }
@@ -81,7 +81,7 @@ void BuildCampaign(SceneObject& root)
 {
     namespace Texts = Keys::AdsCampaignPopup;
     Dialog<AdCampaignPopupPresenter>(root, [](AdCampaignPopupPresenter& view) {
-        const Piece explanation =
+        const Element explanation =
             Row(OutlinedLabel()
                     .Named("Value")
                     .FontSize(Theme::HeroText)
@@ -93,7 +93,7 @@ void BuildCampaign(SceneObject& root)
                 .Background(Theme::Well)
                 .Padding(40, Theme::Gap)
                 .Into(view.explanationContainer);
-        const Piece progress =
+        const Element progress =
             Column(Row(OutlinedLabel()
                            .Named("Value")
                            .FontSize(Theme::TitleText)
@@ -108,12 +108,12 @@ void BuildCampaign(SceneObject& root)
                 .Background(Theme::Well)
                 .Padding(40, Theme::Gap)
                 .Into(view.progressContainer);
-        const Piece watch = ButtonWith(Theme::Green, VideoMark(72), ButtonLabel(Theme::Green, Texts::ButtonWatch),
-                                       Spinner().Into(view.adLoadingSpinners))
-                                .Named("Watch")
-                                .MinWidth(500)
-                                .Into(view.watchButton);
-        const Piece addTime =
+        const Element watch = ButtonWith(Theme::Green, VideoMark(72), ButtonLabel(Theme::Green, Texts::ButtonWatch),
+                                         Spinner().Into(view.adLoadingSpinners))
+                                  .Named("Watch")
+                                  .MinWidth(500)
+                                  .Into(view.watchButton);
+        const Element addTime =
             ButtonWith(Theme::Green, VideoMark(72), ButtonLabel(Theme::Green, Texts::ButtonAdd),
                        ButtonLabel(Theme::Green).Named("AddValue").Into(view.addTimeButtonValueText),
                        ButtonLabel(Theme::Green).Named("AddUnit").FontSize(38).Into(view.addTimeButtonUnitText),
@@ -131,7 +131,7 @@ void BuildCampaign(SceneObject& root)
 
 } // namespace
 
-Piece AdHudOffers(const Piece& column)
+Element AdHudOffers(const Element& column)
 {
     return Widget<AdHudOfferMediator>([column](AdHudOfferMediator& mediator) {
         return column.Add(

@@ -2,8 +2,8 @@
 
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Artwork.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Painting.h"
-#include "content/theme/Pieces.h"
 #include "content/theme/Widgets.h"
 #include "content/views/HudMetrics.h"
 #include "engine/ui/Image.h"
@@ -39,34 +39,34 @@ SpritePtr BackArrow()
     });
 }
 
-Piece TabIcon(SpritePtr sprite, float size = TabIconSize)
+Element TabIcon(SpritePtr sprite, float size = TabIconSize)
 {
     return Icon(std::move(sprite), size).Straddle(Anchor::Top, {0, -52});
 }
 
-Piece TabTitle(std::string_view key)
+Element TabTitle(std::string_view key)
 {
     return Label(key).Named("Title").FontSize(34).Outlined(BarInk).Height(48).DockBottom(10);
 }
 
-Piece Padlock()
+Element Padlock()
 {
     return Icon(Emoji("🔒"), 64).Named("Padlock");
 }
 
 /// The boost's time left, across the foot of the tab's icon.
-Piece BoostTime()
+Element BoostTime()
 {
     return OutlinedLabel().Named("BoostTime").FontSize(36).TextColor(Theme::Gold).Size(190, 48);
 }
 
 /// A tab while it is off, and while it is on.
 struct TabLooks {
-    Piece Active;
-    Piece Selected;
+    Element Active;
+    Element Selected;
 };
 
-Piece SelectedLook(SpritePtr icon)
+Element SelectedLook(SpritePtr icon)
 {
     const Theme::SurfaceStyle raised{.Fill = Theme::Sky, .Rim = 5, .RimColor = Theme::Cream, .Gloss = true};
     return Node(Shape(raised).Fill(4, -26, 4, -60), TabIcon(std::move(icon), 128).Straddle(Anchor::Top, {0, -38}));
@@ -80,7 +80,7 @@ TabLooks PlainLooks(const SpritePtr& icon)
 
 TabLooks BoostLooks(const SpritePtr& icon)
 {
-    const Piece active = Widget<BottomAdItemActiveStateView>([icon](auto& view) {
+    const Element active = Widget<BottomAdItemActiveStateView>([icon](auto& view) {
         return Node(TabIcon(icon).Add(Badge().Saying("!").Into(view.exclamation),
                                       NotificationBadge(BadgeNotificationDataType::AdCampaign, BadgeLook::Mark)),
                     BoostTime().Straddle(Anchor::Top, {0, -88}).Hidden().Into(view.textComponent));
@@ -88,13 +88,13 @@ TabLooks BoostLooks(const SpritePtr& icon)
     return {active, SelectedLook(icon).With<BottomMenuBaseItemStateView>()};
 }
 
-Piece LockedLook(SpritePtr icon)
+Element LockedLook(SpritePtr icon)
 {
     return Node(TabIcon(std::move(icon)).Colored(BarInk.WithAlpha(0.55f)), Padlock().Straddle(Anchor::Top, {0, -58}))
         .With<BottomMenuBaseItemStateView>();
 }
 
-Piece MenuTab(std::string_view titleKey, const SpritePtr& icon, TabLooks (*looksOf)(const SpritePtr&) = PlainLooks)
+Element MenuTab(std::string_view titleKey, const SpritePtr& icon, TabLooks (*looksOf)(const SpritePtr&) = PlainLooks)
 {
     const auto addSound = [](Modules::AudioEvent& sound) {
         sound.onTapSound = Sounds().Sfx_TabTap;
@@ -116,12 +116,12 @@ Piece MenuTab(std::string_view titleKey, const SpritePtr& icon, TabLooks (*looks
 }
 
 /// On the corner of the tab's icon.
-Piece TabBadge(BadgeNotificationDataType type)
+Element TabBadge(BadgeNotificationDataType type)
 {
     return Node(NotificationBadge(type)).Named("BadgePlace").Size(TabIconSize + 20, TabIconSize).Pin(Anchor::Top);
 }
 
-Piece CardsTarget()
+Element CardsTarget()
 {
     return Node()
         .Named("CardsTarget")
@@ -132,12 +132,12 @@ Piece CardsTarget()
         });
 }
 
-Piece NavigationButton(BottomInterfacePanelPresenter& view)
+Element NavigationButton(BottomInterfacePanelPresenter& view)
 {
     const auto disc = [](Color color) {
         return Shape({.Fill = color, .Radius = Theme::FullRadius, .Lip = 12, .Rim = 8, .Shadow = 14}).Fill();
     };
-    const Piece button = Widget<ToggleButton>([&view, disc](ToggleButton& toggle) {
+    const Element button = Widget<ToggleButton>([&view, disc](ToggleButton& toggle) {
         toggle.canBeToggledOff = false;
         return Clickable(Stack(disc(Theme::Grey).Named("Off").Into(toggle.toggleOffObject),
                                disc(Theme::Orange).Named("On").Into(toggle.toggleOnObject),
@@ -160,7 +160,7 @@ Piece NavigationButton(BottomInterfacePanelPresenter& view)
         .Size(NavigationSize + 30, BottomBarHeight);
 }
 
-Piece SettingsButton(BottomInterfacePanelPresenter& view)
+Element SettingsButton(BottomInterfacePanelPresenter& view)
 {
     return Node(Clickable(Node(TabIcon(Emoji("⚙️"), 96), TabTitle("Base.Navigation.Options")))
                     .Named("SettingsButton")
@@ -183,10 +183,10 @@ void BuildBottomBar(SceneObject& root)
     namespace Texts = LocaKeys::Base::Navigation;
     using Badge = BadgeNotificationDataType;
     // It reaches past the safe area, down to the screen's edge.
-    const Piece plate = Shape({.Fill = BarColor, .Radius = 48, .Rim = 6, .RimColor = Theme::Cream, .Shadow = 20})
-                            .Named("Plate")
-                            .Fill(-8, 0, -8, -200)
-                            .Touchable();
+    const Element plate = Shape({.Fill = BarColor, .Radius = 48, .Rim = 6, .RimColor = Theme::Cream, .Shadow = 20})
+                              .Named("Plate")
+                              .Fill(-8, 0, -8, -200)
+                              .Touchable();
 
     auto& bar = Hud<BottomInterfacePanelPresenter>(root, [&](auto& view) {
         return Node(

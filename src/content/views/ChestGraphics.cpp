@@ -62,12 +62,12 @@ void AddStates(Animator& animator, SceneObject& body, SceneObject& lid)
 }
 
 /// Lies behind the lid until that lifts.
-Piece Treasure()
+Element Treasure()
 {
     const auto coin = [](float x, float y) {
         return Icon(Artwork::Coin(), Side * 0.22f).Pin(Anchor::Center, Vector2(x, y) * Side);
     };
-    return Piece("Treasure")
+    return Element("Treasure")
         .Pin(Anchor::Center)
         .Add(coin(-0.1f, 0.09f), coin(0.11f, 0.1f), coin(-0.24f, 0.02f), coin(0.25f, 0.03f), coin(0, 0.02f));
 }
@@ -77,7 +77,7 @@ void BuildChest(SceneObject& root, ChestKind kind)
     auto& view = root.AddComponent<RewardChestAnimatorView>();
     Handle<SceneObject> body;
     Handle<SceneObject> lid;
-    Piece("Chest")
+    Element("Chest")
         .Add(Sunburst(Side * 1.7f, Theme::White).Into(view.deactivateWhenOpenEffect).Hidden(),
              Sunburst(Side * 2.3f).Into(view.openEffect).Hidden(), ChestBody(kind, lid).Into(body),
              Icon(Emoji("✨"), Side * 0.3f)
@@ -100,9 +100,9 @@ void Register(const std::string& assetId, ChestKind kind)
 
 } // namespace
 
-Piece ChestBody(ChestKind kind, Handle<SceneObject>& lid)
+Element ChestBody(ChestKind kind, Handle<SceneObject>& lid)
 {
-    return Piece("Body")
+    return Element("Body")
         .Pin(Anchor::Center)
         .Add(Treasure(), Icon(Artwork::ChestBase(kind), Side).Pin(Anchor::Center),
              Icon(Artwork::ChestLid(kind), Side).Named("Lid").Pin(Anchor::Center).Into(lid));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
@@ -9,7 +9,7 @@ namespace Zavrinto::Content {
 inline constexpr float ChestGraphicSize = 400;
 
 /// A closed chest full of coins, in the middle of its parent. Lift `lid` to open it.
-Piece ChestBody(Artwork::ChestKind kind, Engine::Handle<Engine::SceneObject>& lid);
+Element ChestBody(Artwork::ChestKind kind, Engine::Handle<Engine::SceneObject>& lid);
 
 /// The chests that shake and open in dialogs. They are made of the same pictures as their icons, so they are sorted,
 /// clipped and faded with the UI around them.

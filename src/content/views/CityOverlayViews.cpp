@@ -2,7 +2,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/world/TownPlan.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr float MarkerSize = Theme::TouchSize;
 constexpr float TailHeight = 24;
 
-Piece Tail(Color color)
+Element Tail(Color color)
 {
     return Picture(Shapes::Triangle(), 52, 34)
         .Named("Tail")
@@ -44,31 +44,31 @@ Piece Tail(Color color)
 }
 
 /// A chunky speech bubble with a picture and, if there is a key, a word.
-Piece MarkerBody(Color color, SpritePtr picture, std::string_view key = {})
+Element MarkerBody(Color color, SpritePtr picture, std::string_view key = {})
 {
     Theme::SurfaceStyle style = Theme::Chunky(color, 40);
     style.Rim = 6;
-    const Piece body = Column(Tail(style.RimColor), Icon(std::move(picture), 80))
-                           .Background(style)
-                           .Padding(20, 14, 20, 14 + style.Lip)
-                           .Gap(0)
-                           .MinWidth(MarkerSize);
+    const Element body = Column(Tail(style.RimColor), Icon(std::move(picture), 80))
+                             .Background(style)
+                             .Padding(20, 14, 20, 14 + style.Lip)
+                             .Gap(0)
+                             .MinWidth(MarkerSize);
     return key.empty() ? body : body.Add(ButtonLabel(color, key).FontSize(Theme::SmallText));
 }
 
 /// It pops up whenever it appears.
-Piece PoppingUp(const Piece& piece)
+Element PoppingUp(const Element& element)
 {
-    return piece.Do([](SceneObject& object) {
+    return element.Do([](SceneObject& object) {
         object.AddComponent<AnimationPlayer>(
             AnimationClip("Pop").Track(Animated::Scale(object), {{0, 0}, {0.35f, 1, Ease::OutBack}}));
     });
 }
 
-/// The root of an overlay: a point, over which the piece hovers.
-Piece HoveringOver(const Piece& piece)
+/// The root of an overlay: a point, over which the element hovers.
+Element HoveringOver(const Element& element)
 {
-    return Node(piece.Pin(Anchor::Bottom, {0, TailHeight}).Bobbing(10, 1.8f))
+    return Node(element.Pin(Anchor::Bottom, {0, TailHeight}).Bobbing(10, 1.8f))
         .Size(0)
         .Pin(Anchor::Center)
         .With<CanvasGroup>();
@@ -113,14 +113,14 @@ void BuildQuarterBubble(SceneObject& root)
 {
     auto& view = root.AddComponent<QuarterOverlay>();
     BubbleLooks looks;
-    const auto slot = [](const Piece& content) { return PoppingUp(Stack(content)).Hidden(); };
-    const Piece buildLooks =
+    const auto slot = [](const Element& content) { return PoppingUp(Stack(content)).Hidden(); };
+    const Element buildLooks =
         Stack(MarkerBody(Theme::Green, Emoji("🔨"), Keys::Generic::Build)
                   .Named("Buildable")
                   .PassThrough()
                   .Into(looks.Buildable),
               MarkerBody(Theme::Grey, Emoji("🔒")).Named("Locked").PassThrough().Into(looks.Locked));
-    const Piece prestigeLook = MarkerBody(Theme::Purple, Emoji("⭐"), Keys::PrestigePlate::OpenPrestigeInfo);
+    const Element prestigeLook = MarkerBody(Theme::Purple, Emoji("⭐"), Keys::PrestigePlate::OpenPrestigeInfo);
 
     HoveringOver(
         Row(slot(Clickable(buildLooks).Named("BuildButton").Into(view.buildButton)).Into(looks.Build),
@@ -147,22 +147,22 @@ void BuildQuarterOverlays(SceneObject& root)
     view.worldUnitOffsetToQuarterCenter = 4;
 }
 
-Piece PropertyButton()
+Element PropertyButton()
 {
     return Widget<PropertyButtonOverlay>([](auto& view) {
         const auto sign = [](Color color) {
             return MarkerBody(color, Emoji("🔑"), "Base.PropertyBuyPopup.ForSale").PassThrough();
         };
-        const Piece signs = EitherOr(sign(Theme::Green).Named("Affordable"), sign(Theme::Grey).Named("TooDear"));
+        const Element signs = EitherOr(sign(Theme::Green).Named("Affordable"), sign(Theme::Grey).Named("TooDear"));
         return HoveringOver(Stack(PoppingUp(
             Stack(Clickable(signs).Named("BuyButton").Into(view.button).Into(view.propertyLockedToggleView)))));
     });
 }
 
-Piece StructureButton()
+Element StructureButton()
 {
     return Widget<StructureButtonOverlay>([](auto& view) {
-        const Piece button = Clickable(MarkerBody(Theme::Green, Emoji("🔨"))).Named("BuyButton").Into(view.buyButton);
+        const Element button = Clickable(MarkerBody(Theme::Green, Emoji("🔨"))).Named("BuyButton").Into(view.buyButton);
         return HoveringOver(Stack(PoppingUp(Stack(button))));
     });
 }
@@ -180,7 +180,8 @@ void BuildPropertyNotification(SceneObject& root)
     constexpr Theme::SurfaceStyle Dial{
         .Fill = Theme::Orange, .Radius = Theme::FullRadius, .Lip = 10, .Rim = 7, .Shadow = 14};
     auto& overlay = Hud<PropertyNotificationOverlay>(root, [&](auto& view) {
-        const Piece pointer = Stack(Picture(Shapes::Triangle(), 64, 44)).Pin(Anchor::Center, {0, 90}).Bobbing(12, 0.8f);
+        const Element pointer =
+            Stack(Picture(Shapes::Triangle(), 64, 44)).Pin(Anchor::Center, {0, 90}).Bobbing(12, 0.8f);
         return Node(Node(Node(pointer).Named("Arrow").Fill().Into(view.rotationArrow),
                          Clickable(Stack(Icon(Emoji("🏡"), 92)).Background(Dial).Padding(0, 0, 0, Dial.Lip))
                              .Named("GoToHomeButton")

@@ -1,6 +1,6 @@
 #include "content/views/Confetti.h"
 
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/UiAnimated.h"
 
@@ -33,7 +33,7 @@ void AddStar(SceneObject& burst, AnimationClip& clip, int index, float reach)
 
 } // namespace
 
-Piece Confetti(float reach)
+Element Confetti(float reach)
 {
     return Node().Named("Confetti").Pin(Anchor::Center).Do([reach](SceneObject& burst) {
         AnimationClip clip("Burst");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
 /// Coloured stars that burst from the middle of its parent, once each time it is activated.
-Piece Confetti(float reach);
+Element Confetti(float reach);
 
 } // namespace Zavrinto::Content

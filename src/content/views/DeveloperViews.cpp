@@ -3,7 +3,7 @@
 #include "content/kit/MeshObjects.h"
 #include "content/meshes/Models.h"
 #include "content/meshes/Scenery.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/container/Container.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,7 +62,7 @@ std::vector<Template> PerformanceCharacters()
     return templates;
 }
 
-Piece CheatParameter()
+Element CheatParameter()
 {
     return Widget<ServerCheatParam>([](auto& widget) {
         return Row(Label().Named("Name").FontSize(SmallText).Width(260).Into(widget.Name),
@@ -72,7 +72,7 @@ Piece CheatParameter()
     });
 }
 
-Piece CheatRow()
+Element CheatRow()
 {
     return Widget<ServerCheatListEntry>([](auto& row) {
         row.ServerCheatParamTemplate = MakeTemplate("ServerCheatParam", CheatParameter());
@@ -98,7 +98,7 @@ void BuildServerCheats(SceneObject& root)
     popup.ServerListEntryTemplate = MakeTemplate("ServerCheatRow", CheatRow());
 }
 
-Piece ServerButton()
+Element ServerButton()
 {
     return Widget<ServerSelectionButtonListEntry>([](auto& entry) {
         return ButtonWith(Theme::Blue, Column(ButtonLabel(Theme::Blue).Named("Name").Into(entry.ServerNameText),
@@ -108,7 +108,7 @@ Piece ServerButton()
     });
 }
 
-Piece PlayerChoice()
+Element PlayerChoice()
 {
     return Widget<PlayerSelectionButtonListEntry>([](auto& entry) {
         return Row(Checkbox().Named("Toggle").Into(entry.SelectionToggle),
@@ -118,7 +118,7 @@ Piece PlayerChoice()
 }
 
 /// A tick box with its label, which hide together.
-Piece Option(std::string_view key, Handle<Toggle>& toggle, std::string name)
+Element Option(std::string_view key, Handle<Toggle>& toggle, std::string name)
 {
     return Widget<Toggle>([key = std::string(key)](Toggle& option) {
                return Row(Stack(Icon(Shapes::Check(), 56).Colored(Theme::Green).Into(option.onObject))
@@ -161,12 +161,12 @@ void BuildServerSelection(SceneObject& root)
     popup.MaxStartupPlayerLevel = 10;
 }
 
-Piece PanelButton(std::string_view key, Handle<Button>& button, std::string name)
+Element PanelButton(std::string_view key, Handle<Button>& button, std::string name)
 {
     return SecondaryButton(key).Named(std::move(name)).EqualWidth().Into(button);
 }
 
-Piece PanelButton(Handle<Button>& button, Handle<Text>& label, std::string name)
+Element PanelButton(Handle<Button>& button, Handle<Text>& label, std::string name)
 {
     return SecondaryButton().Named(std::move(name)).EqualWidth().Into(button).Into(label);
 }

@@ -1,7 +1,7 @@
 #include "content/views/GenericDialogViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/TextEffect.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -19,13 +19,13 @@ using namespace Game;
 namespace {
 
 /// However long a server's message is, the buttons stay on the screen.
-Piece Message()
+Element Message()
 {
     return Paragraph().Named("Message").MinHeight(170).MaxHeight(1000);
 }
 
 /// Two answers of different lengths still look like a pair.
-Piece Answers(const Piece& no, const Piece& yes)
+Element Answers(const Element& no, const Element& yes)
 {
     return Row(no, yes).Edit<LinearLayoutGroup>([](LinearLayoutGroup& row) { row.childForceExpandHeight = true; });
 }
@@ -63,7 +63,7 @@ void BuildPointsAnimation(SceneObject& root)
 {
     std::vector<Handle<SceneObject>> steps;
     const auto step = [&](SpritePtr picture) { return Icon(std::move(picture), 180).Scaled(0).Into(steps); };
-    const Piece arrow = Icon(Shapes::Chevron(), 56).Colored(Theme::Tan).Rotated(-90);
+    const Element arrow = Icon(Shapes::Chevron(), 56).Colored(Theme::Tan).Rotated(-90);
     Row(step(Emoji("🔨")), arrow, step(Emoji("🏠")), arrow, step(Artwork::Influence()))
         .Gap(Theme::SmallGap)
         .BuildOn(root);

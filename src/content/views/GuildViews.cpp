@@ -1,6 +1,6 @@
 #include "content/views/GuildViews.h"
 
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Shapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,18 +36,18 @@ constexpr float InnerWidth = Theme::DialogWidth - 2 * Theme::DialogPadding;
 constexpr float RowButton = 104;
 constexpr float StickerWidth = 250;
 
-Piece ActivatableTextButton(Color color, std::string_view key)
+Element ActivatableTextButton(Color color, std::string_view key)
 {
     return ButtonWith<ActivatableButton>(color, ButtonLabel(color, key)).MinWidth(Theme::ButtonWidth);
 }
 
 /// Three side by side fit the dialog.
-Piece ActionButton(Color color, std::string_view key)
+Element ActionButton(Color color, std::string_view key)
 {
     return TextButton(color, key).MinWidth(0).EqualWidth().Grow();
 }
 
-Piece StickerRow()
+Element StickerRow()
 {
     return Widget<GuildStickerListEntry>([](GuildStickerListEntry& row) {
         return Clickable(Row(Checkbox().Size(64).Into(row.stickerToggle),
@@ -66,7 +66,7 @@ Piece StickerRow()
     });
 }
 
-Piece SearchRow()
+Element SearchRow()
 {
     return Widget<GuildSearchButtonListEntry>([](GuildSearchButtonListEntry& row) {
         return Clickable(
@@ -92,7 +92,7 @@ Piece SearchRow()
 void BuildGuildPanel(SceneObject& root)
 {
     Hud<GuildPanelPresenter>(root, [](auto& view) {
-        const Piece header =
+        const Element header =
             Row(Heading(Texts::PanelTitle).Align(Anchor::Left).Grow(),
                 IconButton(Emoji("🔎"), Theme::Blue, 104).Named("GuildsButton").Into(view.guildsButton),
                 Stack(IconButton(Emoji("↔️"), Theme::Orange, 104).Named("SlideButton").Into(view.slideOutButton),
@@ -125,7 +125,7 @@ void BuildGuildPanel(SceneObject& root)
 void BuildGuildSearch(SceneObject& root)
 {
     auto& popup = Dialog<GuildSearchPopupPresenter>(root, [](auto& view) {
-        const Piece filters =
+        const Element filters =
             Column(Row(Checkbox().Named("CanJoin").Into(view.canJoinToggle),
                        Label(Texts::CanJoin).Align(Anchor::Left).Grow())
                        .Gap(Theme::SmallGap),
@@ -160,7 +160,7 @@ void BuildGuildSearch(SceneObject& root)
 void BuildGuildDetails(SceneObject& root)
 {
     auto& popup = Dialog<GuildDetailsPopupPresenter>(root, [](auto& view) {
-        const Piece info =
+        const Element info =
             Column(Row(Icon(72).Named("Flag").Into(view.localeImg),
                        Heading().Named("Name").Verbatim().Align(Anchor::Left).Grow().Into(view.nameText),
                        Label().Named("Tag").Verbatim().TextColor(Theme::SoftInk).Into(view.tagText))
@@ -179,7 +179,7 @@ void BuildGuildDetails(SceneObject& root)
                 .Background(Theme::Card)
                 .Padding(Theme::Gap)
                 .Gap(Theme::SmallGap);
-        const Piece viewActions =
+        const Element viewActions =
             Column(Row(ActionButton(Theme::Blue, Texts::Applications)
                            .Named("ApplicationsButton")
                            .Into(view.applicationsButton),
@@ -195,18 +195,18 @@ void BuildGuildDetails(SceneObject& root)
                 .Named("ViewActions")
                 .Gap(Theme::SmallGap)
                 .Into(view.viewActionsGroup);
-        const Piece editActions = Row(SecondaryButton(Texts::Cancel).Named("CancelButton").Into(view.cancelButton),
-                                      BuyButton(Texts::Save).Named("SaveButton").Into(view.saveButton))
-                                      .Named("EditActions")
-                                      .Gap(Theme::Gap)
-                                      .Into(view.editActionsGroup);
+        const Element editActions = Row(SecondaryButton(Texts::Cancel).Named("CancelButton").Into(view.cancelButton),
+                                        BuyButton(Texts::Save).Named("SaveButton").Into(view.saveButton))
+                                        .Named("EditActions")
+                                        .Gap(Theme::Gap)
+                                        .Into(view.editActionsGroup);
         return Column(Title(Texts::DetailsHeadline), CloseButton().Into(view.closeButton), info, viewActions,
                       editActions);
     });
     popup.stickerListEntry = MakeTemplate("GuildDetailsSticker", StickerRow());
 }
 
-Piece MemberRow()
+Element MemberRow()
 {
     return Widget<GuildMemberListEntry>([](GuildMemberListEntry& row) {
         const auto small = [](SpritePtr icon, Color color, std::string name) {
@@ -244,7 +244,7 @@ void BuildGuildMembers(SceneObject& root)
     popup.listEntryTemplate = MakeTemplate("GuildMemberRow", MemberRow());
 }
 
-Piece NoticeRow()
+Element NoticeRow()
 {
     return Widget<GuildMessageListEntry>([](GuildMessageListEntry& row) {
         return ListRow(
@@ -274,7 +274,7 @@ void BuildGuildMessages(SceneObject& root)
     popup.listEntryTemplate = MakeTemplate("GuildNoticeRow", NoticeRow());
 }
 
-Piece RankingRow()
+Element RankingRow()
 {
     return Widget<RankingListEntry>([](RankingListEntry& row) {
         return ListRow(Label().Named("Rank").Width(110).Into(row.rank),

@@ -1,6 +1,6 @@
 #include "content/views/HintViews.h"
 
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/animation/UiAnimated.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr float DescriptionText = 36;
 
-Piece TooltipPanel(const Piece& content)
+Element TooltipPanel(const Element& content)
 {
     // Any wider, and there are fingers beside which it fits nowhere.
     constexpr float Width = 620;
@@ -35,12 +35,12 @@ Piece TooltipPanel(const Piece& content)
         .PassThrough();
 }
 
-Piece TooltipHeadline()
+Element TooltipHeadline()
 {
     return Label().Named("Headline").TextColor(Theme::Gold).Align(Anchor::Left).Grow();
 }
 
-Piece TooltipText()
+Element TooltipText()
 {
     return Paragraph().Named("Description").FontSize(DescriptionText).TextColor(Theme::White).Align(Anchor::Left);
 }
@@ -89,7 +89,7 @@ void BuildToast(SceneObject& root)
                                    .Align(Anchor::Left)
                                    .Into(view.descriptionText))
                             .Gap(0),
-                        Clickable(Piece("Open").Fill().Touchable()).Into(view.quickJumpButton))
+                        Clickable(Element("Open").Fill().Touchable()).Into(view.quickJumpButton))
                         .Named("Card")
                         .Background(Theme::Plate)
                         .Padding(24, 22, 28, 30)

@@ -1,7 +1,7 @@
 #include "content/views/LoadingViews.h"
 
 #include "content/theme/ClipAnimation.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/views/TitleScenery.h"
 #include "engine/animation/UiAnimated.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +63,7 @@ void BuildSwitchScreen(SceneObject& root)
                         .Fill()
                         .Opacity(0)
                         .Into(cover),
-                    Piece("ClickArea").Fill().With<UiClickArea>().Into(view.uiClickArea));
+                    Element("ClickArea").Fill().With<UiClickArea>().Into(view.uiClickArea));
     });
 
     auto& animation = root.AddComponent<ClipAnimation>();

@@ -1,7 +1,7 @@
 #include "content/views/LootViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +25,7 @@ using namespace Game;
 namespace {
 
 /// Plays whenever it is switched on.
-Piece Emitter(SpritePtr sprite, const ParticleSettings& settings)
+Element Emitter(SpritePtr sprite, const ParticleSettings& settings)
 {
     return Node().Pin(Anchor::Center).With<UiParticles>([sprite, settings](UiParticles& particles) {
         particles.sprite = sprite;
@@ -34,7 +34,7 @@ Piece Emitter(SpritePtr sprite, const ParticleSettings& settings)
     });
 }
 
-Piece Sparks(Color color)
+Element Sparks(Color color)
 {
     return Emitter(Shapes::Sparkle(), {.Duration = 0.05f,
                                        .Burst = 8,
@@ -47,7 +47,7 @@ Piece Sparks(Color color)
                                        .EndSize = 0.3f});
 }
 
-Piece Trail(Color color)
+Element Trail(Color color)
 {
     return Emitter(Shapes::Sparkle(), {.Loop = true,
                                        .Space = SimulationSpace::World,
@@ -60,7 +60,7 @@ Piece Trail(Color color)
                                        .EndSize = 0.2f});
 }
 
-Piece FlyItem(Color sparkColor)
+Element FlyItem(Color sparkColor)
 {
     return Widget<LootFeedbackFlyItemView>([sparkColor](auto& item) {
         return Node(Trail(sparkColor).Named("Trail").Hidden().Into(item.particleTrail),
@@ -80,7 +80,7 @@ Piece FlyItem(Color sparkColor)
 }
 
 /// A fountain of money.
-Piece Burst(SpritePtr sprite)
+Element Burst(SpritePtr sprite)
 {
     return Emitter(std::move(sprite), {.Duration = 0.05f,
                                        .Burst = 7,
@@ -116,7 +116,7 @@ void BuildLootFeedback(SceneObject& root)
 
 void BuildBlimps(SceneObject& root)
 {
-    const Piece blimp = Widget<BlimpNotificationView>([](auto& view) {
+    const Element blimp = Widget<BlimpNotificationView>([](auto& view) {
         // It floats over anything, so its letters need a heavier edge than a label on a panel.
         const auto heavyEdge = [](Text& text) {
             FontMaterial material = Theme::Outline();

@@ -1,7 +1,7 @@
 #include "content/views/Lootbox.h"
 
 #include "content/sounds/Sounds.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/views/ChestGraphics.h"
 #include "content/views/Confetti.h"
 #include "engine/animation/Animator.h"
@@ -122,7 +122,7 @@ void AddStates(Animator& animator, const Parts& box)
     animator.AddState(Leave(box)).When(If::Trigger(LootboxView::SkipToEndTrigger));
 }
 
-Piece Counter(LootboxView& view)
+Element Counter(LootboxView& view)
 {
     return Icon(Shapes::Disc(48), 96)
         .Named("Counter")
@@ -132,7 +132,7 @@ Piece Counter(LootboxView& view)
             Label().FontSize(56).Outlined(Theme::Deepened(Theme::Red, 1)).Fill().Into(view.remainingRewardCounterText));
 }
 
-Piece Hint(std::string_view key)
+Element Hint(std::string_view key)
 {
     return OutlinedLabel(key).Named("Hint").FontSize(Theme::HeadingText).Pin(Anchor::Center, {0, -820}).Pulsing();
 }
@@ -160,9 +160,9 @@ void BuildLootbox(SceneObject& root, Artwork::ChestKind kind)
 
 } // namespace
 
-Piece Lootbox(Artwork::ChestKind kind)
+Element Lootbox(Artwork::ChestKind kind)
 {
-    return Piece("Lootbox").Pin(Anchor::Center).Do([kind](SceneObject& root) { BuildLootbox(root, kind); });
+    return Element("Lootbox").Pin(Anchor::Center).Do([kind](SceneObject& root) { BuildLootbox(root, kind); });
 }
 
 } // namespace Zavrinto::Content

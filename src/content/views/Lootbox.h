@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
@@ -10,6 +10,6 @@ inline constexpr float LootboxCardHeight = 340;
 
 /// A Game::LootboxView for a whole screen: a chest that drops in, tosses its lid at each tap and says
 /// what the next tap will do.
-Piece Lootbox(Artwork::ChestKind kind);
+Element Lootbox(Artwork::ChestKind kind);
 
 } // namespace Zavrinto::Content

@@ -1,10 +1,10 @@
 #include "content/views/ManagerViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/views/Confetti.h"
-#include "content/views/ManagerPieces.h"
+#include "content/views/ManagerElements.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/features/managers/view/ManagerAutomatePopupPresenter.h"
 #include "game/features/managers/view/ManagerBuffView.h"
@@ -34,7 +34,7 @@ constexpr float TopBarRoom = 240;
 constexpr float BottomBarRoom = 210;
 
 /// A label for the name of the profile that was built before it.
-Piece NameOf(Handle<ManagerProfileView>& profile, const Piece& label)
+Element NameOf(Handle<ManagerProfileView>& profile, const Element& label)
 {
     return label.Edit<Text>([&profile](Text& name) { profile->nameText = &name; });
 }
@@ -73,9 +73,9 @@ void BuildUnlocked(SceneObject& root)
     SetOnStage(root);
 }
 
-Piece UpgradeButton(ManagerUpgradePopupPresenter& view)
+Element UpgradeButton(ManagerUpgradePopupPresenter& view)
 {
-    const Piece cards = Widget<ManagerUpgradeButtonCardView>([](auto& price) {
+    const Element cards = Widget<ManagerUpgradeButtonCardView>([](auto& price) {
         return Pill(Icon(64).Into(price.resourceImage), OutlinedLabel().Into(price.cardAmountText))
             .Named("Cards")
             .Padding(18, 4, 24, 4);

@@ -1,6 +1,6 @@
 #include "content/views/OptionsViews.h"
 
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,7 +25,7 @@ namespace {
 namespace Texts = LocaKeys::Base::OptionsPopup;
 
 /// One of the four quality levels; a chosen level stays on until another is chosen.
-Piece QualityToggle(std::string_view key)
+Element QualityToggle(std::string_view key)
 {
     return Widget<ToggleButton>([key = std::string(key)](ToggleButton& toggle) {
         toggle.canBeToggledOff = false;
@@ -40,22 +40,22 @@ Piece QualityToggle(std::string_view key)
     });
 }
 
-Piece SwitchRow(std::string_view key, Handle<ToggleButton>& toggle)
+Element SwitchRow(std::string_view key, Handle<ToggleButton>& toggle)
 {
     return Row(Label(key).Align(Anchor::Left).Grow(), Switch().Into(toggle)).Gap(Theme::Gap).Grow();
 }
 
-Piece Section(std::string_view key, const std::same_as<Piece> auto&... children)
+Element Section(std::string_view key, const std::same_as<Element> auto&... children)
 {
     return Well(Heading(key).Align(Anchor::Left), children...);
 }
 
-Piece LinkButton(std::string_view key)
+Element LinkButton(std::string_view key)
 {
     return SecondaryButton(key).EqualWidth();
 }
 
-Piece ListEntry()
+Element ListEntry()
 {
     return Widget<SimpleTextListEntry>([](SimpleTextListEntry& entry) {
         return Caption().Verbatim().Align(Anchor::Left).Wrapped().Grow().Into(entry.Text);
@@ -65,19 +65,19 @@ Piece ListEntry()
 void BuildOptions(SceneObject& root)
 {
     auto& popup = Dialog<OptionsPopupPresenter>(root, [](auto& view) {
-        const Piece quality = Section(Texts::GraphicsHeadline,
-                                      Row(QualityToggle(Texts::Low).Named("QualityLow").Into(view.ToggleLow),
-                                          QualityToggle(Texts::Medium).Named("QualityMid").Into(view.ToggleMid),
-                                          QualityToggle(Texts::High).Named("QualityHigh").Into(view.ToggleHigh),
-                                          QualityToggle(Texts::Ultra).Named("QualityUltra").Into(view.ToggleUltra))
-                                          .Gap(Theme::SmallGap)
-                                          .Grow())
-                                  .Named("Graphics");
-        const Piece sound =
+        const Element quality = Section(Texts::GraphicsHeadline,
+                                        Row(QualityToggle(Texts::Low).Named("QualityLow").Into(view.ToggleLow),
+                                            QualityToggle(Texts::Medium).Named("QualityMid").Into(view.ToggleMid),
+                                            QualityToggle(Texts::High).Named("QualityHigh").Into(view.ToggleHigh),
+                                            QualityToggle(Texts::Ultra).Named("QualityUltra").Into(view.ToggleUltra))
+                                            .Gap(Theme::SmallGap)
+                                            .Grow())
+                                    .Named("Graphics");
+        const Element sound =
             Section(Texts::SoundHeadline, SwitchRow(Texts::Music, view.MusicToggleButton).Named("Music"),
                     SwitchRow(Texts::SoundEffects, view.SfxToggleButton).Named("Effects"))
                 .Named("Sound");
-        const Piece links =
+        const Element links =
             Column(
                 PrimaryButton("Base.LanguagePopup.Headline").Named("Language").Grow().Into(view.LanguageSelectButton),
                 Row(LinkButton(Texts::Support).Named("Support").Into(view.SupportButton),
@@ -91,7 +91,7 @@ void BuildOptions(SceneObject& root)
                 .Named("Links")
                 .Gap(Theme::Gap)
                 .Grow();
-        const Piece account =
+        const Element account =
             Well(Paragraph().Verbatim().Named("ConnectStatus").FontSize(36).Into(view.ConnectStatusText),
                  Paragraph().Verbatim().Named("SocialId").FontSize(36).Into(view.SocialId),
                  Stack(BuyButton(Texts::SocialConnect).Named("Connect").MinWidth(480).Into(view.SocialConnectButton),
@@ -101,22 +101,22 @@ void BuildOptions(SceneObject& root)
                            .Into(view.SocialDisconnectButton)),
                  Paragraph().Verbatim().Named("PlayerIdAndVersion").FontSize(36).Into(view.PlayerIdAndVersionText))
                 .Named("Account");
-        const Piece diagnostics = Well(Heading("Base.OptionsPopup.FeatureFlags").Align(Anchor::Left),
-                                       Column().Named("FeatureFlags").Gap(4).Grow().Into(view.FeatureFlagsListRoot),
-                                       Column(Heading("Base.OptionsPopup.AbTests").Align(Anchor::Left),
-                                              Column().Named("AbCohorts").Gap(4).Grow().Into(view.AbCohortListRoot))
-                                           .Named("AbCohortSection")
-                                           .Gap(Theme::SmallGap)
-                                           .Grow()
-                                           .Into(view.AbCohortRoot))
-                                      .Named("Diagnostics");
+        const Element diagnostics = Well(Heading("Base.OptionsPopup.FeatureFlags").Align(Anchor::Left),
+                                         Column().Named("FeatureFlags").Gap(4).Grow().Into(view.FeatureFlagsListRoot),
+                                         Column(Heading("Base.OptionsPopup.AbTests").Align(Anchor::Left),
+                                                Column().Named("AbCohorts").Gap(4).Grow().Into(view.AbCohortListRoot))
+                                             .Named("AbCohortSection")
+                                             .Gap(Theme::SmallGap)
+                                             .Grow()
+                                             .Into(view.AbCohortRoot))
+                                        .Named("Diagnostics");
         return Column(Title(Texts::Headline), CloseButton().Into(view.closeButton),
                       ScrollList(Column(quality, sound, links, account, diagnostics).Gap(Theme::Gap)).Height(1340));
     });
     popup.SimpleTextListEntry = MakeTemplate("OptionsListEntry", ListEntry());
 }
 
-Piece LanguageRow()
+Element LanguageRow()
 {
     return Widget<LanguageListItemView>([](LanguageListItemView& row) {
         return ListRow(Icon(96).Named("Flag").Into(row.LanguageIconImage),

@@ -1,7 +1,7 @@
 #include "content/views/PlayerLevelViews.h"
 
-#include "content/theme/Pieces.h"
-#include "content/views/CityPieces.h"
+#include "content/theme/Elements.h"
+#include "content/views/CityElements.h"
 #include "content/views/RewardCards.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/controls/Slider.h"

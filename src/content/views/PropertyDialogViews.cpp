@@ -1,9 +1,9 @@
 #include "content/views/PropertyDialogViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
-#include "content/views/CityPieces.h"
+#include "content/views/CityElements.h"
 #include "engine/ui/RawImage.h"
 #include "game/features/property/view/BuyPropertyPopupPresenter.h"
 #include "game/features/structure/view/BuyHouseStructurePopupPresenter.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr float PictureSize = 360;
 constexpr int PreviewCount = 3;
 
-Piece Counter(SpritePtr icon, const Piece& count)
+Element Counter(SpritePtr icon, const Element& count)
 {
     return Row(Icon(std::move(icon), 72), count).Gap(Theme::SmallGap);
 }
@@ -38,8 +38,8 @@ void BuildBuyProperty(SceneObject& root)
 {
     namespace Texts = Keys::PropertyBuyPopup;
     Dialog<BuyPropertyPopupPresenter>(root, [](auto& view) {
-        const Piece structures = Counter(Emoji("🏠"), Heading().Named("Structures").Into(view.structureCountText));
-        const Piece keyItems = Counter(Emoji("🌟"), Heading().Named("KeyItems").Into(view.keyItemsCountText));
+        const Element structures = Counter(Emoji("🏠"), Heading().Named("Structures").Into(view.structureCountText));
+        const Element keyItems = Counter(Emoji("🌟"), Heading().Named("KeyItems").Into(view.keyItemsCountText));
         return Column(Title(Texts::Headline), CloseButton().Into(view.closeButton),
                       Showcase(Icon(PictureSize).Into(view.propertyImage)),
                       Column(FactRow(Texts::StructureLabel, structures), FactRow(Texts::KeyItemsLabel, keyItems))
@@ -51,7 +51,7 @@ void BuildBuyProperty(SceneObject& root)
 }
 
 /// The row is the amount's container, so that nothing is left of it for a structure without an effect.
-Piece StructureEffect()
+Element StructureEffect()
 {
     return Widget<StructureEffectWidget>([](auto& view) {
         return ListRow(Icon(80).Into(view.effectQuarterImage),
@@ -69,11 +69,11 @@ Piece StructureEffect()
     });
 }
 
-Piece UnlockPreviews()
+Element UnlockPreviews()
 {
     return Widget<StructurePreviewWidget>([](auto& view) {
         const auto preview = [&view](int index) {
-            return Piece(fmt::format("Preview{}", index + 1))
+            return Element(fmt::format("Preview{}", index + 1))
                 .With<RawImage>()
                 .Size(230)
                 .Into(view.structurePreviewImage);
@@ -84,7 +84,7 @@ Piece UnlockPreviews()
     });
 }
 
-Piece BuyStructureButton()
+Element BuyStructureButton()
 {
     return Widget<BuyStructureButtonWidget>([](auto& view) {
         return Stack(OfferButton(Keys::Generic::Build).Into(view.buyButton).Into(view.buyButtonResourceItemView));
@@ -92,10 +92,10 @@ Piece BuyStructureButton()
 }
 
 /// A dialog's column. `extra` is what the structure gives besides influence.
-Piece StructureOffer(const Piece& closeButton, const Piece& extra)
+Element StructureOffer(const Element& closeButton, const Element& extra)
 {
     return Widget<StructureOfferView>([=](auto& view) {
-        const Piece reward = ListRow(
+        const Element reward = ListRow(
             Label().TextColor(Theme::SoftInk).Align(Anchor::Left).Grow().Into(view.rewardHeader),
             Counter(Artwork::Influence(), ResourceAmount().FontSize(Theme::HeadingText).Into(view.rewardAmountWidget)));
         return Column(Title().Into(view.headline), closeButton, Showcase(Icon(PictureSize).Into(view.structureImage)),

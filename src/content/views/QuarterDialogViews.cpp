@@ -2,9 +2,9 @@
 
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
-#include "content/views/CityPieces.h"
+#include "content/views/CityElements.h"
 #include "content/views/Confetti.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/TextEffect.h"
@@ -42,9 +42,9 @@ void BuildWelcomeBack(SceneObject& root)
 {
     namespace Texts = Keys::QuarterEnteredPopup;
     Dialog<QuarterEnteredPopupPresenter>(root, [](auto& view) {
-        const Piece amount =
+        const Element amount =
             OutlinedLabel().Named("Earnings").FontSize(Theme::HeroText).Into(view.productionAmountText);
-        const Piece spinner =
+        const Element spinner =
             Icon(Shapes::Spinner(), 56).Named("Spinner").Spinning(1).Into(view.adButtonLoadingSpinner);
         return Column(
             Title(Texts::Headline),
@@ -66,7 +66,7 @@ void BuildWelcomeBack(SceneObject& root)
 }
 
 /// A star that twinkles beside the reward.
-Piece Twinkle(Vector2 offset, float size, float seconds)
+Element Twinkle(Vector2 offset, float size, float seconds)
 {
     return Icon(Shapes::Sparkle(), size).Colored(Theme::Gold).Pin(Anchor::Center, offset).Pulsing(0.3f, seconds);
 }
@@ -125,7 +125,7 @@ void BuildLevelLocked(SceneObject& root)
     CloseOnScrimTap(root);
 }
 
-Piece WithTownFunds(const Piece& amount)
+Element WithTownFunds(const Element& amount)
 {
     return Row(Icon(Artwork::TownFunds(), 80), amount).Gap(Theme::SmallGap);
 }
@@ -152,7 +152,7 @@ void BuildActiveInfo(SceneObject& root)
 }
 
 /// A row of empty sockets, the middle one the largest. `stars` gets the star that fits each.
-Piece PrestigeStars(std::vector<Handle<Image>>& stars)
+Element PrestigeStars(std::vector<Handle<Image>>& stars)
 {
     const auto socket = [&stars](int index) {
         const float size = index == PrestigeStarCount / 2 ? 220 : 170;
@@ -169,7 +169,7 @@ void BuildPrestigeInfo(SceneObject& root)
 {
     namespace Texts = Keys::RenovateQuarterPopup;
     Dialog<PrestigeQuarterInfoPopupPresenter>(root, [](auto& view) {
-        const Piece multiplier =
+        const Element multiplier =
             Heading().Named("Multiplier").TextColor(Theme::GoodInk).Into(view.cityCurrencyMultiplier);
         return Column(Title(Texts::Header, Theme::Purple), CloseButton().Into(view.closeButton),
                       Showcase(PrestigeStars(view.prestigeLevelStars), 300),
@@ -189,7 +189,7 @@ void BuildPrestigeWelcome(SceneObject& root)
 {
     namespace Texts = Keys::PrestigeQuarterWelcomePopup;
     Dialog<PrestigeQuarterWelcomePopupPresenter>(root, [](auto& view) {
-        const Piece hero = OutlinedLabel().FontSize(Theme::HeroText);
+        const Element hero = OutlinedLabel().FontSize(Theme::HeroText);
         return Column(Title(Texts::Welcome, Theme::Purple),
                       Showcase(Column(OutlinedLabel(Texts::Multiplier).FontSize(Theme::ButtonText),
                                       Row(Icon(Artwork::Cash(), 170), Space(Theme::Gap), hero.Saying("x"),
@@ -202,12 +202,12 @@ void BuildPrestigeWelcome(SceneObject& root)
     root.AddComponent<Modules::AudioEvent>().enableSound = Sounds().Sfx_Reward;
 }
 
-Piece PrestigeRequirements()
+Element PrestigeRequirements()
 {
     return Widget<PrestigeRequirementsView>([](auto& view) {
         view.requirementReachedColor = Theme::GoodInk;
         view.requirementNotReachedColor = Theme::BadInk;
-        const auto line = [](SpritePtr icon, const Piece& label) {
+        const auto line = [](SpritePtr icon, const Element& label) {
             return ListRow(Icon(std::move(icon), 80), label.Align(Anchor::Left).Grow());
         };
         return Well(Label(Keys::PrestigeRequirements::Requirements),
@@ -221,9 +221,9 @@ void BuildPrestigeDetails(SceneObject& root)
 {
     namespace Texts = Keys::PrestigeQuarterDetailsPopup;
     Dialog<PrestigeQuarterDetailsPopupPresenter>(root, [](auto& view) {
-        const Piece change = Row(Heading().Named("Before").Into(view.multiplierBeforeText),
-                                 Icon(Shapes::Arrow(), 48).Colored(Theme::Green).Rotated(-90),
-                                 Heading().Named("After").TextColor(Theme::GoodInk).Into(view.multiplierAfterText));
+        const Element change = Row(Heading().Named("Before").Into(view.multiplierBeforeText),
+                                   Icon(Shapes::Arrow(), 48).Colored(Theme::Green).Rotated(-90),
+                                   Heading().Named("After").TextColor(Theme::GoodInk).Into(view.multiplierAfterText));
         return Column(Title(Texts::Prestiging, Theme::Purple), CloseButton().Into(view.closeButton),
                       Well(Label(Texts::Benefits), FactRow(Keys::PrestigeQuarterWelcomePopup::Multiplier, change)),
                       PrestigeRequirements().Into(view.prestigeRequirementsView),
@@ -233,7 +233,7 @@ void BuildPrestigeDetails(SceneObject& root)
 
 } // namespace
 
-Piece QuarterCategoryTile()
+Element QuarterCategoryTile()
 {
     return Widget<QuarterCategoryView>([](auto& view) {
         const auto look = [&view](Color fill) {
@@ -248,7 +248,7 @@ Piece QuarterCategoryTile()
                 .Gap(0)
                 .Fill();
         };
-        const Piece lock = Stack(Icon(Emoji("🔒"))).Named("Locked").Background(Theme::Flat(Theme::Scrim)).Fill();
+        const Element lock = Stack(Icon(Emoji("🔒"))).Named("Locked").Background(Theme::Flat(Theme::Scrim)).Fill();
         const auto wireLooks = [](ToggleButton& toggle) {
             toggle.toggleOnObject = toggle.Object().Find("On");
             toggle.toggleOffObject = toggle.Object().Find("Off");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
@@ -12,6 +12,6 @@ inline constexpr char PrestigeQuarterDetailsAddress[] = "Ui/PrestigeQuarterDetai
 inline constexpr char ActiveQuarterInfoAddress[] = "Ui/ActiveQuarterInfoPopup";
 
 /// A Game::QuarterCategoryView.
-Piece QuarterCategoryTile();
+Element QuarterCategoryTile();
 
 } // namespace Zavrinto::Content

@@ -2,9 +2,9 @@
 
 #include "content/scenes/WorldScenes.h"
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/PopupAnimation.h"
-#include "content/views/ManagerPieces.h"
+#include "content/views/ManagerElements.h"
 #include "content/views/SlotPanels.h"
 #include "engine/ui/RawImage.h"
 #include "game/design/BuildingSlotEnumExtensions.h"
@@ -47,9 +47,9 @@ void BuildSlot(SelectedQuarterPresenter& screen, int index)
         .Build(slot);
 }
 
-Piece MaxUpgradeToggle()
+Element MaxUpgradeToggle()
 {
-    const auto face = [](Color color, const Piece& label) {
+    const auto face = [](Color color, const Element& label) {
         return Row(Icon(Shapes::Arrow(), 36), label)
             .Background(Theme::Chunky(color))
             .Padding(12, 0, 12, 12)
@@ -58,8 +58,8 @@ Piece MaxUpgradeToggle()
             .PassThrough();
     };
     return Widget<ToggleButton>([face](ToggleButton& button) {
-        const Piece single = face(Theme::Blue, ButtonLabel(Theme::Blue).Saying("x1")).Named("Single");
-        const Piece max =
+        const Element single = face(Theme::Blue, ButtonLabel(Theme::Blue).Saying("x1")).Named("Single");
+        const Element max =
             face(Theme::Orange,
                  ButtonLabel(Theme::Orange, LocaKeys::Base::BuildingProductionOverlay::MaxMilestoneReached))
                 .Named("Max");
@@ -74,7 +74,7 @@ Piece MaxUpgradeToggle()
 void BuildSelectedQuarter(SceneObject& root)
 {
     auto& screen = Bare<SelectedQuarterPresenter>(root, [](SelectedQuarterPresenter& view) {
-        const Piece slots = Node().Named("Slots").Fill().With<SelectedQuarterView>();
+        const Element slots = Node().Named("Slots").Fill().With<SelectedQuarterView>();
         return Node(slots.Into(view.selectedQuarterView).Into(view.rectTransform),
                     Node(MaxUpgradeToggle()
                              .Pin(Anchor::BottomRight, {-Theme::Gap, AboveBottomBar})
@@ -96,12 +96,12 @@ void BuildSelectedQuarter(SceneObject& root)
 void BuildNewBusiness(SceneObject& root)
 {
     Dialog<NewBusinessRewardPopupPresenter>(root, [](NewBusinessRewardPopupPresenter& view) {
-        const Piece picture = Piece("Building")
-                                  .With<RawImage>()
-                                  .Size(800)
-                                  .Pin(Anchor::Center)
-                                  .PassThrough()
-                                  .Into(view.buildingRewardImage);
+        const Element picture = Element("Building")
+                                    .With<RawImage>()
+                                    .Size(800)
+                                    .Pin(Anchor::Center)
+                                    .PassThrough()
+                                    .Into(view.buildingRewardImage);
         return Column(
             Title(LocaKeys::Base::RewardNewBuilding::NewBusiness), CloseButton().Into(view.closeButton),
             Stack(Sunburst(620, Theme::White), picture).Background(Theme::Flat(Theme::Haze)).Height(620).Grow(),
@@ -110,20 +110,20 @@ void BuildNewBusiness(SceneObject& root)
     });
 }
 
-Piece ProductionFigure(SpritePtr icon, std::string_view key, const Piece& value)
+Element ProductionFigure(SpritePtr icon, std::string_view key, const Element& value)
 {
     return Row(Icon(std::move(icon), 56), Caption(key).Align(Anchor::Left).Grow(), value).Gap(Theme::SmallGap).Grow();
 }
 
-Piece BuildingInfoSheet(BuildingInfoPopupPresenter& view)
+Element BuildingInfoSheet(BuildingInfoPopupPresenter& view)
 {
-    const Piece figures = Well(ProductionFigure(Artwork::Cash(), "Base.BuildingInfoPopup.Income",
-                                                Label().Named("Amount").Into(view.productionAmount)),
-                               ProductionFigure(Emoji("⏱️"), "Base.BuildingInfoPopup.Duration",
-                                                Label().Named("Duration").Into(view.productionSpeed)),
-                               ProductionFigure(Emoji("📈"), "Base.BuildingInfoPopup.Rate",
-                                                Label().Named("PerSecond").Into(view.productionPerSecond)));
-    const Piece automate =
+    const Element figures = Well(ProductionFigure(Artwork::Cash(), "Base.BuildingInfoPopup.Income",
+                                                  Label().Named("Amount").Into(view.productionAmount)),
+                                 ProductionFigure(Emoji("⏱️"), "Base.BuildingInfoPopup.Duration",
+                                                  Label().Named("Duration").Into(view.productionSpeed)),
+                                 ProductionFigure(Emoji("📈"), "Base.BuildingInfoPopup.Rate",
+                                                  Label().Named("PerSecond").Into(view.productionPerSecond)));
+    const Element automate =
         BuyButton(LocaKeys::Base::Generic::Automate).Named("AutomateButton").Grow().Into(view.automateButton);
     return Column(CloseButton().Into(view.closeButton),
                   Row(Icon(110).Into(view.buildingIcon), Heading().Named("BuildingName").Into(view.buildingName)),

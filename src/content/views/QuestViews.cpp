@@ -1,7 +1,7 @@
 #include "content/views/QuestViews.h"
 
 #include "content/sounds/Sounds.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/views/HudMetrics.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -30,12 +30,12 @@ constexpr int PrestigeStarCount = 3;
 constexpr std::array QuestSlots{QuestSlotEnum::Slot1, QuestSlotEnum::Slot2, QuestSlotEnum::Slot3};
 
 /// For the corner of a task's icon.
-Piece RenovateMark(float size)
+Element RenovateMark(float size)
 {
     return Icon(Emoji("🖌️"), size).Named("Renovate").Pin(Anchor::BottomRight, {6, -6}).Hidden();
 }
 
-Piece QuestInProgress(QuestTaskDisplay& task)
+Element QuestInProgress(QuestTaskDisplay& task)
 {
     return Node(Icon(84).Pin(Anchor::TopLeft, {10, -16}).Into(task.icon).Add(RenovateMark(42).Into(task.renovateIcon)),
                 Label().Named("Goal").FontSize(Theme::SmallText).Wrapped().Fill(98, 6, 10, 66).Into(task.questGoalText),
@@ -44,7 +44,7 @@ Piece QuestInProgress(QuestTaskDisplay& task)
         .Fill();
 }
 
-Piece QuestCollectable()
+Element QuestCollectable()
 {
     const auto line = [](std::string_view key) { return ButtonLabel(Theme::Green, key).FontSize(44); };
     return Column(Shape({.Fill = Theme::Green, .Lip = Theme::Plate.Lip, .Rim = Theme::Plate.Rim, .Gloss = true}).Fill(),
@@ -55,7 +55,7 @@ Piece QuestCollectable()
         .Hidden();
 }
 
-Piece QuestRow()
+Element QuestRow()
 {
     return Widget<QuestSlotPresenter>([](QuestSlotPresenter& row) {
         return Clickable(
@@ -70,7 +70,7 @@ Piece QuestRow()
     });
 }
 
-Piece QuestRows(QuestsPanelPresenter& view)
+Element QuestRows(QuestsPanelPresenter& view)
 {
     const auto row = [&view](int index) {
         return QuestRow()
@@ -88,7 +88,7 @@ Piece QuestRows(QuestsPanelPresenter& view)
         .Opacity(1);
 }
 
-Piece PrestigeStars(QuestsPanelPresenter& view)
+Element PrestigeStars(QuestsPanelPresenter& view)
 {
     const auto star = [&view](int) {
         return Icon(Emoji("⭐"), 38).With<Core::DesaturateShaderGroup>().Into(view.prestigeStars);
@@ -103,7 +103,7 @@ void AuthorHighlight(AnimationPlayer& player)
             .Track(Animated::Scale(player.Object()), {{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}}));
 }
 
-Piece QuarterHeader(QuestsPanelPresenter& view)
+Element QuarterHeader(QuestsPanelPresenter& view)
 {
     return Row(Icon(96).Named("Picture").Into(view.quarterImage),
                Column(Row(Label().Named("Name").FontSize(38).Align(Anchor::Left).Grow().Into(view.quarterNameText),

@@ -1,7 +1,7 @@
 #include "content/views/RewardCards.h"
 
-#include "content/theme/Pieces.h"
-#include "content/views/ManagerPieces.h"
+#include "content/theme/Elements.h"
+#include "content/views/ManagerElements.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "game/features/chest/view/ManagerCardRewardCardView.h"
 #include "game/features/managers/view/ManagerProfileView.h"
@@ -54,7 +54,7 @@ AnimationClip Flip(std::string name, RewardCardView& card, bool toBack)
     return clip;
 }
 
-Piece BackSide()
+Element BackSide()
 {
     return Shape({.Fill = Theme::Purple, .Lip = 8, .Rim = 8, .Shadow = 14, .Gloss = true})
         .Named("Back")
@@ -63,22 +63,22 @@ Piece BackSide()
              Icon(Shapes::Star(), 130).Colored(Theme::Gold).Pin(Anchor::Center));
 }
 
-Piece Name(RewardCardView& card)
+Element Name(RewardCardView& card)
 {
     return Label().Named("Name").FontSize(34).Into(card.resourceName);
 }
 
 /// The layout places the card, "Motion" reveals it, and "Sides" turns it over.
-Piece CardAround(RewardCardView& card, const Piece& front, float scale, CardReveal reveal)
+Element CardAround(RewardCardView& card, const Element& front, float scale, CardReveal reveal)
 {
-    const Piece paper = Shape({.Fill = Theme::Cream, .Lip = 8, .Rim = 6, .RimColor = Theme::Gold, .Shadow = 14});
-    const Piece sides = Node(paper.Named("Paper").Fill().Into(card.rewardCardBackground),
-                             front.Named("Front").Fill().Into(card.rewardContainer),
-                             BackSide().Hidden().Into(card.rewardCardBackgroundBackwards))
-                            .Named("Sides")
-                            .Fill()
-                            .With<AnimationPlayer>()
-                            .Into(card.animationComponent);
+    const Element paper = Shape({.Fill = Theme::Cream, .Lip = 8, .Rim = 6, .RimColor = Theme::Gold, .Shadow = 14});
+    const Element sides = Node(paper.Named("Paper").Fill().Into(card.rewardCardBackground),
+                               front.Named("Front").Fill().Into(card.rewardContainer),
+                               BackSide().Hidden().Into(card.rewardCardBackgroundBackwards))
+                              .Named("Sides")
+                              .Fill()
+                              .With<AnimationPlayer>()
+                              .Into(card.animationComponent);
     const auto animate = [reveal](SimpleUiAnimation& motion) {
         // A card that moves on to another list stays as it is.
         motion.setOnStart = false;
@@ -89,7 +89,7 @@ Piece CardAround(RewardCardView& card, const Piece& front, float scale, CardReve
         card.flipRewardCardToFrontAnimation = Flip("FlipToFront", card, false);
         card.flipRewardCardToBackAnimation = Flip("FlipToBack", card, true);
     };
-    const Piece motion = Node(sides).Named("Motion").Fill().With<SimpleUiAnimation>(animate).Into(card.uiAnimation);
+    const Element motion = Node(sides).Named("Motion").Fill().With<SimpleUiAnimation>(animate).Into(card.uiAnimation);
     return Node(Node(motion).Size(RewardCardSize.x, RewardCardSize.y).Pin(Anchor::Center).Scaled(scale))
         .Size(RewardCardSize.x * scale, RewardCardSize.y * scale)
         .PassThrough()
@@ -98,10 +98,10 @@ Piece CardAround(RewardCardView& card, const Piece& front, float scale, CardReve
 
 } // namespace
 
-Piece RewardCard(float scale, CardReveal reveal)
+Element RewardCard(float scale, CardReveal reveal)
 {
     return Widget<RewardCardView>([=](RewardCardView& card) {
-        const Piece front =
+        const Element front =
             Node(Shape(Theme::Flat(Theme::Haze, 24))
                      .Size(244, 232)
                      .Pin(Anchor::Top, {0, -18})
@@ -118,19 +118,19 @@ Piece RewardCard(float scale, CardReveal reveal)
     });
 }
 
-Piece ManagerRewardCard(float scale, CardReveal reveal)
+Element ManagerRewardCard(float scale, CardReveal reveal)
 {
     return Widget<ManagerCardRewardCardView>([=](ManagerCardRewardCardView& card) {
         card.countAnimationDuration = 0.7f;
         card.countAnimationOverlap = 0.1f;
         const auto portraitIsTheIcon = [&card](ManagerProfileView& profile) { card.icon = profile.portrait; };
-        const Piece amount =
+        const Element amount =
             Stack(Label().FontSize(38).Outlined(Theme::Deepened(Theme::Green, 1)).Into(card.amountText))
                 .Named("Amount")
                 .Background({.Fill = Theme::Green, .Radius = Theme::FullRadius, .Rim = 4})
                 .Padding(16, 0)
                 .Height(58);
-        const Piece front =
+        const Element front =
             Node(ManagerPortrait(196)
                      .Pin(Anchor::Top, {0, -20})
                      .Into(card.managerProfileView)

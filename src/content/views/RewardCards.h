@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Content {
 
@@ -16,8 +16,8 @@ enum class CardReveal {
 };
 
 /// A Game::RewardCardView, face up.
-Piece RewardCard(float scale = 1, CardReveal reveal = CardReveal::Swells);
+Element RewardCard(float scale = 1, CardReveal reveal = CardReveal::Swells);
 /// A Game::ManagerCardRewardCardView.
-Piece ManagerRewardCard(float scale = 1, CardReveal reveal = CardReveal::Swells);
+Element ManagerRewardCard(float scale = 1, CardReveal reveal = CardReveal::Swells);
 
 } // namespace Zavrinto::Content

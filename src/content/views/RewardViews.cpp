@@ -1,11 +1,11 @@
 #include "content/views/RewardViews.h"
 
 #include "content/sounds/Sounds.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/views/Confetti.h"
 #include "content/views/Lootbox.h"
-#include "content/views/ManagerPieces.h"
+#include "content/views/ManagerElements.h"
 #include "content/views/RewardCards.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/UiAnimated.h"
@@ -32,7 +32,7 @@ namespace {
 
 namespace Keys = LocaKeys::Base;
 
-Piece Lootboxes(RewardUnboxingPresenter& view)
+Element Lootboxes(RewardUnboxingPresenter& view)
 {
     const auto box = [&view](std::string assetId, ChestKind kind) {
         const auto list = [&view, assetId](LootboxView& lootbox) { view.lootBoxViews.push_back({assetId, &lootbox}); };
@@ -46,7 +46,7 @@ Piece Lootboxes(RewardUnboxingPresenter& view)
         .Fill();
 }
 
-Piece Summary()
+Element Summary()
 {
     const auto popIn = [](SceneObject& summary) {
         summary.AddComponent<AnimationPlayer>(
@@ -71,7 +71,7 @@ void BuildUnboxing(SceneObject& root)
                         .Scaled(1.6f)
                         .Into(view.spawnRewardContainer),
                     Summary().Into(view.summaryRewardContainer),
-                    Piece("ClickArea").Fill().Touchable(200).With<Button>().Into(view.clickArea),
+                    Element("ClickArea").Fill().Touchable(200).With<Button>().Into(view.clickArea),
                     ButtonWith(Theme::Blue, ButtonLabel(Theme::Blue, "Base.LootboxUnboxingPopup.Skip").FontSize(38))
                         .Width(270)
                         .Named("Skip")
@@ -95,7 +95,7 @@ void BuildClaim(SceneObject& root)
     });
 }
 
-Piece ChestReward()
+Element ChestReward()
 {
     return Widget<RewardChestFlyItemView>([](RewardChestFlyItemView& item) {
         return Node(Icon(Shapes::Sparkle(), 300)
@@ -116,11 +116,11 @@ Piece ChestReward()
     });
 }
 
-Piece RewardTargets(OpenChestPopupPresenter& view)
+Element RewardTargets(OpenChestPopupPresenter& view)
 {
     static constexpr std::array<Vector2, 5> Places{{{0, 440}, {-250, 330}, {250, 330}, {-380, 40}, {380, 40}}};
     return Node().Named("Targets").Fill().AddEach(Places.size(), [&view](int index) {
-        return Piece("Target").Pin(Anchor::Center, Places[std::size_t(index)]).Into(view.rewardTargets);
+        return Element("Target").Pin(Anchor::Center, Places[std::size_t(index)]).Into(view.rewardTargets);
     });
 }
 
@@ -169,9 +169,9 @@ void BuildOpenChest(SceneObject& root)
                         .With<AnimationPlayer>()
                         .With<UiAnimationHandler>()
                         .Into(view.rewardChestAnimationHandler),
-                    Piece("Chest").Pin(Anchor::Center).With<ChestWidget>().Into(view.chestWidget), RewardTargets(view),
-                    Piece("Rewards").Fill().Into(view.rewardChestFlyItemsRoot),
-                    ScrollRow(Piece("Unlocks").Into(view.unlockItemsRoot))
+                    Element("Chest").Pin(Anchor::Center).With<ChestWidget>().Into(view.chestWidget),
+                    RewardTargets(view), Element("Rewards").Fill().Into(view.rewardChestFlyItemsRoot),
+                    ScrollRow(Element("Unlocks").Into(view.unlockItemsRoot))
                         .Size(1000, 200)
                         .Pin(Anchor::Center, {0, -640})
                         .Hidden()

@@ -1,7 +1,7 @@
 #include "content/views/ShopViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/views/RewardCards.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -37,39 +37,40 @@ constexpr Vector2 ChestRowSize{960, 260};
 constexpr Vector2 OfferSize{300, 470};
 constexpr float OfferCardScale = 0.72f;
 
-Piece ChestRow()
+Element ChestRow()
 {
     return Widget<LootboxShopView>([](LootboxShopView& row) {
-        const Piece claim = BuyButton(Keys::LootboxShop::LootboxClaim).Named("Claim").Into(row.claimButton);
-        const Piece waiting = Row(Icon(Emoji("⏳"), 56),
-                                  Heading().Named("Countdown").Size(230, 64).With<CountdownText>().Into(row.countdown))
-                                  .Gap(Theme::SmallGap)
-                                  .Background(Theme::Pill(Theme::Sand))
-                                  .Padding(24, 16);
-        const Piece content = Row(Icon(200).Named("Chest").Into(row.image),
-                                  Column(Heading().Named("Name").Align(Anchor::Left).Into(row.lootboxLabel),
-                                         Row(IconWithText(64).Named("First").Into(row.previewFirst),
-                                             IconWithText(64).Named("Second").Into(row.previewSecond))
-                                             .Gap(Theme::Gap))
-                                      .Align(Anchor::Left)
-                                      .Gap(Theme::SmallGap)
-                                      .Grow(),
-                                  EitherOr(claim, waiting).Named("ClaimState").Into(row.isClaimableToggle))
-                                  .Named("Content")
-                                  .Background(Theme::Card)
-                                  .Padding(Theme::Gap, Theme::SmallGap)
-                                  .Gap(Theme::Gap)
-                                  .Fill(0, 10, 0, 10);
+        const Element claim = BuyButton(Keys::LootboxShop::LootboxClaim).Named("Claim").Into(row.claimButton);
+        const Element waiting =
+            Row(Icon(Emoji("⏳"), 56),
+                Heading().Named("Countdown").Size(230, 64).With<CountdownText>().Into(row.countdown))
+                .Gap(Theme::SmallGap)
+                .Background(Theme::Pill(Theme::Sand))
+                .Padding(24, 16);
+        const Element content = Row(Icon(200).Named("Chest").Into(row.image),
+                                    Column(Heading().Named("Name").Align(Anchor::Left).Into(row.lootboxLabel),
+                                           Row(IconWithText(64).Named("First").Into(row.previewFirst),
+                                               IconWithText(64).Named("Second").Into(row.previewSecond))
+                                               .Gap(Theme::Gap))
+                                        .Align(Anchor::Left)
+                                        .Gap(Theme::SmallGap)
+                                        .Grow(),
+                                    EitherOr(claim, waiting).Named("ClaimState").Into(row.isClaimableToggle))
+                                    .Named("Content")
+                                    .Background(Theme::Card)
+                                    .Padding(Theme::Gap, Theme::SmallGap)
+                                    .Gap(Theme::Gap)
+                                    .Fill(0, 10, 0, 10);
         return Node(content).Named("ChestRow").Size(ChestRowSize.x, ChestRowSize.y).With<ScrollRectCulledElement>();
     });
 }
 
 /// A gem pack or a store offer: its picture over the card of its reward, and a green price button.
 template <class Row>
-Piece OfferCell(std::string name)
+Element OfferCell(std::string name)
 {
     return Widget<Row>([name](Row& row) {
-        const Piece card = RewardCard(OfferCardScale).Into(row.rewardCardView);
+        const Element card = RewardCard(OfferCardScale).Into(row.rewardCardView);
         return Column(Node(card.Pin(Anchor::Center),
                            Icon(120).Named("OfferImage").Pin(Anchor::TopLeft, {-18, 18}).Into(row.offerImage))
                           .Size(RewardCardSize.x * OfferCardScale, RewardCardSize.y * OfferCardScale),
@@ -80,7 +81,7 @@ Piece OfferCell(std::string name)
     });
 }
 
-Piece Section(std::string_view key, const Piece& content)
+Element Section(std::string_view key, const Element& content)
 {
     return Column(Heading(key).FontSize(Theme::TitleText).Outlined(), content).Gap(Theme::Gap);
 }
@@ -88,9 +89,10 @@ Piece Section(std::string_view key, const Piece& content)
 void BuildLootboxShop(SceneObject& root)
 {
     auto& shop = FullScreen<MockShopPresenter>(root, [](MockShopPresenter& view) {
-        const Piece chests = Column().Named("Chests").Gap(Theme::Gap).Into(view.lootboxContainer);
-        const Piece packs = Grid(3, OfferSize).Named("Gems").Gap(Theme::Gap).Into(view.premiumOffersContrainer);
-        const Piece offers = Grid(3, OfferSize).Named("Offers").Gap(Theme::Gap).Into(view.managerCardsOffersContainer);
+        const Element chests = Column().Named("Chests").Gap(Theme::Gap).Into(view.lootboxContainer);
+        const Element packs = Grid(3, OfferSize).Named("Gems").Gap(Theme::Gap).Into(view.premiumOffersContrainer);
+        const Element offers =
+            Grid(3, OfferSize).Named("Offers").Gap(Theme::Gap).Into(view.managerCardsOffersContainer);
         return Column(Ribbon(Keys::ShopPopup::Headline, Theme::Purple),
                       FadingList(Column(Section(Keys::LootboxShop::HeadlineLootbox, chests),
                                         Section(Keys::ShopPopup::BuyPremiumCurrency, packs),
@@ -108,7 +110,7 @@ void BuildLootboxShop(SceneObject& root)
     shop.managerCardsOfferTemplate = MakeTemplate("ManagerCardsOffer", OfferCell<ShopOfferListItemView>("Offer"));
 }
 
-Piece ProductRow()
+Element ProductRow()
 {
     return Widget<ShopListItemView>([](ShopListItemView& row) {
         return ListRow(Icon(Artwork::Gem(), 96),

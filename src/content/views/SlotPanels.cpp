@@ -1,8 +1,8 @@
 #include "content/views/SlotPanels.h"
 
 #include "content/sprites/Artwork.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Painting.h"
-#include "content/theme/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/UiAnimated.h"
 #include "game/features/building/view/BuildingCollectProductionPresenter.h"
@@ -36,13 +36,13 @@ constexpr Vector2 CollectButtonPosition{100, 138};
 constexpr Vector2 ManagerButtonPosition{318, 6};
 
 /// Has no size: its children are placed around it.
-Piece Point(std::string name, Vector2 position = {0, 0})
+Element Point(std::string name, Vector2 position = {0, 0})
 {
     return Node().Named(std::move(name)).Size(0).Straddle(Anchor::Center, position);
 }
 
 /// The frame that every slot panel has: itself, and its child "Content".
-Piece SlotPanel(BuildingBasePresenter& panel, std::string name, const Piece& content, Vector2 position = {0, 0})
+Element SlotPanel(BuildingBasePresenter& panel, std::string name, const Element& content, Vector2 position = {0, 0})
 {
     panel.fadeDuration = PanelFadeSeconds;
     return Point(std::move(name), position)
@@ -52,7 +52,7 @@ Piece SlotPanel(BuildingBasePresenter& panel, std::string name, const Piece& con
         .Add(content.Named("Content").Hidden().Into(panel.container));
 }
 
-Piece Around(const std::same_as<Piece> auto&... children)
+Element Around(const std::same_as<Element> auto&... children)
 {
     return Point("Content").Add(children...);
 }
@@ -76,16 +76,16 @@ SpritePtr CostPlateSprite(std::string_view name, Color color)
     });
 }
 
-Piece BuildPlate(BuildingConstructPresenter& panel)
+Element BuildPlate(BuildingConstructPresenter& panel)
 {
-    const Piece cost = Row(Icon(Artwork::Cash(), 52), OutlinedLabel().Named("Cost").FontSize(40).Into(panel.costText))
-                           .Named("CostPlate")
-                           .With<Image>([](Image& image) { image.SetRaycastTarget(false); })
-                           .Into(panel.costPlateBackground)
-                           .Padding(14, 0)
-                           .Gap(8)
-                           .Size(CostPlateSize.x, CostPlateSize.y);
-    const Piece plate =
+    const Element cost = Row(Icon(Artwork::Cash(), 52), OutlinedLabel().Named("Cost").FontSize(40).Into(panel.costText))
+                             .Named("CostPlate")
+                             .With<Image>([](Image& image) { image.SetRaycastTarget(false); })
+                             .Into(panel.costPlateBackground)
+                             .Padding(14, 0)
+                             .Gap(8)
+                             .Size(CostPlateSize.x, CostPlateSize.y);
+    const Element plate =
         Column(Icon(132).Straddle(Anchor::Top, {0, 42}).Into(panel.buildingCategory),
                Icon(Emoji("🛠️"), 64).Named("Prestige").Straddle(Anchor::TopRight, {-22, -2}).Into(panel.prestigeIcon),
                OutlinedLabel().Named("Name").FontSize(38).Into(panel.buildText), cost)
@@ -114,17 +114,18 @@ void AnimatePopUp(Animator& animator, const char* flag)
     animator.AddState(AnimationClip("Vanish").Track(scale, {{0, 1.25f}, {0.12f, 0, Ease::InQuad}})).Then("Hidden");
 }
 
-Piece CollectPanel()
+Element CollectPanel()
 {
     return Widget<BuildingCollectProductionPresenter>([](BuildingCollectProductionPresenter& panel) {
         constexpr Theme::SurfaceStyle Style{
             .Fill = Theme::Gold, .Radius = Theme::FullRadius, .Lip = 8, .Rim = 7, .Shadow = 12};
-        const Piece tail = Picture(Shapes::Triangle(), 48, 30).Straddle(Anchor::Center, {0, -68}).Rotated(180);
-        const Piece button = Clickable(Stack(Icon(Artwork::Cash(), 92)).Background(Style).Padding(0, 0, 0, 6).Size(128))
-                                 .Named("Collect")
-                                 .Touchable(44)
-                                 .Straddle(Anchor::Center)
-                                 .Into(panel.collectButton);
+        const Element tail = Picture(Shapes::Triangle(), 48, 30).Straddle(Anchor::Center, {0, -68}).Rotated(180);
+        const Element button =
+            Clickable(Stack(Icon(Artwork::Cash(), 92)).Background(Style).Padding(0, 0, 0, 6).Size(128))
+                .Named("Collect")
+                .Touchable(44)
+                .Straddle(Anchor::Center)
+                .Into(panel.collectButton);
         return SlotPanel(panel, "BuildingIncome", Around(Point("Bg").Add(tail, button).Bobbing(10)),
                          CollectButtonPosition)
             .With<Animator>(
@@ -146,17 +147,17 @@ void AnimateReadiness(Animator& animator)
         .When(If::True("IsSaturated"));
 }
 
-Piece ManagerPanel()
+Element ManagerPanel()
 {
     return Widget<BuildingManagerPresenter>([](BuildingManagerPresenter& panel) {
         constexpr Theme::SurfaceStyle Style{
             .Fill = Theme::Purple, .Radius = Theme::FullRadius, .Lip = 6, .Rim = 5, .Shadow = 8};
-        const Piece card = Icon(76).Touchable(22).Into(panel.managerIcon);
-        const Piece button = Clickable(Stack(card).Background(Style).Padding(0, 0, 0, 4).Size(92))
-                                 .Named("Button")
-                                 .Straddle(Anchor::Center)
-                                 .With<Animator>(AnimateReadiness)
-                                 .Into(panel.automateButton);
+        const Element card = Icon(76).Touchable(22).Into(panel.managerIcon);
+        const Element button = Clickable(Stack(card).Background(Style).Padding(0, 0, 0, 4).Size(92))
+                                   .Named("Button")
+                                   .Straddle(Anchor::Center)
+                                   .With<Animator>(AnimateReadiness)
+                                   .Into(panel.automateButton);
         return SlotPanel(panel, "BuildingAutomation", Around(Point("Bg").Add(button)), ManagerButtonPosition)
             .With<Animator>(
                 [](Animator& animator) { AnimatePopUp(animator, BuildingManagerPresenter::IsActiveParamId); })
@@ -167,7 +168,7 @@ Piece ManagerPanel()
 // The production plate.
 
 /// A bar's fill without its track, so that several can share one.
-Piece BarFill(Color color)
+Element BarFill(Color color)
 {
     return Widget<Slider>([color](Slider& slider) {
         return Shape({.Fill = color, .Radius = Theme::FullRadius, .Gloss = true})
@@ -177,18 +178,18 @@ Piece BarFill(Color color)
     });
 }
 
-Piece BarLabel(std::string_view key = {})
+Element BarLabel(std::string_view key = {})
 {
     return Label(key).FontSize(Theme::SmallText).Outlined(Theme::Ink.Shaded(0.7f));
 }
 
-Piece MilestoneBar(BuildingProductionPresenter& panel)
+Element MilestoneBar(BuildingProductionPresenter& panel)
 {
-    const Piece reachable = Shape(Theme::Pill(Theme::Gold)).Named("MilestoneReachable").Fill(-5).Pulsing(1.1f, 0.6f);
-    const Piece maxed = Stack(BarLabel(LocaKeys::Base::BuildingProductionOverlay::MaxMilestoneReached))
-                            .Named("MaxLevel")
-                            .Background({.Fill = Theme::Orange, .Radius = Theme::FullRadius, .Gloss = true})
-                            .PassThrough();
+    const Element reachable = Shape(Theme::Pill(Theme::Gold)).Named("MilestoneReachable").Fill(-5).Pulsing(1.1f, 0.6f);
+    const Element maxed = Stack(BarLabel(LocaKeys::Base::BuildingProductionOverlay::MaxMilestoneReached))
+                              .Named("MaxLevel")
+                              .Background({.Fill = Theme::Orange, .Radius = Theme::FullRadius, .Gloss = true})
+                              .PassThrough();
     return Node(reachable.Hidden().Into(panel.milestoneReachableAnimation), Shape(Theme::Track).Fill(),
                 BarFill(Theme::Green).Named("Preview").Into(panel.buildingLevelPreviewProgressBar),
                 BarFill(Theme::Blue).Named("Milestone").Into(panel.buildingLevelMilestoneProgressBar),
@@ -198,20 +199,20 @@ Piece MilestoneBar(BuildingProductionPresenter& panel)
         .Size(104, 42);
 }
 
-Piece InfoColumn(BuildingProductionPresenter& panel)
+Element InfoColumn(BuildingProductionPresenter& panel)
 {
-    const Piece hint = Stack(Icon(Shapes::Info(), 20))
-                           .Background({.Fill = Theme::Blue, .Radius = Theme::FullRadius, .Rim = 3})
-                           .Size(36)
-                           .Pin(Anchor::TopLeft, {-8, 6})
-                           .PassThrough();
+    const Element hint = Stack(Icon(Shapes::Info(), 20))
+                             .Background({.Fill = Theme::Blue, .Radius = Theme::FullRadius, .Rim = 3})
+                             .Size(36)
+                             .Pin(Anchor::TopLeft, {-8, 6})
+                             .PassThrough();
     return Clickable(Column(Icon(80).Into(panel.buildingIcon), MilestoneBar(panel), hint).Gap(0))
         .Named("BtnInfo")
         .Touchable(8)
         .Into(panel.buildingInfoButton);
 }
 
-Piece CycleBar(BuildingProductionPresenter& panel)
+Element CycleBar(BuildingProductionPresenter& panel)
 {
     const auto animate = [](BuildingIdleCycleAnimationView& view) {
         Graphic& flash = *view.Object().Find("Flash")->GetComponent<Graphic>();
@@ -220,9 +221,9 @@ Piece CycleBar(BuildingProductionPresenter& panel)
                                           .Track(Animated::Alpha(flash), {{0, 0.75f}, {0.3f, 0}})
                                           .Track(Animated::Scale(view.Object()), {{0, 1}, {0.08f, 1.07f}, {0.3f, 1}});
     };
-    const Piece income = Row(Icon(Artwork::Cash(), 40), BarLabel().Named("Income").Into(panel.productionPerCycle))
-                             .Padding(8, 0, 10, 2)
-                             .Gap(6);
+    const Element income = Row(Icon(Artwork::Cash(), 40), BarLabel().Named("Income").Into(panel.productionPerCycle))
+                               .Padding(8, 0, 10, 2)
+                               .Gap(6);
     return Widget<EndlessProgressBar>([=](EndlessProgressBar& bar) {
                return Shape(Theme::Track)
                    .Add(BarFill(Theme::Orange).Into(bar.slider),
@@ -236,16 +237,16 @@ Piece CycleBar(BuildingProductionPresenter& panel)
         .Into(panel.buildingIdleCycleAnimationView);
 }
 
-Piece UpgradeButton(BuildingProductionPresenter& panel)
+Element UpgradeButton(BuildingProductionPresenter& panel)
 {
-    const Piece cost = ButtonLabel(Theme::Green).Named("Cost").FontSize(38).Into(panel.upgradeButtonText);
-    const Piece levels = Stack(BarLabel().Named("Levels").Outlined(Theme::Navy).Into(panel.upgradeLevelsText))
-                             .Background({.Fill = Theme::Blue, .Radius = Theme::FullRadius, .Rim = 3})
-                             .Padding(12, 0, 12, 2)
-                             .Height(44)
-                             .Straddle(Anchor::BottomRight, {-24, -2})
-                             .PassThrough();
-    const Piece button =
+    const Element cost = ButtonLabel(Theme::Green).Named("Cost").FontSize(38).Into(panel.upgradeButtonText);
+    const Element levels = Stack(BarLabel().Named("Levels").Outlined(Theme::Navy).Into(panel.upgradeLevelsText))
+                               .Background({.Fill = Theme::Blue, .Radius = Theme::FullRadius, .Rim = 3})
+                               .Padding(12, 0, 12, 2)
+                               .Height(44)
+                               .Straddle(Anchor::BottomRight, {-24, -2})
+                               .PassThrough();
+    const Element button =
         Clickable(Row(Icon(Shapes::Arrow(), 32), cost, levels).Background(Theme::Chunky(Theme::Green, 24)))
             .Named("Button")
             .Padding(10, 0, 12, 12)
@@ -255,7 +256,7 @@ Piece UpgradeButton(BuildingProductionPresenter& panel)
     return Node(button.Fill()).Named("BtnUpgrade").Height(74).Grow().Opacity(1);
 }
 
-Piece ProductionPlate(BuildingProductionPresenter& panel)
+Element ProductionPlate(BuildingProductionPresenter& panel)
 {
     // The upgrade button is a child of the plate itself, where quest hints and tutorials look for it. The info
     // button comes last, so that the upgrade button's margin does not reach over it.
@@ -285,10 +286,10 @@ void AnimateMilestone(BuildingMilestoneReachedAnimationView& view)
         &view.Object().AddComponent<AnimationPlayer>(AnimationClip("Rest").Hide(burst).EventAtEnd(finished));
 }
 
-Piece MilestoneBurst()
+Element MilestoneBurst()
 {
     return Widget<BuildingMilestoneReachedAnimationView>([](BuildingMilestoneReachedAnimationView& view) {
-        const Piece burst = Point("Burst").Add(
+        const Element burst = Point("Burst").Add(
             Sunburst(400), Icon(Shapes::Star(), 230).Colored(Theme::Orange).Straddle(Anchor::Center, {0, 8}),
             Label()
                 .Named("Factor")
@@ -305,7 +306,7 @@ Piece MilestoneBurst()
 
 // The manager's appearances.
 
-Piece Banner(std::string name, Color color, const Piece& content)
+Element Banner(std::string name, Color color, const Element& content)
 {
     return Stack(content)
         .Named(std::move(name))
@@ -314,17 +315,17 @@ Piece Banner(std::string name, Color color, const Piece& content)
         .PassThrough();
 }
 
-Piece ManagerStage(ManagerUpgradedAnimationView& view)
+Element ManagerStage(ManagerUpgradedAnimationView& view)
 {
     namespace Keys = LocaKeys::Base::BuildingUpgradePanel;
-    const Piece portrait = Stack(Icon(190).Into(view.managerIcon))
-                               .Background({.Fill = Theme::Sky, .Radius = Theme::FullRadius, .Rim = 10, .Shadow = 16})
-                               .Size(240)
-                               .Straddle(Anchor::Center);
-    const Piece count = Widget<ValueCountAnimationView>([](ValueCountAnimationView& number) {
+    const Element portrait = Stack(Icon(190).Into(view.managerIcon))
+                                 .Background({.Fill = Theme::Sky, .Radius = Theme::FullRadius, .Rim = 10, .Shadow = 16})
+                                 .Size(240)
+                                 .Straddle(Anchor::Center);
+    const Element count = Widget<ValueCountAnimationView>([](ValueCountAnimationView& number) {
         return OutlinedLabel().Named("BuffValue").FontSize(Theme::TitleText).Into(number.valueText);
     });
-    const Piece buff =
+    const Element buff =
         Column(
             Row(Icon(72).Into(view.buffTypeImage), count.Into(view.buffValueCountAnimationView)).Gap(Theme::SmallGap),
             OutlinedLabel(Keys::PermanentUpgrade).FontSize(Theme::SmallText))
@@ -337,9 +338,9 @@ Piece ManagerStage(ManagerUpgradedAnimationView& view)
 }
 
 /// Gives the object a player and a handler, and hides it until that plays something.
-Piece Handled(const Piece& piece)
+Element Handled(const Element& element)
 {
-    return piece.Hidden().With<ManagerAnimationHandler>([](ManagerAnimationHandler& handler) {
+    return element.Hidden().With<ManagerAnimationHandler>([](ManagerAnimationHandler& handler) {
         handler.animationComponent = &handler.Object().AddComponent<AnimationPlayer>();
     });
 }
@@ -378,7 +379,7 @@ void AnimateManager(ManagerUpgradedAnimationView& view)
 
 } // namespace
 
-Piece BuildPanel()
+Element BuildPanel()
 {
     return Widget<BuildingConstructPresenter>([](BuildingConstructPresenter& panel) {
         panel.plateBuildSprite = PlateSprite("BuildPlate", Theme::Green);
@@ -389,7 +390,7 @@ Piece BuildPanel()
     });
 }
 
-Piece ProductionPanel()
+Element ProductionPanel()
 {
     return Widget<BuildingProductionPresenter>([](BuildingProductionPresenter& panel) {
         return SlotPanel(panel, "BuildingUpgradePanel",
@@ -399,13 +400,13 @@ Piece ProductionPanel()
     });
 }
 
-Piece ManagerAnimationPanel(BuildingProductionPresenter& production)
+Element ManagerAnimationPanel(BuildingProductionPresenter& production)
 {
-    const Piece animations = Widget<ManagerUpgradedAnimationView>([&production](ManagerUpgradedAnimationView& view) {
+    const Element animations = Widget<ManagerUpgradedAnimationView>([&production](ManagerUpgradedAnimationView& view) {
         view.incomeObject = production.buildingCollectProductionPresenter.Get();
         view.automationObject = production.buildingManagerPresenter.Get();
         // The buff lands on the income that it has raised.
-        const Piece change =
+        const Element change =
             Point("Change").Add(Sunburst(260), Icon(110).Straddle(Anchor::Center).Into(view.changeIcon));
         Handled(change).Into(view.panelAnimation).Build(production.endlessProgressBar->Object());
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 namespace Zavrinto::Game {
 class BuildingProductionPresenter;
@@ -12,10 +12,10 @@ namespace Zavrinto::Content {
 // tutorials find their buttons by path.
 
 /// Around the middle of an empty plot.
-Piece BuildPanel();
+Element BuildPanel();
 /// Hangs from the plot's left corner, with the collect and manager buttons above it.
-Piece ProductionPanel();
+Element ProductionPanel();
 /// At the plot's far corner: the manager's appearances, during which the buttons of `production` make way.
-Piece ManagerAnimationPanel(Game::BuildingProductionPresenter& production);
+Element ManagerAnimationPanel(Game::BuildingProductionPresenter& production);
 
 } // namespace Zavrinto::Content

@@ -1,7 +1,7 @@
 #include "content/views/SurveyViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/ui/Text.h"
 #include "game/features/survey/view/SurveyPopupPresenter.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"

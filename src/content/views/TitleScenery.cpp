@@ -27,14 +27,14 @@ SpritePtr CloudSprite()
     });
 }
 
-Piece Hill(Color color, Vector2 size, Vector2 place)
+Element Hill(Color color, Vector2 size, Vector2 place)
 {
     const SpritePtr dome = SharedSprite(
         "Hill", {640, 320}, [](Painting& painting) { painting.Fill(Figure::Circle({50, 0}, 49), Theme::White); });
     return Picture(dome, size.x, size.y).Named("Hill").Colored(color).Pin(Anchor::Bottom, place);
 }
 
-Piece Tree(float size)
+Element Tree(float size)
 {
     const auto crown = [](Color color, float side) { return Icon(Shapes::Disc(), side).Colored(color); };
     return Node(Shape(Theme::Flat(Theme::SoftInk, 6)).Size(size * 0.16f, size * 0.6f).Pin(Anchor::Bottom),
@@ -44,7 +44,7 @@ Piece Tree(float size)
         .Size(size, size * 1.4f);
 }
 
-Piece Street()
+Element Street()
 {
     const auto dash = [](int) { return Shape(Theme::Pill(Theme::White)).Size(84, 12); };
     return Node(Backdrop(Grass, Leaves),
@@ -58,7 +58,7 @@ Piece Street()
         .DockBottom();
 }
 
-Piece Town()
+Element Town()
 {
     return Row(Tree(130), House(Color::Hex(0xFFB5A0), Theme::Teal, 2), House(Color::Hex(0xFFE08A), Theme::Red, 3),
                House(Theme::Cream, Theme::Blue.Shaded(0.85f), 4), House(Color::Hex(0xCDB4F6), Theme::Orange, 2),
@@ -69,7 +69,7 @@ Piece Town()
         .Pin(Anchor::Bottom, {0, StreetLevel - 8});
 }
 
-Piece Logo()
+Element Logo()
 {
     return Column(Label().Saying("Brimvale").FontSize(200).Outlined(Theme::Ink).TextColor(Theme::Gold),
                   Ribbon({}, Theme::Red).Saying("TOWN").FontSize(84).MinWidth(420))
@@ -79,7 +79,7 @@ Piece Logo()
 
 } // namespace
 
-Piece TitleScenery()
+Element TitleScenery()
 {
     return Node(Backdrop(Theme::Sky.Shaded(0.92f), Theme::Haze).Fill(0, 0, 0, StreetLevel),
                 Node(Sunburst(1100, Theme::White.WithAlpha(0.55f))).Pin(Anchor::Top, {0, -440}),
@@ -93,15 +93,15 @@ Piece TitleScenery()
         .Fill();
 }
 
-Piece Cloud(float width)
+Element Cloud(float width)
 {
     return Picture(CloudSprite(), width, width / 2).Named("Cloud");
 }
 
-Piece House(Color walls, Color roof, int floors)
+Element House(Color walls, Color roof, int floors)
 {
-    const Piece window = Shape({.Fill = Glass, .Radius = 12, .Rim = 6}).Size(50, 58);
-    const Piece door = Shape({.Fill = roof.Shaded(0.8f), .Radius = 12}).Size(50, 82);
+    const Element window = Shape({.Fill = Glass, .Radius = 12, .Rim = 6}).Size(50, 58);
+    const Element door = Shape({.Fill = roof.Shaded(0.8f), .Radius = 12}).Size(50, 82);
     const auto floor = [&](int fromTop) {
         return fromTop + 1 < floors ? Row(window, window).Gap(20) : Row(window, door).Gap(20).Align(Anchor::Top);
     };

@@ -1,7 +1,7 @@
 #include "content/views/TopBarViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "content/views/AdViews.h"
 #include "content/views/HudMetrics.h"
@@ -29,7 +29,7 @@ constexpr Theme::SurfaceStyle CounterStyle{
     .Fill = Theme::Navy, .Radius = Theme::FullRadius, .Rim = 4, .RimColor = Theme::Cream, .Shadow = 10};
 
 /// An icon that loot flies to, and that wobbles when it lands.
-Piece AsLootTarget(const Piece& icon, Handle<LootFeedbackRegistrationComponent>& registration)
+Element AsLootTarget(const Element& icon, Handle<LootFeedbackRegistrationComponent>& registration)
 {
     const auto aimAtItself = [](LootFeedbackRegistrationComponent& target) {
         target.lootFeedbackTarget = &target.Object();
@@ -40,7 +40,7 @@ Piece AsLootTarget(const Piece& icon, Handle<LootFeedbackRegistrationComponent>&
 }
 
 /// The plus has no room to be large, so it is hit well beyond what shows.
-Piece ShopButton()
+Element ShopButton()
 {
     return Clickable(Stack(Icon(Shapes::Plus(), 30))
                          .Background({.Fill = Theme::Green, .Radius = Theme::FullRadius, .Lip = 5, .Gloss = true})
@@ -50,7 +50,7 @@ Piece ShopButton()
         .Touchable(30);
 }
 
-Piece Currency(TopInterfacePanelPresenter::Counter& counter)
+Element Currency(TopInterfacePanelPresenter::Counter& counter)
 {
     return Row(Label().Named("Amount").FontSize(40).TextColor(Theme::White).Grow().Into(counter.amountText),
                AsLootTarget(ResourceIcon(84).Straddle(Anchor::Left, {22, 0}), counter.lootFeedbackRegistration)
@@ -63,7 +63,7 @@ Piece Currency(TopInterfacePanelPresenter::Counter& counter)
         .Opacity(1);
 }
 
-Piece CurrencyForSale(TopInterfacePanelPresenter::Counter& counter)
+Element CurrencyForSale(TopInterfacePanelPresenter::Counter& counter)
 {
     return Currency(counter).Padding(66, 0, 8, 0).Add(ShopButton().Into(counter.shopButton));
 }
@@ -79,7 +79,7 @@ void AuthorLevelUpClips(PlayerLevelHudTopPanelAnimationView& sign)
         AnimationClip("LevelUpLoop").Track(Animated::Scale(arrow), {{0, 1}, {0.4f, 1.22f}, {0.8f, 1}}).Loop();
 }
 
-Piece LevelUpSign()
+Element LevelUpSign()
 {
     return Widget<PlayerLevelHudTopPanelAnimationView>([](auto& sign) {
         return Node(Stack(Sunburst(150), Shape({.Fill = Theme::Green, .Radius = Theme::FullRadius, .Rim = 5}).Fill(),
@@ -97,10 +97,10 @@ Piece LevelUpSign()
     });
 }
 
-Piece Level()
+Element Level()
 {
     return Widget<InfluenceLevelPresenter>([](auto& view) {
-        const Piece star =
+        const Element star =
             Icon(Artwork::Influence(), 112)
                 .Named("Star")
                 .Straddle(Anchor::Left, {26, 0})
@@ -118,7 +118,7 @@ Piece Level()
     });
 }
 
-Piece Cash(TopInterfacePanelPresenter& view)
+Element Cash(TopInterfacePanelPresenter& view)
 {
     return Row(AsLootTarget(Icon(Artwork::Cash(), 92), view.idleResourceLootFeedbackRegistration),
                Label().Named("Amount").FontSize(58).TextColor(Theme::GoodInk).Grow().Into(view.inQuarterAmountText))
@@ -131,14 +131,14 @@ Piece Cash(TopInterfacePanelPresenter& view)
 }
 
 /// For the buttons that come and go at one side of the town.
-Piece SideColumn(Vector2 corner)
+Element SideColumn(Vector2 corner)
 {
     const float inset = corner == Anchor::TopLeft ? Margin : -Margin;
     return Column().Pin(corner, {inset, -TopHeight - Theme::Gap}).Opacity(1);
 }
 
 /// Shown by its mediator while the player is invited to a survey.
-Piece SurveyOffer()
+Element SurveyOffer()
 {
     return Widget<SurveyOfferMediator>([](SurveyOfferMediator& mediator) {
         return Column(IconButton(Emoji("📝"), Theme::Orange).Named("SurveyButton").Into(mediator.button))

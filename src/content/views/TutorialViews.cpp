@@ -1,7 +1,7 @@
 #include "content/views/TutorialViews.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/UiAnimated.h"
@@ -25,9 +25,9 @@ namespace {
 constexpr Color Dusk = Theme::Scrim.WithAlpha(0.5f);
 
 /// Unturned, it comes from the upper right; a quarter turn clockwise has it come from below.
-Piece PointingHand()
+Element PointingHand()
 {
-    return Piece("Hand").Pin(Anchor::Center).Size(0).Do([](SceneObject& object) {
+    return Element("Hand").Pin(Anchor::Center).Size(0).Do([](SceneObject& object) {
         constexpr float HandSize = 190;
         constexpr Vector2 Fingertip{0.37f, 0.96f};
         constexpr float Lift = -46;
@@ -75,7 +75,7 @@ Animator& AddSlides(SceneObject& object, Callback<> slidOut)
     return animator;
 }
 
-Piece Character(CharacterSpeechBubbleView& view)
+Element Character(CharacterSpeechBubbleView& view)
 {
     constexpr Theme::SurfaceStyle Medallion{.Fill = Theme::Haze, .Radius = Theme::FullRadius, .Rim = 8, .Shadow = 18};
     return Node(Shape(Medallion).Fill(), Icon(180).Pin(Anchor::Center, {0, 6}).Into(view.guideImage))
@@ -86,7 +86,7 @@ Piece Character(CharacterSpeechBubbleView& view)
         });
 }
 
-Piece SpeechBubble(CharacterSpeechBubbleView& view)
+Element SpeechBubble(CharacterSpeechBubbleView& view)
 {
     return Column(Label()
                       .Named("GuideName")
@@ -113,10 +113,10 @@ Piece SpeechBubble(CharacterSpeechBubbleView& view)
 }
 
 /// It keeps clear of the top and the bottom bar.
-Piece Guide(std::string name, Vector2 corner)
+Element Guide(std::string name, Vector2 corner)
 {
     constexpr float BarRoom = 250;
-    const Piece guide = Widget<CharacterSpeechBubbleView>([corner](auto& view) {
+    const Element guide = Widget<CharacterSpeechBubbleView>([corner](auto& view) {
         view.defaultGuideImage = Emoji("👷‍♀️");
         return corner.x == 0 ? Row(Character(view), SpeechBubble(view)) : Row(SpeechBubble(view), Character(view));
     });
@@ -129,7 +129,8 @@ Piece Guide(std::string name, Vector2 corner)
 }
 
 /// From one picture to another.
-Piece Preview(TutorialPanelPresenter& view, TutorialPreviewContentName name, const Piece& before, const Piece& after)
+Element Preview(TutorialPanelPresenter& view, TutorialPreviewContentName name, const Element& before,
+                const Element& after)
 {
     return Row(before, Icon(Emoji("➡️"), 90), after)
         .Named("Preview")
@@ -140,11 +141,11 @@ Piece Preview(TutorialPanelPresenter& view, TutorialPreviewContentName name, con
         .Do([&view, name](SceneObject& object) { view.previewContent.push_back({name, &object}); });
 }
 
-Piece Previews(TutorialPanelPresenter& view)
+Element Previews(TutorialPanelPresenter& view)
 {
-    const Piece village = Icon(Artwork::Neighbourhood("🏡", "🌳", "🏠"), 260);
-    const Piece town = Icon(Artwork::Neighbourhood("🏨", "🏢", "🎡"), 340);
-    const Piece stars = Row().Gap(0).AddEach(3, [](int) { return Icon(Emoji("⭐"), 80); });
+    const Element village = Icon(Artwork::Neighbourhood("🏡", "🌳", "🏠"), 260);
+    const Element town = Icon(Artwork::Neighbourhood("🏨", "🏢", "🎡"), 340);
+    const Element stars = Row().Gap(0).AddEach(3, [](int) { return Icon(Emoji("⭐"), 80); });
     return Node(Preview(view, TutorialPreviewContentName::ExpandingEmpire, village, town),
                 Preview(view, TutorialPreviewContentName::QuarterPrestiging, village, Column(stars, village).Gap(0)))
         .Fill();
@@ -159,13 +160,13 @@ void BuildTutorialPanel(SceneObject& root)
                     Guide("GuideBottomRight", Anchor::BottomRight).Into(view.guideBottomRight),
                     Guide("GuideTopRight", Anchor::TopRight).Into(view.guideTopRight),
                     PointingHand().Into(view.handView),
-                    Piece("TapArea").Fill().Touchable().With<Button>().Into(view.backgroundTapAreaButton));
+                    Element("TapArea").Fill().Touchable().With<Button>().Into(view.backgroundTapAreaButton));
     });
 }
 
 void BuildInputBlocker(SceneObject& root)
 {
-    Bare<Core::UiPresenter>(root, [](auto&) { return Node(Piece("ClickArea").Fill().With<TutorialInputBlocker>()); });
+    Bare<Core::UiPresenter>(root, [](auto&) { return Node(Element("ClickArea").Fill().With<TutorialInputBlocker>()); });
 }
 
 void BuildVignette(SceneObject& root)

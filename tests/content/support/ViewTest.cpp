@@ -66,12 +66,12 @@ void ViewTest::Open(const Core::IUiDefinition& view, const Core::UiLayerDefiniti
     Settle();
 }
 
-SceneObject& ViewTest::Show(const Content::Piece& piece)
+SceneObject& ViewTest::Show(const Content::Element& element)
 {
-    const Template stage("Stage", [&piece](SceneObject& root) {
+    const Template stage("Stage", [&element](SceneObject& root) {
         root.AddComponent<Canvas>();
         root.AddComponent<CanvasScaler>().ScaleWithScreenSize(UiLayers::ReferenceResolution);
-        piece.Build(root);
+        element.Build(root);
     });
     SceneObject& shown = stage.Instantiate().Child(0);
     Step();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ui/registry/UiLayers.h"
@@ -25,8 +25,8 @@ public:
     /// Opens a view and lets it settle.
     void Open(const Zavrinto::Core::IUiDefinition& view, const Zavrinto::Core::UiLayerDefinition& layer,
               Zavrinto::Core::UiDataPtr data = {});
-    /// Shows a piece that is no view, on a canvas of its own.
-    Engine::SceneObject& Show(const Zavrinto::Content::Piece& piece);
+    /// Shows an element that is no view, on a canvas of its own.
+    Engine::SceneObject& Show(const Zavrinto::Content::Element& element);
 
     /// The first active component of this class; throws when there is none.
     template <class T>

@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "game/design/DesignIds.h"
 #include "game/features/ads/AdsMessages.h"

@@ -1,5 +1,5 @@
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -24,7 +24,7 @@ namespace Keys = Core::LocaKeys::Base;
 
 namespace {
 
-/// One of every piece.
+/// One of every element.
 struct Gallery : Game::UiPresenterKestro<> {
     Handle<Game::DefaultButton> buy;
     Handle<Game::CostButton> price;
@@ -37,7 +37,7 @@ struct Gallery : Game::UiPresenterKestro<> {
     Handle<ScrollView> list;
 };
 
-Piece Entry(int index)
+Element Entry(int index)
 {
     return ListRow(Icon(Artwork::Chest(Artwork::ChestKind(index % 5))),
                    Column(Label().Saying(fmt::format("Chest number {}", index)), Caption().Saying("Full of surprises"))
@@ -136,7 +136,7 @@ TEST_F(GalleryTest, EverySpriteOfEveryAtlasShowsSomething)
     UseScreen(1080, 1920);
     StartViews();
 
-    std::vector<Piece> icons;
+    std::vector<Element> icons;
     for (const auto entry : {&Atlases::ResourceIconAtlas, &Atlases::IconAtlas, &Atlases::IllustrationsAtlas,
                              &Atlases::ManagerPortraitAtlas, &Atlases::QuestTaskIconAtlas, &Atlases::BuildingIconAtlas,
                              &Atlases::StructureIconAtlas, &Atlases::BuffTypeIconAtlas, &Atlases::QuarterPreviewAtlas,

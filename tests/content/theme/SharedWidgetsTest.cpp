@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/animation/Animated.h"
 #include "engine/input/Finger.h"
@@ -204,7 +204,7 @@ TEST_F(SharedWidgetsTest, APanelLeavesRoomForTwoMoreRows)
 {
     SceneObject& panel = Show(Widget<UIContentScaler>([](auto& scaler) {
         scaler.y = {.Scale = true, .Max = 900, .OverrideMin = true};
-        const Piece rows = Column().Gap(0).Padding(10).AddEach(3, [](int) { return Node().Size(100); });
+        const Element rows = Column().Gap(0).Padding(10).AddEach(3, [](int) { return Node().Size(100); });
         return Node(rows.Pin(Anchor::Top).Into(scaler.contentBase)).Into(scaler.contentTarget);
     }));
     Step(2);

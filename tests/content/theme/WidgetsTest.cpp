@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/ui/widgets/ActivatableButton.h"
@@ -25,9 +25,9 @@ protected:
     WidgetsTest() { StartViews(); }
 
     template <class T>
-    T& ShowWidget(const Piece& piece)
+    T& ShowWidget(const Element& element)
     {
-        return *Show(piece.Width(400).Pin(Anchor::Center)).GetComponent<T>();
+        return *Show(element.Width(400).Pin(Anchor::Center)).GetComponent<T>();
     }
 
     /// Notes each phase of a press in Heard.

@@ -1,5 +1,5 @@
 #include "content/views/AdViews.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "engine/device/AdLibrary.h"
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/AdDefinition.h"

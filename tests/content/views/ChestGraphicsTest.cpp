@@ -15,7 +15,7 @@ using ChestGraphicsTest = Testing::ViewTest;
 TEST_F(ChestGraphicsTest, AChestShakesOpensAndShutsAsItJumpsAway)
 {
     StartViews();
-    SceneObject& slot = Show(Piece("Slot")).CreateChild("ChestView");
+    SceneObject& slot = Show(Element("Slot")).CreateChild("ChestView");
     SceneObject& graphic =
         Assets::Instance().Load<Template>(ChestViewFactory::GetTemplatePath("lootbox.gold"))->Instantiate(slot);
     auto& chest = *graphic.GetComponent<RewardChestAnimatorView>();

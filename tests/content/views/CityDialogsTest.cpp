@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/views/QuarterDialogViews.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
@@ -33,9 +33,9 @@ class TooltipTest : public ViewTest {
 protected:
     TooltipTest() { StartViews(); }
 
-    static Piece Source(const std::string& text)
+    static Element Source(const std::string& text)
     {
-        return Piece(text).Size(200).Touchable().With<TextTooltipSource>([text](auto& source) { source.Init(text); });
+        return Element(text).Size(200).Touchable().With<TextTooltipSource>([text](auto& source) { source.Init(text); });
     }
     Vector2 Middle(std::string_view path) const { return TestInput::CenterOf(Find(path)); }
     Rect Panel() const { return RectTransform::Of(Find("Tooltip")).ScreenRect(); }

@@ -1,5 +1,5 @@
 #include "content/views/LoadingViews.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "game/shell/ApplicationService.h"
 #include "game/ui/loading/InitialLoadingScreenPresenter.h"
 #include "game/ui/loading/LoadingSpinnerPresenter.h"

@@ -1,6 +1,6 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/views/Lootbox.h"
-#include "content/views/ManagerPieces.h"
+#include "content/views/ManagerElements.h"
 #include "content/views/RewardCards.h"
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/features/chest/ChestMessages.h"

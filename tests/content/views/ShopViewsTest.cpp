@@ -1,4 +1,4 @@
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"

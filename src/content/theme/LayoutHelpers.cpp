@@ -1,4 +1,4 @@
-#include "content/theme/LayoutParts.h"
+#include "content/theme/LayoutHelpers.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
-#include "content/views/ManagerPieces.h"
+#include "content/views/ManagerElements.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "game/features/managers/view/ManagerBuffView.h"
 #include "game/features/managers/view/ManagerListItemView.h"
 #include "game/features/managers/view/ManagerProfileView.h"
@@ -16,7 +16,7 @@ using namespace Game;
 
 namespace {
 
-Piece LevelMedal(UpgradeProgressBar& bar, float size)
+Element LevelMedal(UpgradeProgressBar& bar, float size)
 {
     return Stack(Label().FontSize(size * 0.56f).Into(bar.upgradableText).Outlined())
         .Named("Level")
@@ -26,9 +26,10 @@ Piece LevelMedal(UpgradeProgressBar& bar, float size)
 }
 
 /// Lies between the bar's fill and its label.
-Piece UpgradeGlow(float height)
+Element UpgradeGlow(float height)
 {
-    const Piece arrow = Icon(Shapes::Arrow(), height * 0.7f).Pin(Anchor::Right, {-height / 8, 0}).Pulsing(1.25f, 0.7f);
+    const Element arrow =
+        Icon(Shapes::Arrow(), height * 0.7f).Pin(Anchor::Right, {-height / 8, 0}).Pulsing(1.25f, 0.7f);
     return Shape({.Fill = Theme::Green, .Radius = Theme::FullRadius, .Gloss = true})
         .Named("Upgradable")
         .Fill(height / 10)
@@ -36,7 +37,7 @@ Piece UpgradeGlow(float height)
         .Do([](SceneObject& glow) { glow.SetSiblingIndex(1); });
 }
 
-Piece LevelAndCards(float height)
+Element LevelAndCards(float height)
 {
     const float medal = height * 1.3f;
     return Widget<UpgradeProgressBar>([=](UpgradeProgressBar& bar) {
@@ -57,11 +58,11 @@ Piece LevelAndCards(float height)
 
 } // namespace
 
-Piece ManagerPortrait(float width)
+Element ManagerPortrait(float width)
 {
     return Widget<ManagerProfileView>([=](ManagerProfileView& view) {
         const float unit = width / 100;
-        const Piece building =
+        const Element building =
             Stack(Icon(34 * unit).Into(view.buildingIcon))
                 .Named("Building")
                 .Background({.Radius = Theme::FullRadius, .Rim = 1.5f * unit, .RimColor = Theme::Tan})
@@ -75,19 +76,19 @@ Piece ManagerPortrait(float width)
     });
 }
 
-Piece ManagerLevelBar(float height)
+Element ManagerLevelBar(float height)
 {
     return Widget<ManagerProgressBarView>([=](ManagerProgressBarView& view) {
         return LevelAndCards(height).Named("CardProgress").Into(view.progressBar);
     });
 }
 
-Piece ManagerBuff(BuffValues values)
+Element ManagerBuff(BuffValues values)
 {
     return Widget<ManagerBuffView>([=](ManagerBuffView& view) {
-        Piece row = Row(Icon(84).Into(view.buffTypeImage),
-                        Label(LocaKeys::Base::ManagerPopup::BuffMultiplier).TextColor(Theme::SoftInk),
-                        Heading().Named("Current").Into(view.currentMultiplier));
+        Element row = Row(Icon(84).Into(view.buffTypeImage),
+                          Label(LocaKeys::Base::ManagerPopup::BuffMultiplier).TextColor(Theme::SoftInk),
+                          Heading().Named("Current").Into(view.currentMultiplier));
         if (values == BuffValues::CurrentAndNext) {
             row = row.Add(Icon(Shapes::Arrow(), 48).Colored(Theme::Green).Rotated(-90),
                           Heading().Named("Next").TextColor(Theme::GoodInk).Into(view.upgradeMultiplierText));
@@ -100,16 +101,16 @@ Piece ManagerBuff(BuffValues values)
     });
 }
 
-Piece ManagerListItem()
+Element ManagerListItem()
 {
     return Widget<ManagerListItemView>([](ManagerListItemView& item) {
-        const Piece portrait =
+        const Element portrait =
             ManagerPortrait(216)
                 .With<DesaturateShaderGroupWithSharedMaterial>([](auto& group) { group.includeChildren = true; })
                 .Into(item.desaturateGroup)
                 .Into(item.managerProfileView);
         const auto nameTheManager = [&item](Text& name) { item.managerProfileView->nameText = &name; };
-        const Piece card = Node(
+        const Element card = Node(
             portrait.Pin(Anchor::Top, {0, -20}),
             Label().Named("Name").FontSize(34).Edit<Text>(nameTheManager).Size(256, 44).Pin(Anchor::Top, {0, -280}),
             ManagerLevelBar(48)

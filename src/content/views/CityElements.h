@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
 #include <string_view>
 
@@ -9,14 +9,14 @@ namespace Zavrinto::Content {
 // What the dialogs of quarters, properties and the player's level have in common.
 
 /// A sky-blue stage with turning rays behind a picture.
-Piece Showcase(const Piece& picture, float height = 400);
+Element Showcase(const Element& picture, float height = 400);
 /// A caption on the left and a value on the right.
-Piece FactRow(std::string_view key, const Piece& value);
+Element FactRow(std::string_view key, const Element& value);
 /// The same with a resource for its value. The whole row is the Game::ResourceItemView, and hides with it.
-Piece ResourceRow(std::string_view key);
+Element ResourceRow(std::string_view key);
 /// A green button with a word and a price, which is a Game::ResourceItemView.
-Piece OfferButton(std::string_view key);
+Element OfferButton(std::string_view key);
 /// A player level on the influence star.
-Piece LevelStar(float size);
+Element LevelStar(float size);
 
 } // namespace Zavrinto::Content

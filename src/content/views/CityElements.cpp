@@ -1,7 +1,7 @@
-#include "content/views/CityPieces.h"
+#include "content/views/CityElements.h"
 
 #include "content/sprites/Artwork.h"
-#include "content/theme/Pieces.h"
+#include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/ui/Text.h"
 #include "game/ui/widgets/ResourceIconWidget.h"
@@ -16,14 +16,14 @@ namespace {
 
 constexpr float FactIconSize = 80;
 
-Piece FactCaption(std::string_view key)
+Element FactCaption(std::string_view key)
 {
     return Label(key).TextColor(Theme::SoftInk).Align(Anchor::Left).Grow();
 }
 
 } // namespace
 
-Piece Showcase(const Piece& picture, float height)
+Element Showcase(const Element& picture, float height)
 {
     constexpr Theme::SurfaceStyle Sky{.Fill = Color::Hex(0x9ADBFB), .Rim = 5};
     return Stack(Node(Sunburst(height * 1.9f, Theme::White)).Fill(Sky.Rim).Clipped(), picture)
@@ -33,12 +33,12 @@ Piece Showcase(const Piece& picture, float height)
         .Grow();
 }
 
-Piece FactRow(std::string_view key, const Piece& value)
+Element FactRow(std::string_view key, const Element& value)
 {
     return ListRow(FactCaption(key), value).Gap(Theme::SmallGap);
 }
 
-Piece ResourceRow(std::string_view key)
+Element ResourceRow(std::string_view key)
 {
     return Widget<ResourceItemView>([key = std::string(key)](auto& view) {
         return FactRow(key, Row(ResourceIcon(FactIconSize).Into(view.resourceIconWidget),
@@ -47,9 +47,9 @@ Piece ResourceRow(std::string_view key)
     });
 }
 
-Piece OfferButton(std::string_view key)
+Element OfferButton(std::string_view key)
 {
-    const Piece price = Widget<ResourceItemView>([](auto& view) {
+    const Element price = Widget<ResourceItemView>([](auto& view) {
         return Row(ResourceIcon(72).Into(view.resourceIconWidget),
                    ButtonLabel(Theme::Green).Named("Amount").Into(view.amountText))
             .Named("Price")
@@ -61,7 +61,7 @@ Piece OfferButton(std::string_view key)
         .MinWidth(480);
 }
 
-Piece LevelStar(float size)
+Element LevelStar(float size)
 {
     return Stack(Icon(Artwork::Influence(), size),
                  OutlinedLabel().Named("Level").FontSize(size * 0.34f).Pin(Anchor::Center, {0, -size * 0.03f}))

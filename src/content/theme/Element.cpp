@@ -1,6 +1,6 @@
-#include "content/theme/Piece.h"
+#include "content/theme/Element.h"
 
-#include "content/theme/LayoutParts.h"
+#include "content/theme/LayoutHelpers.h"
 #include "content/theme/Surface.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/UiAnimated.h"
@@ -57,7 +57,7 @@ void PlayAlways(SceneObject& object, AnimationClip& clip)
 
 } // namespace
 
-struct Piece::Link {
+struct Element::Link {
     std::shared_ptr<const Link> Previous;
     Step Apply;
 
@@ -69,76 +69,76 @@ struct Piece::Link {
     }
 };
 
-Piece::Piece(std::string name)
+Element::Element(std::string name)
 {
     *this = Named(std::move(name));
 }
 
-SceneObject& Piece::Build(SceneObject& parent) const
+SceneObject& Element::Build(SceneObject& parent) const
 {
     SceneObject& object = parent.CreateChild("");
     ApplyTo(object);
     return object;
 }
 
-void Piece::ApplyTo(SceneObject& object) const
+void Element::ApplyTo(SceneObject& object) const
 {
     RectTransform::Of(object);
     _last->Run(object);
 }
 
-void Piece::BuildOn(SceneObject& object) const
+void Element::BuildOn(SceneObject& object) const
 {
     std::string name = object.Name();
     ApplyTo(object);
     object.SetName(std::move(name));
 }
 
-void Piece::ThrowLacks(const SceneObject& object, const std::type_info& component)
+void Element::ThrowLacks(const SceneObject& object, const std::type_info& component)
 {
     throw MissingReferenceException(
         fmt::format("{} has no {}.", object.Path(), boost::core::demangle(component.name())));
 }
 
-Piece Piece::Do(Step step) const
+Element Element::Do(Step step) const
 {
-    Piece next = *this;
+    Element next = *this;
     next._last = std::make_shared<Link>(Link{_last, std::move(step)});
     return next;
 }
 
-Piece Piece::AddAll(std::vector<Piece> children) const
+Element Element::AddAll(std::vector<Element> children) const
 {
     return Do([children = std::move(children)](SceneObject& object) {
-        for (const Piece& child : children)
+        for (const Element& child : children)
             child.Build(object);
     });
 }
 
-Piece Piece::AddEach(int count, const std::function<Piece(int)>& child) const
+Element Element::AddEach(int count, const std::function<Element(int)>& child) const
 {
-    std::vector<Piece> children;
+    std::vector<Element> children;
     for (int index = 0; index < count; ++index)
         children.push_back(child(index));
     return AddAll(std::move(children));
 }
 
-Piece Piece::Named(std::string name) const
+Element Element::Named(std::string name) const
 {
     return Do([name = std::move(name)](SceneObject& object) { object.SetName(name); });
 }
 
-Piece Piece::Hidden() const
+Element Element::Hidden() const
 {
     return Do([](SceneObject& object) { object.SetActive(false); });
 }
 
-Piece Piece::PassThrough() const
+Element Element::PassThrough() const
 {
     return With<CanvasGroup>([](CanvasGroup& group) { group.SetBlocksRaycasts(false); });
 }
 
-Piece Piece::Touchable(float margin) const
+Element Element::Touchable(float margin) const
 {
     return Do([margin](SceneObject& object) {
         Graphic* graphic = object.GetComponent<Graphic>();
@@ -149,79 +149,79 @@ Piece Piece::Touchable(float margin) const
     });
 }
 
-Piece Piece::Clipped() const
+Element Element::Clipped() const
 {
     return With<RectMask>();
 }
 
-Piece Piece::Width(float width) const
+Element Element::Width(float width) const
 {
     return Do([width](SceneObject& object) { FixSize(object, 0, width); });
 }
 
-Piece Piece::Height(float height) const
+Element Element::Height(float height) const
 {
     return Do([height](SceneObject& object) { FixSize(object, 1, height); });
 }
 
-Piece Piece::MinWidth(float width) const
+Element Element::MinWidth(float width) const
 {
     return With<LayoutElement>([width](LayoutElement& room) { room.SetMinWidth(width); });
 }
 
-Piece Piece::MinHeight(float height) const
+Element Element::MinHeight(float height) const
 {
     return With<LayoutElement>([height](LayoutElement& room) { room.SetMinHeight(height); });
 }
 
-Piece Piece::MaxWidth(float width) const
+Element Element::MaxWidth(float width) const
 {
     return With<SizeLimit>([width](SizeLimit& limit) { limit.maxSize.x = width; });
 }
 
-Piece Piece::MaxHeight(float height) const
+Element Element::MaxHeight(float height) const
 {
     return With<SizeLimit>([height](SizeLimit& limit) { limit.maxSize.y = height; });
 }
 
-Piece Piece::Grow(float share) const
+Element Element::Grow(float share) const
 {
     return With<LayoutElement>([share](LayoutElement& room) { room.SetFlexibleWidth(share); });
 }
 
-Piece Piece::GrowHeight(float share) const
+Element Element::GrowHeight(float share) const
 {
     return With<LayoutElement>([share](LayoutElement& room) { room.SetFlexibleHeight(share); });
 }
 
-Piece Piece::EqualWidth() const
+Element Element::EqualWidth() const
 {
     return Width(0).Grow();
 }
 
-Piece Piece::Pin(Vector2 anchor, Vector2 offset) const
+Element Element::Pin(Vector2 anchor, Vector2 offset) const
 {
     return Do([=](SceneObject& object) { Place(object, anchor, anchor, anchor, offset); });
 }
 
-Piece Piece::Straddle(Vector2 anchor, Vector2 offset) const
+Element Element::Straddle(Vector2 anchor, Vector2 offset) const
 {
     return Do([=](SceneObject& object) { Place(object, anchor, anchor, Anchor::Center, offset); });
 }
 
-Piece Piece::DockTop(float inset) const
+Element Element::DockTop(float inset) const
 {
     return Do([=](SceneObject& object) { Place(object, Anchor::TopLeft, Anchor::TopRight, Anchor::Top, {0, -inset}); });
 }
 
-Piece Piece::DockBottom(float inset) const
+Element Element::DockBottom(float inset) const
 {
     return Do([=](SceneObject& object) {
         Place(object, Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {0, inset});
     });
 }
 
-Piece Piece::Fill(float left, float top, float right, float bottom) const
+Element Element::Fill(float left, float top, float right, float bottom) const
 {
     return Do([=](SceneObject& object) {
         object.GetOrAddComponent<LayoutElement>().SetIgnoreLayout(true);
@@ -231,27 +231,27 @@ Piece Piece::Fill(float left, float top, float right, float bottom) const
     });
 }
 
-Piece Piece::Pivot(Vector2 pivot) const
+Element Element::Pivot(Vector2 pivot) const
 {
     return With<RectTransform>([pivot](RectTransform& rect) { rect.SetPivot(pivot); });
 }
 
-Piece Piece::Rotated(float degrees) const
+Element Element::Rotated(float degrees) const
 {
     return Do([degrees](SceneObject& object) { object.SetLocalRotation(Euler(0, 0, degrees)); });
 }
 
-Piece Piece::Scaled(float scale) const
+Element Element::Scaled(float scale) const
 {
     return Do([scale](SceneObject& object) { object.SetLocalScale(Vector3(scale)); });
 }
 
-Piece Piece::Padding(float left, float top, float right, float bottom) const
+Element Element::Padding(float left, float top, float right, float bottom) const
 {
     return Do([=](SceneObject& object) { GroupOf(object).padding = {left, right, top, bottom}; });
 }
 
-Piece Piece::Gap(float gap) const
+Element Element::Gap(float gap) const
 {
     return Do([gap](SceneObject& object) {
         if (auto* grid = object.GetComponent<GridLayoutGroup>())
@@ -261,7 +261,7 @@ Piece Piece::Gap(float gap) const
     });
 }
 
-Piece Piece::Align(Vector2 anchor) const
+Element Element::Align(Vector2 anchor) const
 {
     // The three alignment enumerations all count from the left and from the top.
     const int column = RoundToInt(2 * anchor.x);
@@ -274,22 +274,22 @@ Piece Piece::Align(Vector2 anchor) const
     });
 }
 
-Piece Piece::Background(const Theme::SurfaceStyle& style) const
+Element Element::Background(const Theme::SurfaceStyle& style) const
 {
     return With<Surface>([style](Surface& surface) { surface.SetStyle(style); });
 }
 
-Piece Piece::Colored(Color color) const
+Element Element::Colored(Color color) const
 {
     return Edit<Graphic>([color](Graphic& graphic) { graphic.SetColor(color); });
 }
 
-Piece Piece::Opacity(float alpha) const
+Element Element::Opacity(float alpha) const
 {
     return With<CanvasGroup>([alpha](CanvasGroup& group) { group.SetAlpha(alpha); });
 }
 
-Piece Piece::Localized(std::string_view key) const
+Element Element::Localized(std::string_view key) const
 {
     if (key.empty())
         return *this;
@@ -298,12 +298,12 @@ Piece Piece::Localized(std::string_view key) const
     });
 }
 
-Piece Piece::Saying(std::string text) const
+Element Element::Saying(std::string text) const
 {
     return Edit<Text>([text = std::move(text)](Text& label) { label.SetText(text); });
 }
 
-Piece Piece::FontSize(float size) const
+Element Element::FontSize(float size) const
 {
     return Edit<Text>([size](Text& text) {
         text.SetFontSize(size);
@@ -311,27 +311,27 @@ Piece Piece::FontSize(float size) const
     });
 }
 
-Piece Piece::TextColor(Color color) const
+Element Element::TextColor(Color color) const
 {
     return Edit<Text>([color](Text& text) { text.SetColor(color); });
 }
 
-Piece Piece::Outlined(Color outline) const
+Element Element::Outlined(Color outline) const
 {
     return TextColor(Theme::White).Edit<Text>([outline](Text& text) { text.SetFontMaterial(Theme::Outline(outline)); });
 }
 
-Piece Piece::Wrapped() const
+Element Element::Wrapped() const
 {
     return Edit<Text>([](Text& text) { text.SetWordWrap(true); });
 }
 
-Piece Piece::Verbatim() const
+Element Element::Verbatim() const
 {
     return Edit<Text>([](Text& text) { text.SetRichText(false); });
 }
 
-Piece Piece::Spinning(float secondsPerTurn) const
+Element Element::Spinning(float secondsPerTurn) const
 {
     return Do([=](SceneObject& object) {
         PlayAlways(object, AnimationClip("Spin").Track(Animated::Angle(object),
@@ -339,7 +339,7 @@ Piece Piece::Spinning(float secondsPerTurn) const
     });
 }
 
-Piece Piece::Pulsing(float scale, float seconds) const
+Element Element::Pulsing(float scale, float seconds) const
 {
     return Do([=](SceneObject& object) {
         PlayAlways(object,
@@ -347,7 +347,7 @@ Piece Piece::Pulsing(float scale, float seconds) const
     });
 }
 
-Piece Piece::Bobbing(float height, float seconds) const
+Element Element::Bobbing(float height, float seconds) const
 {
     return Do([=](SceneObject& object) {
         RectTransform& rect = RectTransform::Of(object);
