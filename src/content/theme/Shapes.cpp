@@ -3,6 +3,7 @@
 #include "content/theme/Painting.h"
 #include "engine/math/Numbers.h"
 #include "engine/runtime/Runtime.h"
+#include <array>
 #include <bit>
 #include <numbers>
 
@@ -16,8 +17,13 @@ constexpr Color White = Colors::White;
 constexpr Vector2 Centre{50, 50};
 constexpr Vector2Int SymbolPixels{112, 112};
 
+constexpr int SmallestDisc = 8;
+constexpr int LargestDisc = 128;
+
 struct SharedSprites {
     std::map<std::string, SpritePtr, std::less<>> ByName;
+    /// By the power of two of their radii, since rounded panels ask for them whenever they are built.
+    std::array<SpritePtr, std::bit_width(unsigned(LargestDisc))> Discs;
 };
 
 SpritePtr Remembered(std::string_view name, const std::function<SpritePtr()>& make)
@@ -148,11 +154,15 @@ SpritePtr Shapes::RibbonEnd()
 
 SpritePtr Shapes::Disc(float radius)
 {
-    const int painted = Clamp(int(std::bit_ceil(unsigned(std::max(radius, 1.0f)))), 8, 128);
-    return SharedSprite(fmt::format("Disc{}", painted), Vector2Int(2 * painted), [painted](Painting& painting) {
-        const float pixel = Painting::Width / float(2 * painted);
-        painting.Fill(Figure::Circle(Centre, Centre.x - 0.6f * pixel), White);
-    });
+    const int painted = Clamp(int(std::bit_ceil(unsigned(std::max(radius, 1.0f)))), SmallestDisc, LargestDisc);
+    SpritePtr& disc = Global<SharedSprites>().Discs[std::bit_width(unsigned(painted)) - 1];
+    if (!disc) {
+        disc = SharedSprite(fmt::format("Disc{}", painted), Vector2Int(2 * painted), [painted](Painting& painting) {
+            const float pixel = Painting::Width / float(2 * painted);
+            painting.Fill(Figure::Circle(Centre, Centre.x - 0.6f * pixel), White);
+        });
+    }
+    return disc;
 }
 
 SpritePtr Shapes::ShadowDisc()

@@ -159,9 +159,16 @@ std::vector<SceneObject*> Container::SceneRoots() const
 
 void Container::Tick()
 {
-    for (std::size_t i = 0; i < _bindings.size() && !_disposed; ++i) {
-        const Binding& binding = *_bindings[i];
-        if (binding.AsTickable && binding.IsUsable())
+    // Bindings are only ever added, after the others; one added by a tick is ticked in the same frame.
+    for (std::size_t i = 0; !_disposed; ++i) {
+        for (; _bindingsLookedAt < _bindings.size(); ++_bindingsLookedAt) {
+            if (_bindings[_bindingsLookedAt]->AsTickable)
+                _tickables.push_back(_bindings[_bindingsLookedAt].get());
+        }
+        if (i >= _tickables.size())
+            break;
+        const Binding& binding = *_tickables[i];
+        if (binding.IsUsable())
             RunGuarded([&] { static_cast<ITickable*>(binding.AsTickable(binding.Instance))->Tick(); });
     }
 }

@@ -253,6 +253,9 @@ private:
     Handle<Container> _parent;
     Scene* _scene;
     std::vector<std::unique_ptr<Binding>> _bindings;
+    /// The bindings that tick, in order, among the first `_bindingsLookedAt`: a frame visits only these.
+    std::vector<const Binding*> _tickables;
+    std::size_t _bindingsLookedAt = 0;
     std::vector<std::shared_ptr<void>> _instances;
     std::vector<Handle<SceneObject>> _hosts;
     bool _disposed = false;

@@ -22,14 +22,17 @@ TexturePtr MaterialPropertyBlock::GetTexture(PropertyId id) const
 
 const MaterialPropertyBlock::Value* MaterialPropertyBlock::Find(PropertyId id) const
 {
-    const auto found = std::ranges::find(_values, id, &Value::Id);
-    return found == _values.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_ids, id);
+    return found == _ids.end() ? nullptr : &_values[static_cast<std::size_t>(found - _ids.begin())];
 }
 
 MaterialPropertyBlock::Value& MaterialPropertyBlock::Slot(PropertyId id)
 {
-    const auto found = std::ranges::find(_values, id, &Value::Id);
-    return found == _values.end() ? _values.emplace_back(Value{id}) : *found;
+    const auto found = std::ranges::find(_ids, id);
+    if (found != _ids.end())
+        return _values[static_cast<std::size_t>(found - _ids.begin())];
+    _ids.push_back(id);
+    return _values.emplace_back(Value{id});
 }
 
 } // namespace Engine

@@ -53,11 +53,17 @@ public:
     /// Null when it is not set.
     const Value* Find(PropertyId id) const;
     bool IsEmpty() const { return _values.empty(); }
-    void Clear() { _values.clear(); }
+    void Clear()
+    {
+        _ids.clear();
+        _values.clear();
+    }
 
 private:
     Value& Slot(PropertyId id);
 
+    /// The values' ids again, side by side, since looking one up is what a draw does most.
+    std::vector<PropertyId> _ids;
     std::vector<Value> _values;
 };
 

@@ -154,8 +154,7 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
     }
     std::swap(_ages, _nextAges);
 
-    const bool allStillThere =
-        std::ranges::all_of(_settledCasters, [&](Signature old) { return AgeOf(_ages, old) != nullptr; });
+    const bool allStillThere = std::ranges::includes(_ages, _settledCasters, {}, &std::pair<Signature, int>::first);
     const bool redraw = !_settledIsValid || !_settled.Framebuffer || !allStillThere;
     if (redraw)
         _settledCasters.clear();
@@ -164,7 +163,9 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
     DrawList settling;
     DrawList moving;
     for (std::size_t index = 0; index < casters.size(); ++index) {
-        if (_settledCasters.contains(signatures[index]) || !covered.Intersects(casters[index].WorldBounds))
+        const auto settled = std::ranges::lower_bound(_settledCasters, signatures[index]);
+        if ((settled != _settledCasters.end() && *settled == signatures[index]) ||
+            !covered.Intersects(casters[index].WorldBounds))
             continue;
         DrawCall call = casters[index].Call;
         call.Surface = _material.get();
@@ -172,7 +173,7 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
         const bool settles = std::int64_t{*AgeOf(_ages, signatures[index])} * TrianglesOf(call) >= TrianglesToSettle;
         (settles ? settling : moving).Add(call);
         if (settles)
-            _settledCasters.insert(signatures[index]);
+            _settledCasters.insert(settled, signatures[index]);
     }
 
     _settled.Bind(_resolution);

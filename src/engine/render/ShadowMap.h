@@ -3,7 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GlObject.h"
 
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -57,7 +56,8 @@ private:
     Layer _combined;
     bool _settledIsValid = false;
     bool _hasMovingCasters = false;
-    std::unordered_set<Signature> _settledCasters;
+    /// The casters in the kept layer, sorted.
+    std::vector<Signature> _settledCasters;
     /// For how many pictures in a row each caster has been as it is, by signature. Sorted vectors, kept between
     /// frames, so that a frame allocates nothing for them.
     std::vector<std::pair<Signature, int>> _ages;

@@ -104,6 +104,8 @@ void Canvas::FitToScreen()
 void Canvas::OnAttached()
 {
     _rect = &RectTransform::Of(Object());
+    // The canvases below it, if any, are no longer roots.
+    CanvasTree::Invalidate();
 }
 
 void Canvas::OnEnable()

@@ -50,19 +50,20 @@ CanvasTree::CanvasTree()
 void CanvasTree::Invalidate()
 {
     if (auto* tree = TryGlobal<CanvasTree>())
-        tree->_stale = true;
+        tree->_stale = tree->_rootsStale = true;
 }
 
 void CanvasTree::Add(Canvas& canvas)
 {
     _canvases.push_back(&canvas);
-    _stale = true;
+    _stale = _rootsStale = true;
 }
 
 void CanvasTree::Remove(Canvas& canvas)
 {
     std::erase(_canvases, &canvas);
-    _stale = true;
+    std::erase(_roots, &canvas);
+    _stale = _rootsStale = true;
 }
 
 std::vector<const CanvasTree::Sheet*> CanvasTree::Refresh()
@@ -91,9 +92,14 @@ std::optional<Rect> CanvasTree::ClipOf(const Item& item) const
 
 void CanvasTree::FitToScreen()
 {
+    // Only root canvases are fitted, and finding one walks up to the top of its tree.
+    if (std::exchange(_rootsStale, false)) {
+        _roots.clear();
+        std::ranges::copy_if(_canvases, std::back_inserter(_roots), &Canvas::IsRootCanvas);
+    }
     // By index, since whoever hears of a new size may switch canvases on or off.
-    for (std::size_t i = 0; i < _canvases.size(); ++i)
-        _canvases[i]->FitToScreen();
+    for (std::size_t i = 0; i < _roots.size(); ++i)
+        _roots[i]->FitToScreen();
 }
 
 void CanvasTree::Rebuild()

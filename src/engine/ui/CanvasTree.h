@@ -78,10 +78,12 @@ private:
     void ResolveMasks();
 
     std::vector<Canvas*> _canvases;
+    std::vector<Canvas*> _roots;
     std::vector<Sheet> _sheets;
     std::vector<GroupNode> _groups;
     std::vector<MaskNode> _masks;
     bool _stale = true;
+    bool _rootsStale = true;
 };
 
 } // namespace Engine
