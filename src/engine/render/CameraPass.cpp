@@ -72,7 +72,17 @@ void CameraPass::CollectRenderers()
     std::vector<RenderPipeline::EnabledRenderer> renderers = std::exchange(_pipeline._spareRenderers, {});
     renderers.assign(_pipeline.Renderers.begin(), _pipeline.Renderers.end());
     std::vector<DrawCall> calls;
-    for (const auto& [id, renderer, layer] : renderers) {
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        // Asked for ahead, so that waiting for scattered renderers and their objects overlaps.
+        constexpr std::size_t RenderersAhead = 8;
+        constexpr std::size_t ObjectsAhead = 4;
+        if (index + RenderersAhead < renderers.size()) {
+            __builtin_prefetch(renderers[index + RenderersAhead].Source);
+            __builtin_prefetch(reinterpret_cast<const char*>(renderers[index + RenderersAhead].Source) + 64);
+        }
+        if (index + ObjectsAhead < renderers.size())
+            renderers[index + ObjectsAhead].Source->Object().PrefetchPose();
+        const auto& [id, renderer, layer] = renderers[index];
         if (!_camera.SeesLayer(layer))
             continue;
         const Bounds bounds = renderer->WorldBounds();

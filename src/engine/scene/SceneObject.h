@@ -96,6 +96,12 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// Differs from every earlier reading once the world matrix has changed.
     std::uint32_t PoseVersion() const;
+    /// Asks the processor to fetch what PoseVersion reads, for a loop over many objects to wait less.
+    void PrefetchPose() const
+    {
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_poseVersion);
+    }
 
     /// On an active object, Awake and OnEnable run before it returns.
     template <class T, class... Args>

@@ -48,7 +48,10 @@ void CanvasBatcher::Collect(const CanvasTree& tree, const CanvasTree::Sheet& she
     const Rect screen = Rect::FromMinMax({0, 0}, sheet.View ? sheet.View->PixelSize() : Screen::Size());
     _visible.clear();
     _stamps.clear();
-    for (const CanvasTree::Item& item : sheet.Items) {
+    const std::span<const CanvasTree::Item> items = sheet.Items;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Prefetch(items, index);
+        const CanvasTree::Item& item = items[index];
         const float alpha = tree.GroupOf(item).Alpha;
         if (alpha * item.Target->Alpha() * item.Target->Tint().A < FaintestAlpha)
             continue;
@@ -69,6 +72,26 @@ void CanvasBatcher::Collect(const CanvasTree& tree, const CanvasTree::Sheet& she
                             .Surface = batch.Surface.get(),
                             .MainTexture = batch.Page.get()};
         list.AddInOrder(call, sheet.Source->SortingOrder(), sheet.View ? sheet.Distance : 0);
+    }
+}
+
+void CanvasBatcher::Prefetch(std::span<const CanvasTree::Item> items, std::size_t index)
+{
+    // Most graphics are as they were, and telling so is mostly waiting for memory: a graphic, its object, its
+    // geometry and its material lie apart. Asking for them a few graphics ahead lets those waits overlap.
+    constexpr std::size_t GraphicsAhead = 8;
+    constexpr std::size_t PartsAhead = 4;
+    if (index + GraphicsAhead < items.size()) {
+        const auto* graphic = reinterpret_cast<const char*>(items[index + GraphicsAhead].Target);
+        __builtin_prefetch(graphic);
+        __builtin_prefetch(graphic + 64);
+        __builtin_prefetch(graphic + 128);
+    }
+    if (index + PartsAhead < items.size()) {
+        const Graphic& graphic = *items[index + PartsAhead].Target;
+        graphic.Object().PrefetchPose();
+        __builtin_prefetch(graphic._geometry.get());
+        __builtin_prefetch(graphic._material.get());
     }
 }
 
@@ -130,7 +153,10 @@ int CanvasBatcher::RoomFor(GraphicGeometry& geometry)
 void CanvasBatcher::Lay()
 {
     _batches.clear();
+    constexpr std::size_t RunsAhead = 4;
     for (std::size_t index = 0; index < _visible.size(); ++index) {
+        if (index + RunsAhead < _visible.size())
+            __builtin_prefetch(_visible[index + RunsAhead]->_geometry->Runs.data());
         const Graphic& graphic = *_visible[index];
         const GraphicGeometry& geometry = *graphic._geometry;
         const MaterialPtr& surface = geometry.From.OwnMaterial ? graphic.GetMaterial() : _resources.PlainMaterial;

@@ -36,6 +36,7 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    static void Prefetch(std::span<const CanvasTree::Item> items, std::size_t index);
     void UpdateView(const Camera* camera);
     const GraphicGeometry& GeometryOf(Graphic& graphic, float alpha, const Rect& clip, bool masked);
     void Merge();
