@@ -85,7 +85,7 @@ void RenderPipeline::DrawCamera(Camera& camera)
 
     const RenderTexturePtr texture = camera.targetTexture;
     CameraPass(*this, camera).Draw(texture ? *texture : ScreenTarget(), texture ? _textureSamples : _screenSamples);
-    Instances.resize(forWholeFrame);
+    DropInstancesFrom(forWholeFrame);
 }
 
 void RenderPipeline::DrawOverlay()
@@ -163,7 +163,28 @@ std::uint32_t RenderPipeline::RendererLayers() const
 void RenderPipeline::ForgetOldInstances()
 {
     if (std::exchange(_instancesFrame, Time::FrameCount()) != Time::FrameCount())
-        Instances.clear();
+        DropInstancesFrom(0);
+}
+
+void RenderPipeline::DropInstancesFrom(std::size_t first)
+{
+    for (std::size_t index = first; index < Instances.size(); ++index) {
+        QueuedInstances& dropped = _spareInstances.emplace_back(std::move(Instances[index]));
+        // Whatever it drew with need not live on for it.
+        dropped.Draw = {};
+        dropped.Properties.Clear();
+        dropped.Target.reset();
+    }
+    Instances.resize(first);
+}
+
+QueuedInstances& RenderPipeline::NewInstances()
+{
+    if (_spareInstances.empty())
+        return Instances.emplace_back();
+    QueuedInstances& queued = Instances.emplace_back(std::move(_spareInstances.back()));
+    _spareInstances.pop_back();
+    return queued;
 }
 
 void RenderPipeline::Queue(const InstancedDraw& draw)
@@ -176,10 +197,13 @@ void RenderPipeline::Queue(const InstancedDraw& draw)
         return;
 
     ForgetOldInstances();
-    QueuedInstances& queued = Instances.emplace_back(QueuedInstances{draw});
+    QueuedInstances& queued = NewInstances();
+    queued.Draw = draw;
     queued.Matrices.assign(draw.Matrices.begin(), draw.Matrices.end());
     if (draw.Properties)
         queued.Properties = *draw.Properties;
+    else
+        queued.Properties.Clear();
     if (draw.Target)
         queued.Target = draw.Target;
     queued.WorldBounds = draw.WorldBounds ? *draw.WorldBounds : Graphics::InstancesBounds(mesh, draw.Matrices);

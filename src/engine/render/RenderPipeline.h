@@ -72,9 +72,14 @@ private:
     std::vector<EnabledRenderer>::iterator PlaceOf(const Renderer& renderer);
     void CountOnLayer(int layer, int change);
     void ForgetOldInstances();
+    /// Keeps the storage of the instances queued from `first` on, for later draws to fill.
+    void DropInstancesFrom(std::size_t first);
+    QueuedInstances& NewInstances();
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void DrawOverlay();
 
+    /// Dropped instances, whose storage a frame reuses rather than allocating its own.
+    std::vector<QueuedInstances> _spareInstances;
     RenderTexturePtr _screen;
     Gl::MultisampleTarget _screenSamples;
     Gl::MultisampleTarget _textureSamples;

@@ -43,7 +43,12 @@ const VertexHelper& Graphic::GetMesh()
     RunGuarded(
         [this] {
             OnPopulateMesh(*_mesh);
-            for (auto* effect : Object().GetComponents<MeshEffect>()) {
+            if (_effectsLookedFor && !_hasEffects)
+                return;
+            const std::vector<MeshEffect*> effects = Object().GetComponents<MeshEffect>();
+            _effectsLookedFor = true;
+            _hasEffects = !effects.empty();
+            for (MeshEffect* effect : effects) {
                 if (effect->IsEnabled())
                     effect->ModifyMesh(*_mesh);
             }
@@ -59,6 +64,7 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh)
 
 void Graphic::OnAttached()
 {
+    _effectsLookedFor = false;
     _rect = &RectTransform::Of(Object());
     _rect->DimensionsChanged.Add(this, &Graphic::SetVerticesDirty);
 }

@@ -65,6 +65,7 @@ protected:
 
 private:
     friend class CanvasBatcher;
+    friend class MeshEffect;
 
     Handle<RectTransform> _rect;
     std::shared_ptr<Material> _material;
@@ -76,6 +77,10 @@ private:
     int _meshVersion = 0;
     bool _raycastTarget = true;
     bool _verticesDirty = true;
+    /// Whether its object was looked over for mesh effects since one was last added, and had any. One that is
+    /// removed is noticed at the next look.
+    bool _effectsLookedFor = false;
+    bool _hasEffects = false;
 };
 
 /// Catches pointers and draws nothing.

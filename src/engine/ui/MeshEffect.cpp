@@ -10,6 +10,12 @@ Graphic* MeshEffect::GetGraphic() const
     return Object().GetComponent<Graphic>();
 }
 
+void MeshEffect::OnAttached()
+{
+    if (Graphic* graphic = GetGraphic())
+        graphic->_effectsLookedFor = false;
+}
+
 void MeshEffect::SetVerticesDirty() const
 {
     if (Graphic* graphic = GetGraphic())

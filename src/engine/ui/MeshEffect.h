@@ -19,6 +19,7 @@ public:
 
 protected:
     // Overrides call these.
+    void OnAttached() override;
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }
 };
