@@ -53,6 +53,8 @@ public:
     /// Null when it is not set.
     const Value* Find(PropertyId id) const;
     bool IsEmpty() const { return _values.empty(); }
+    /// Asks the processor to fetch what Find reads first, for a loop over many blocks to wait less.
+    void PrefetchIds() const { __builtin_prefetch(_ids.data()); }
     void Clear()
     {
         _ids.clear();

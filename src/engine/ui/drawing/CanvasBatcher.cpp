@@ -81,6 +81,7 @@ void CanvasBatcher::Prefetch(std::span<const CanvasTree::Item> items, std::size_
     // geometry and its material lie apart. Asking for them a few graphics ahead lets those waits overlap.
     constexpr std::size_t GraphicsAhead = 8;
     constexpr std::size_t PartsAhead = 4;
+    constexpr std::size_t PropertiesAhead = 2;
     if (index + GraphicsAhead < items.size()) {
         const auto* graphic = reinterpret_cast<const char*>(items[index + GraphicsAhead].Target);
         __builtin_prefetch(graphic);
@@ -90,8 +91,15 @@ void CanvasBatcher::Prefetch(std::span<const CanvasTree::Item> items, std::size_
     if (index + PartsAhead < items.size()) {
         const Graphic& graphic = *items[index + PartsAhead].Target;
         graphic.Object().PrefetchPose();
-        __builtin_prefetch(graphic._geometry.get());
+        if (const auto* geometry = reinterpret_cast<const char*>(graphic._geometry.get())) {
+            __builtin_prefetch(geometry);
+            __builtin_prefetch(geometry + 64);
+        }
         __builtin_prefetch(graphic._material.get());
+    }
+    if (index + PropertiesAhead < items.size()) {
+        if (const Material* material = items[index + PropertiesAhead].Target->_material.get())
+            material->PrefetchIds();
     }
 }
 
