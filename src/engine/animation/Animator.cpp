@@ -21,6 +21,7 @@ void Animator::Play(AnimatorId state)
 void Animator::Rebind()
 {
     Reset();
+    ++_parameterChanges;
     _parameters.clear();
     if (!_restoreValues)
         return;
@@ -39,6 +40,7 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const
 void Animator::OnDisable()
 {
     Reset();
+    ++_parameterChanges;
     for (auto& [hash, parameter] : _parameters) {
         if (parameter.IsTrigger)
             parameter = {};
@@ -93,10 +95,17 @@ const Animator::Transition* Animator::ChooseTransition()
     // Entering a state may have switched this animator off.
     if (!_current)
         return nullptr;
+    const std::size_t ways = CountWays();
+    if (_quiet && _quiet->ParameterChanges == _parameterChanges && _quiet->Ways == ways)
+        return nullptr;
+    _quiet.reset();
+
     // One walk over the entries: the first triggered one that holds wins at once, else the first standing one.
     const Transition* standing = nullptr;
+    bool waitsForEnd = false;
     for (const AnimatorState& state : _states) {
         for (const Transition& entry : state._entries) {
+            waitsForEnd = waitsForEnd || entry.WaitsForEnd;
             const bool triggered = entry.HasTrigger();
             if ((triggered || !standing) && Holds(entry)) {
                 if (triggered)
@@ -111,10 +120,21 @@ const Animator::Transition* Animator::ChooseTransition()
         return standing;
 
     for (const Transition& exit : _current->_exits) {
+        waitsForEnd = waitsForEnd || exit.WaitsForEnd;
         if (Holds(exit))
             return &exit;
     }
+    if (!waitsForEnd)
+        _quiet = Quiet{_parameterChanges, ways};
     return nullptr;
+}
+
+std::size_t Animator::CountWays() const
+{
+    std::size_t ways = 0;
+    for (const AnimatorState& state : _states)
+        ways += state._entries.size() + state._exits.size();
+    return ways;
 }
 
 void Animator::Take(const Transition& transition)
@@ -130,6 +150,7 @@ void Animator::Take(const Transition& transition)
 
 void Animator::Enter(const AnimatorState& state)
 {
+    _quiet.reset();
     Leave();
     if (!IsActiveAndEnabled())
         return;
@@ -151,6 +172,7 @@ void Animator::Leave()
 /// Unlike Leave it tells no behaviour, because it also runs while the scene is being torn down.
 void Animator::Reset()
 {
+    _quiet.reset();
     StopClip();
     _current = nullptr;
     _requested = nullptr;

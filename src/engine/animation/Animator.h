@@ -29,12 +29,16 @@ public:
     AnimatorState& AddState(std::string name) { return AddState(AnimationClip(std::move(name))); }
     bool HasState(AnimatorId state) const { return FindState(state) != nullptr; }
 
-    void SetBool(AnimatorId parameter, bool value) { _parameters[parameter.Hash].Value = value; }
-    void SetInteger(AnimatorId parameter, int value) { _parameters[parameter.Hash].Value = value; }
-    void SetFloat(AnimatorId parameter, float value) { _parameters[parameter.Hash].Value = value; }
+    void SetBool(AnimatorId parameter, bool value) { Change(parameter).Value = value; }
+    void SetInteger(AnimatorId parameter, int value) { Change(parameter).Value = value; }
+    void SetFloat(AnimatorId parameter, float value) { Change(parameter).Value = value; }
     /// Stays set until a transition uses it.
-    void SetTrigger(AnimatorId parameter) { _parameters[parameter.Hash] = {1, true}; }
-    void ResetTrigger(AnimatorId parameter) { _parameters.erase(parameter.Hash); }
+    void SetTrigger(AnimatorId parameter) { Change(parameter) = {1, true}; }
+    void ResetTrigger(AnimatorId parameter)
+    {
+        ++_parameterChanges;
+        _parameters.erase(parameter.Hash);
+    }
     bool GetBool(AnimatorId parameter) const { return ValueOf(parameter) != 0; }
     int GetInteger(AnimatorId parameter) const { return SaturatingCast<int>(ValueOf(parameter)); }
     float GetFloat(AnimatorId parameter) const { return static_cast<float>(ValueOf(parameter)); }
@@ -53,8 +57,23 @@ private:
         bool IsTrigger = false;
     };
 
+    /// Where no way could be taken, and none waits for the end of a clip: until the parameters, the state or the ways
+    /// change, none can be.
+    struct Quiet {
+        std::uint64_t ParameterChanges = 0;
+        std::size_t Ways = 0;
+    };
+
     void OnDisable() override;
     void Animate(float seconds) override;
+
+    Parameter& Change(AnimatorId parameter)
+    {
+        ++_parameterChanges;
+        return _parameters[parameter.Hash];
+    }
+    /// Ways are only ever added, so their number tells whether there are new ones.
+    std::size_t CountWays() const;
 
     const AnimatorState* FindState(AnimatorId state) const;
     double ValueOf(AnimatorId parameter) const;
@@ -71,6 +90,8 @@ private:
     const AnimatorState* _current = nullptr;
     const AnimatorState* _requested = nullptr;
     const Transition* _standingEntry = nullptr;
+    std::uint64_t _parameterChanges = 0;
+    std::optional<Quiet> _quiet;
     std::optional<std::vector<std::function<void()>>> _restoreValues;
 };
 

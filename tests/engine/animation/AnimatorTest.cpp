@@ -110,6 +110,21 @@ TEST_F(ClipTest, AStandingConditionEntersOnceAndAgainAfterBeingDisabled)
     EXPECT_EQ(calls, "oo");
 }
 
+TEST_F(ClipTest, AnAnimatorAtRestStillHearsParametersAndNewWays)
+{
+    animator.AddState("Rest").GoTo("Busy", If::Equals("Work", 1));
+    animator.AddState("Busy");
+    Pass(1);
+    EXPECT_TRUE(IsIn("Rest"));
+
+    animator.SetInteger("Work", 1);
+    Pass(0.5);
+    EXPECT_TRUE(IsIn("Busy"));
+    animator.AddState("Away").When(If::Equals("Work", 1));
+    Pass(0.5);
+    EXPECT_TRUE(IsIn("Away"));
+}
+
 TEST_F(ClipTest, StatesBlendFromWhereTheyAreAndRebindUndoesThem)
 {
     animator.AddState("Rest");
