@@ -95,8 +95,7 @@ const Animator::Transition* Animator::ChooseTransition()
     // Entering a state may have switched this animator off.
     if (!_current)
         return nullptr;
-    const std::size_t ways = CountWays();
-    if (_quiet && _quiet->ParameterChanges == _parameterChanges && _quiet->Ways == ways)
+    if (_quiet && _quiet->ParameterChanges == _parameterChanges && _quiet->WaysAdded == AnimatorState::WaysAdded)
         return nullptr;
     _quiet.reset();
 
@@ -125,16 +124,8 @@ const Animator::Transition* Animator::ChooseTransition()
             return &exit;
     }
     if (!waitsForEnd)
-        _quiet = Quiet{_parameterChanges, ways};
+        _quiet = Quiet{_parameterChanges, AnimatorState::WaysAdded};
     return nullptr;
-}
-
-std::size_t Animator::CountWays() const
-{
-    std::size_t ways = 0;
-    for (const AnimatorState& state : _states)
-        ways += state._entries.size() + state._exits.size();
-    return ways;
 }
 
 void Animator::Take(const Transition& transition)

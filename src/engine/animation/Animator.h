@@ -61,7 +61,7 @@ private:
     /// change, none can be.
     struct Quiet {
         std::uint64_t ParameterChanges = 0;
-        std::size_t Ways = 0;
+        std::uint64_t WaysAdded = 0;
     };
 
     void OnDisable() override;
@@ -72,8 +72,6 @@ private:
         ++_parameterChanges;
         return _parameters[parameter.Hash];
     }
-    /// Ways are only ever added, so their number tells whether there are new ones.
-    std::size_t CountWays() const;
 
     const AnimatorState* FindState(AnimatorId state) const;
     double ValueOf(AnimatorId parameter) const;

@@ -81,6 +81,7 @@ public:
     AnimatorState& When(std::same_as<AnimatorCondition> auto... conditions)
     {
         _entries.push_back({_id, {conditions...}});
+        ++WaysAdded;
         return *this;
     }
 
@@ -88,6 +89,7 @@ public:
     AnimatorState& GoTo(AnimatorId state, std::same_as<AnimatorCondition> auto... conditions)
     {
         _exits.push_back({state, {conditions...}});
+        ++WaysAdded;
         return *this;
     }
 
@@ -95,6 +97,7 @@ public:
     AnimatorState& Then(AnimatorId state, std::same_as<AnimatorCondition> auto... conditions)
     {
         _exits.push_back({state, {conditions...}, true});
+        ++WaysAdded;
         return *this;
     }
 
@@ -106,6 +109,10 @@ public:
 
 private:
     friend class Animator;
+
+    /// Ways added to any state so far: an animator at rest looks at its ways again once this changes. Ways are only
+    /// ever added, mostly while an animator is set up.
+    inline static std::uint64_t WaysAdded = 0;
 
     struct Transition {
         Transition(AnimatorId to, std::vector<AnimatorCondition> conditions, bool waitsForEnd = false)

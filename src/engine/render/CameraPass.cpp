@@ -1,6 +1,7 @@
 #include "engine/render/CameraPass.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -76,10 +77,8 @@ void CameraPass::CollectRenderers()
         // Asked for ahead, so that waiting for scattered renderers and their objects overlaps.
         constexpr std::size_t RenderersAhead = 8;
         constexpr std::size_t ObjectsAhead = 4;
-        if (index + RenderersAhead < renderers.size()) {
-            __builtin_prefetch(renderers[index + RenderersAhead].Source);
-            __builtin_prefetch(reinterpret_cast<const char*>(renderers[index + RenderersAhead].Source) + 64);
-        }
+        if (index + RenderersAhead < renderers.size())
+            PrefetchLines(renderers[index + RenderersAhead].Source, 4);
         if (index + ObjectsAhead < renderers.size())
             renderers[index + ObjectsAhead].Source->Object().PrefetchPose();
         const auto& [id, renderer, layer] = renderers[index];

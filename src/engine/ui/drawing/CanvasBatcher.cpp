@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/CanvasBatcher.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
@@ -82,19 +83,12 @@ void CanvasBatcher::Prefetch(std::span<const CanvasTree::Item> items, std::size_
     constexpr std::size_t GraphicsAhead = 8;
     constexpr std::size_t PartsAhead = 4;
     constexpr std::size_t PropertiesAhead = 2;
-    if (index + GraphicsAhead < items.size()) {
-        const auto* graphic = reinterpret_cast<const char*>(items[index + GraphicsAhead].Target);
-        __builtin_prefetch(graphic);
-        __builtin_prefetch(graphic + 64);
-        __builtin_prefetch(graphic + 128);
-    }
+    if (index + GraphicsAhead < items.size())
+        PrefetchLines(items[index + GraphicsAhead].Target, 3);
     if (index + PartsAhead < items.size()) {
         const Graphic& graphic = *items[index + PartsAhead].Target;
         graphic.Object().PrefetchPose();
-        if (const auto* geometry = reinterpret_cast<const char*>(graphic._geometry.get())) {
-            __builtin_prefetch(geometry);
-            __builtin_prefetch(geometry + 64);
-        }
+        PrefetchLines(graphic._geometry.get(), 2);
         __builtin_prefetch(graphic._material.get());
     }
     if (index + PropertiesAhead < items.size()) {
