@@ -2,7 +2,7 @@
 #include "content/world/Traffic.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/TrafficSimulationController.h"
 
 #include <fmt/format.h>

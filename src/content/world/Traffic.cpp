@@ -3,7 +3,7 @@
 #include "content/kit/MeshObjects.h"
 #include "content/meshes/Scenery.h"
 #include "engine/assets/Assets.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/TrafficConfiguration.h"
 #include "game/world/traffic/VehicleView.h"
 

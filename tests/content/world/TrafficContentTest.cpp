@@ -5,7 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/TrafficConfiguration.h"
 #include "game/world/traffic/TrafficSimulationController.h"
 #include "game/world/traffic/VehicleView.h"

@@ -8,7 +8,7 @@
 #include "game/world/quality/GraphicSettingsInstaller.h"
 #include "game/world/quality/IGraphicSettingsService.h"
 #include "game/world/traffic/QuarterTrafficPresenter.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/TrafficMessages.h"
 #include "game/world/traffic/TrafficSimulationController.h"
 #include "game/world/traffic/TrafficSimulationFactory.h"

@@ -1,5 +1,5 @@
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/RoadNetworkGenerator.h"
-#include "game/world/traffic/RoadPiece.h"
 #include "game/world/traffic/TrafficSimulationController.h"
 #include "game/world/traffic/VehicleView.h"
 #include "tests/zavcore/support/CoreTest.h"

@@ -5,7 +5,7 @@
 #include "game/shell/DPL.h"
 #include "game/world/layout/CityGroupScenePositions.h"
 #include "game/world/quality/GraphicSettingsProvider.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "game/world/traffic/TrafficMessages.h"
 #include "game/world/traffic/TrafficSimulationController.h"
 #include "game/world/traffic/TrafficSimulationFactory.h"

@@ -1,7 +1,7 @@
 #include "game/world/traffic/RoadNetworkGenerator.h"
 
 #include "game/integration/logger/LoggerGame.h"
-#include "game/world/traffic/RoadPiece.h"
+#include "game/world/traffic/RoadGraph.h"
 #include "zavcore/logger/CoreLogger.h"
 
 namespace Zavrinto::Game {
