@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/RenderTypes.h"
@@ -54,7 +55,7 @@ public:
     const Value* Find(PropertyId id) const;
     bool IsEmpty() const { return _values.empty(); }
     /// Asks the processor to fetch what Find reads first, for a loop over many blocks to wait less.
-    void PrefetchIds() const { __builtin_prefetch(_ids.data()); }
+    void PrefetchIds() const { PrefetchLines(_ids.data(), 1); }
     void Clear()
     {
         _ids.clear();

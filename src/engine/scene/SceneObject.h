@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -97,11 +98,7 @@ public:
     /// Differs from every earlier reading once the world matrix has changed.
     std::uint32_t PoseVersion() const;
     /// Asks the processor to fetch what PoseVersion reads, for a loop over many objects to wait less.
-    void PrefetchPose() const
-    {
-        __builtin_prefetch(&_localToWorld);
-        __builtin_prefetch(&_poseVersion);
-    }
+    void PrefetchPose() const { PrefetchLines(&_localToWorld, 2); }
 
     /// On an active object, Awake and OnEnable run before it returns.
     template <class T, class... Args>
