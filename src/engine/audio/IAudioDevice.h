@@ -10,6 +10,8 @@ struct VoiceSettings {
     float Pitch = 1;
     bool Looping = false;
     bool Paused = false;
+
+    bool operator==(const VoiceSettings&) const = default;
 };
 
 /// One sound on a device. It begins with its first Apply, and destroying it silences it.

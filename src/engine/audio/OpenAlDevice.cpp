@@ -8,6 +8,7 @@
 #include <array>
 #include <future>
 #include <map>
+#include <optional>
 
 namespace Engine {
 
@@ -64,8 +65,11 @@ public:
 
     void Apply(const VoiceSettings& settings) override
     {
-        if (!_buffer.TryFill())
+        // Most sounds are applied unchanged each frame, and each call into the device takes its lock. Once applied, a
+        // source keeps its settings and its state until told otherwise.
+        if (_applied == settings || !_buffer.TryFill())
             return;
+        _applied = settings;
         alSourcef(_source, AL_GAIN, settings.Gain);
         alSourcef(_source, AL_PITCH, settings.Pitch);
         alSourcei(_source, AL_LOOPING, settings.Looping);
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<IAudioDevice> _device;
     ClipBuffer& _buffer;
     ALuint _source;
+    std::optional<VoiceSettings> _applied;
 };
 
 class OpenAlDevice final : public IAudioDevice, public std::enable_shared_from_this<OpenAlDevice> {
