@@ -205,6 +205,41 @@ TEST_F(Roads, EachFrameSortsHeadsAndBacksIntoTheSegmentsThatHoldThem)
     EXPECT_EQ(behind.AvailableLength, 8);
 }
 
+TEST_F(Roads, LaterFramesEmptyTheSegmentsThatVehiclesLeftAndFillThoseTheySpawnedInto)
+{
+    SegmentList segments;
+    for (const float length : {10.0f, 30.0f, 20.0f})
+        segments.emplace_back(std::make_unique<SegmentData>())->SegmentConfigComponent.Length = length;
+    SegmentData& first = *segments[0];
+    SegmentData& second = *segments[1];
+    SegmentData& third = *segments[2];
+    VehicleList vehicles;
+    vehicles.push_back(VehicleOn(first, 6, 4));
+    vehicles.push_back(VehicleOn(third, 15, 4));
+    CalculateCarsInSegmentsSystem system;
+    system.Update(segments, vehicles);
+    EXPECT_EQ(first.AvailableLength, 2);
+    EXPECT_EQ(third.AvailableLength, 11);
+
+    // One moves on, one is gone, and one spawns, leaving its entries as spawning does.
+    vehicles[0]->VehicleSegmentInfoComponent.HeadSegment = &second;
+    vehicles[0]->VehiclePositionComponent = {{}, 5, 1};
+    vehicles.pop_back();
+    vehicles.push_back(VehicleOn(third, 8, 2));
+    third.vehiclesFrontsInSegment.push_back({8, 2});
+    third.vehiclesBacksInSegment.push_back({6, 2});
+    system.Update(segments, vehicles);
+
+    EXPECT_TRUE(first.vehiclesFrontsInSegment.empty());
+    EXPECT_TRUE(first.vehiclesBacksInSegment.empty());
+    EXPECT_EQ(first.AvailableLength, 10);
+    EXPECT_EQ(second.vehiclesFrontsInSegment.size(), 1u);
+    EXPECT_EQ(second.AvailableLength, 1);
+    EXPECT_EQ(third.vehiclesFrontsInSegment.size(), 1u);
+    EXPECT_EQ(third.vehiclesBacksInSegment.size(), 1u);
+    EXPECT_EQ(third.AvailableLength, 6);
+}
+
 TEST_F(Roads, AVehicleLooksIntoAnOpenNextSegmentOnlyNearItsEnd)
 {
     RoadNetwork network;

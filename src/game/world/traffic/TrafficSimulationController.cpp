@@ -100,6 +100,7 @@ void TrafficSimulationController::Cleanup()
     _segmentForSpawningDatas.clear();
     _allSegments.clear();
     _vehicleDatas.clear();
+    _calculateCarsInSegmentsSystem.Forget();
     _roadNetwork.Clear();
     _activeVehiclesAmount = 0;
 }

@@ -6,12 +6,23 @@
 
 namespace Zavrinto::Game {
 
-void CalculateCarsInSegmentsSystem::Update(const SegmentList& segmentDatas, const VehicleList& vehicleDatas) const
+void CalculateCarsInSegmentsSystem::Update(const SegmentList& segmentDatas, const VehicleList& vehicleDatas)
 {
-    for (const auto& segment : segmentDatas) {
+    const auto empty = [](SegmentData* segment) {
         segment->vehiclesBacksInSegment.clear();
         segment->vehiclesFrontsInSegment.clear();
+    };
+    // Only the segments filled last time hold entries, and those that vehicles spawned into since.
+    if (_hasVisitedAll) {
+        std::ranges::for_each(_filled, empty);
+        for (const auto& vehicle : vehicleDatas)
+            empty(vehicle->VehicleSegmentInfoComponent.HeadSegment);
+    } else {
+        for (const auto& segment : segmentDatas)
+            empty(segment.get());
     }
+
+    _filling.clear();
     for (const auto& vehicle : vehicleDatas) {
         const VehicleSegmentInfoComponent& info = vehicle->VehicleSegmentInfoComponent;
         const VehiclePositionComponent& position = vehicle->VehiclePositionComponent;
@@ -20,9 +31,29 @@ void CalculateCarsInSegmentsSystem::Update(const SegmentList& segmentDatas, cons
         SegmentData* backSegment =
             info.IsBackInPreviousSegment && info.PreviousSegment ? info.PreviousSegment : info.HeadSegment;
         backSegment->vehiclesBacksInSegment.push_back({position.BackSegPos, length});
+        _filling.push_back(info.HeadSegment);
+        _filling.push_back(backSegment);
     }
-    for (const auto& segment : segmentDatas)
+
+    // A segment that held no vehicle then or now keeps its whole length free.
+    if (_hasVisitedAll) {
+        for (SegmentData* segment : _filled)
+            segment->CalculateAvailableLength();
+    } else {
+        for (const auto& segment : segmentDatas)
+            segment->CalculateAvailableLength();
+        _hasVisitedAll = true;
+    }
+    for (SegmentData* segment : _filling)
         segment->CalculateAvailableLength();
+    std::swap(_filled, _filling);
+}
+
+void CalculateCarsInSegmentsSystem::Forget()
+{
+    _hasVisitedAll = false;
+    _filled.clear();
+    _filling.clear();
 }
 
 void IntersectionSystem::Update(const IntersectionList& intersectionDatas) const

@@ -11,13 +11,21 @@ using VehicleList = std::vector<std::unique_ptr<VehicleData>>;
 using SegmentList = std::vector<std::unique_ptr<SegmentData>>;
 using IntersectionList = std::vector<std::unique_ptr<IntersectionData>>;
 
-/// The steps of one simulation frame. They keep nothing between calls; the controller runs them in the order below.
+/// The steps of one simulation frame. The controller runs them in the order below.
 class SystemBase {};
 
 /// Sorts every vehicle's head and back into the segments that hold them, and updates each segment's free length.
+/// After its first update it visits only the segments that held vehicles, then or now: a network has many more
+/// segments than vehicles. So it keeps the segments it filled, and must forget them before the network's are freed.
 class CalculateCarsInSegmentsSystem final : public SystemBase {
 public:
-    void Update(const SegmentList& segmentDatas, const VehicleList& vehicleDatas) const;
+    void Update(const SegmentList& segmentDatas, const VehicleList& vehicleDatas);
+    void Forget();
+
+private:
+    bool _hasVisitedAll = false;
+    std::vector<SegmentData*> _filled;
+    std::vector<SegmentData*> _filling;
 };
 
 /// Opens one group of each crossing for its frames, then closes it to new entries and waits until it is empty before
