@@ -287,6 +287,15 @@ TEST_F(Vegetation, OnlyWhatTheWorldCameraSeesIsGrownAndDrawn)
     EXPECT_TRUE(renderer.PatchAt(5, 0)->NeedsUpdate) << "out of view";
     EXPECT_EQ(renderer.PatchAt(5, 0)->MeshInstanceCount, 0);
 
+    const std::size_t queued = RenderPipeline::Instance().Instances.size();
+    EXPECT_GT(queued, 0u);
+    auto& overlay = SceneObject::Create("Overlay").AddComponent<Camera>();
+    overlay.cullingMask = ~Layers::Mask(view.Layer());
+    renderer.PatchAt(0, 0)->NeedsUpdate = true;
+    renderer.DrawMeshes(overlay);
+    EXPECT_FALSE(renderer.PatchAt(0, 0)->NeedsUpdate) << "any camera's turn grows what the world camera sees";
+    EXPECT_EQ(RenderPipeline::Instance().Instances.size(), queued) << "but one blind to the plants gets no draws";
+
     view.SetActive(false);
     EXPECT_FALSE(renderer.IsEnabled());
 }

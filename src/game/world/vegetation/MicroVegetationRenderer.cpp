@@ -162,6 +162,9 @@ void MicroVegetationRenderer::DrawMeshes(Camera& currentCamera)
         return;
     _planes = worldCamera->GetFrustum().Planes;
     UpdateVisibleModifiedPatchesNow();
+    // A camera that does not see the plants' layer would drop their draws unseen.
+    if (!currentCamera.SeesLayer(Object().Layer()))
+        return;
     for (const auto& patch : _patches) {
         if (disableCulling || IsPatchVisible(*patch))
             patch->DrawMeshes(Object().Layer(), true, currentCamera);

@@ -74,7 +74,8 @@ public:
     Engine::Rect GetPatchRect(int patchX, int patchY) const;
     /// Against the world camera's view of this frame.
     bool IsPatchVisible(const MicroVegetationPatch& patch) const;
-    /// Before `currentCamera` culls: grows the marked patches in view and draws those in view into it.
+    /// Before `currentCamera` culls: grows the marked patches in view and, if it sees this layer, draws those in view
+    /// into it.
     void DrawMeshes(Engine::Camera& currentCamera);
 
 protected:
