@@ -107,6 +107,7 @@ void CameraPass::Collect(const QueuedInstances& queued)
                         .Surface = draw.Surface.get(),
                         .Properties = &queued.Properties,
                         .Instances = queued.Matrices,
+                        .InstancesVersion = draw.Version,
                         .ReceiveShadows = draw.ReceiveShadows};
     Add(call, queued.WorldBounds, _frustum.Intersects(queued.WorldBounds), draw.CastShadows, 0);
 }

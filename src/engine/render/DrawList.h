@@ -36,6 +36,8 @@ struct DrawCall {
     StencilMask Mask;
     /// When not empty, one copy is drawn with each of these in place of Transform.
     std::span<const Matrix4x4> Instances;
+    /// Not 0: calls with the same one have the same instances and the same tints for them.
+    std::uint64_t InstancesVersion = 0;
     bool ReceiveShadows = false;
 };
 

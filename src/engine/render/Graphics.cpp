@@ -41,6 +41,13 @@ void DrawMeshInstanced(const InstancedDraw& draw)
     RenderPipeline::Instance().Queue(draw);
 }
 
+std::uint64_t NewVersion()
+{
+    // Counts for the whole process, because a vertex buffer needs no Runtime.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Bounds InstancesBounds(const Mesh& mesh, std::span<const Matrix4x4> matrices)
 {
     Bounds bounds = mesh.LocalBounds().Transformed(matrices.front());

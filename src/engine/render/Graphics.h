@@ -42,6 +42,9 @@ struct InstancedDraw {
     Camera* Target = nullptr;
     /// What InstancesBounds gives for the mesh and matrices, where the caller keeps it; computed when null.
     const Bounds* WorldBounds = nullptr;
+    /// Not 0: the caller's promise that draws with this version have the same matrices and properties, so that what
+    /// was copied and sent for an earlier one serves again. Take a new one from NewVersion whenever they change.
+    std::uint64_t Version = 0;
 };
 
 /// The frame's drawing: each enabled camera by depth, then the overlay, then the developer overlay.
@@ -62,6 +65,8 @@ Signal<DrawList&>& CollectingOverlay();
 
 /// Draws in this frame only; from PreCull, in that camera's pass only. Throws above MaxInstancesPerDraw.
 void DrawMeshInstanced(const InstancedDraw& draw);
+/// A number that no earlier call returned, for the versions of what is drawn.
+std::uint64_t NewVersion();
 /// The world bounds of a copy of `mesh` at each of `matrices`, which must not be empty.
 Bounds InstancesBounds(const Mesh& mesh, std::span<const Matrix4x4> matrices);
 /// Fills `target` with `source`, which a material gets as its "_MainTex".

@@ -170,18 +170,24 @@ void RenderPipeline::DropInstancesFrom(std::size_t first)
 {
     for (std::size_t index = first; index < Instances.size(); ++index) {
         QueuedInstances& dropped = _spareInstances.emplace_back(std::move(Instances[index]));
-        // Whatever it drew with need not live on for it.
-        dropped.Draw = {};
-        dropped.Properties.Clear();
+        // Whatever it drew with need not live on for it, apart from the copies that its version stands for.
+        dropped.Draw = {.Version = dropped.Draw.Version};
+        if (dropped.Draw.Version == 0)
+            dropped.Properties.Clear();
         dropped.Target.reset();
     }
     Instances.resize(first);
 }
 
-QueuedInstances& RenderPipeline::NewInstances()
+QueuedInstances& RenderPipeline::NewInstances(std::uint64_t version)
 {
     if (_spareInstances.empty())
         return Instances.emplace_back();
+    const auto same = version == 0 ? _spareInstances.end()
+                                   : std::ranges::find(_spareInstances, version,
+                                                       [](const QueuedInstances& spare) { return spare.Draw.Version; });
+    if (same != _spareInstances.end())
+        std::swap(*same, _spareInstances.back());
     QueuedInstances& queued = Instances.emplace_back(std::move(_spareInstances.back()));
     _spareInstances.pop_back();
     return queued;
@@ -197,13 +203,16 @@ void RenderPipeline::Queue(const InstancedDraw& draw)
         return;
 
     ForgetOldInstances();
-    QueuedInstances& queued = NewInstances();
+    QueuedInstances& queued = NewInstances(draw.Version);
+    const bool copied = draw.Version != 0 && queued.Draw.Version == draw.Version;
     queued.Draw = draw;
-    queued.Matrices.assign(draw.Matrices.begin(), draw.Matrices.end());
-    if (draw.Properties)
-        queued.Properties = *draw.Properties;
-    else
-        queued.Properties.Clear();
+    if (!copied) {
+        queued.Matrices.assign(draw.Matrices.begin(), draw.Matrices.end());
+        if (draw.Properties)
+            queued.Properties = *draw.Properties;
+        else
+            queued.Properties.Clear();
+    }
     if (draw.Target)
         queued.Target = draw.Target;
     queued.WorldBounds = draw.WorldBounds ? *draw.WorldBounds : Graphics::InstancesBounds(mesh, draw.Matrices);

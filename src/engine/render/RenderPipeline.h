@@ -72,13 +72,14 @@ private:
     std::vector<EnabledRenderer>::iterator PlaceOf(const Renderer& renderer);
     void CountOnLayer(int layer, int change);
     void ForgetOldInstances();
-    /// Keeps the storage of the instances queued from `first` on, for later draws to fill.
+    /// Keeps the storage of the instances queued from `first` on, for later draws to fill, and the copies of those with
+    /// a version, for a later draw of that version to use as they are.
     void DropInstancesFrom(std::size_t first);
-    QueuedInstances& NewInstances();
+    QueuedInstances& NewInstances(std::uint64_t version);
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void DrawOverlay();
 
-    /// Dropped instances, whose storage a frame reuses rather than allocating its own.
+    /// Dropped instances, whose storage a frame reuses rather than allocating its own. Draw holds only the version.
     std::vector<QueuedInstances> _spareInstances;
     RenderTexturePtr _screen;
     Gl::MultisampleTarget _screenSamples;

@@ -1,24 +1,15 @@
 #include "engine/render/VertexBuffer.h"
 
+#include "engine/render/Graphics.h"
+
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
 
-namespace {
-
-/// Counts for the whole process, because a buffer needs no Runtime.
-std::uint64_t NextVersion()
-{
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
-} // namespace
-
 VertexBuffer::VertexBuffer(std::size_t stride, std::vector<VertexAttribute> layout)
-    : _stride(stride), _layout(std::move(layout)), _version(NextVersion())
+    : _stride(stride), _layout(std::move(layout)), _version(Graphics::NewVersion())
 {}
 
 void VertexBuffer::MarkChanged(std::size_t from, std::size_t to)
@@ -30,7 +21,7 @@ void VertexBuffer::MarkChanged(std::size_t from, std::size_t to)
         _changedFrom = std::min(_changedFrom, from);
         _changedTo = std::max(_changedTo, to);
     }
-    _version = NextVersion();
+    _version = Graphics::NewVersion();
 }
 
 void VertexBuffer::SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices)
@@ -50,7 +41,7 @@ void VertexBuffer::SetBytes(std::span<const std::byte> vertices, std::span<const
     const auto front = std::ranges::mismatch(vertices, _vertices);
     if (front.in1 == vertices.end()) {
         if (indicesChanged)
-            _version = NextVersion();
+            _version = Graphics::NewVersion();
         return;
     }
     const auto from = static_cast<std::size_t>(front.in1 - vertices.begin());
@@ -104,6 +95,11 @@ void VertexBuffer::CreateDeviceCopy() const
     _uploadedSize = 0;
 
     glBindVertexArray(_vertexArray.Name());
+    PointVertexArray();
+}
+
+void VertexBuffer::PointVertexArray() const
+{
     glBindBuffer(GL_ARRAY_BUFFER, _vertexStore.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexStore.Name());
     for (const VertexAttribute& attribute : _layout) {

@@ -44,6 +44,9 @@ public:
 
     /// For the drawing code: brings the device's copy up to date and binds it.
     void Bind() const;
+    /// Points the bound vertex array, one of the caller's that reads more than this buffer, at the device's copy, which
+    /// Bind made. The vertex array stays right while this buffer lives and the context does.
+    void PointVertexArray() const;
 
 private:
     void SetBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);

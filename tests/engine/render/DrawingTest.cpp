@@ -191,6 +191,58 @@ TEST_F(DrawingTest, InstancesHaveTheirOwnPlaceAndTintAndLastOnePass)
     EXPECT_THROW(Graphics::DrawMeshInstanced(draw), std::out_of_range);
 }
 
+TEST_F(DrawingTest, VersionedInstancesAreDrawnAsTheyAreAfterAnyChangeOfVersionOrderOrMesh)
+{
+    const MeshPtr wide = Mesh::Create("Wide",
+                                      {{.Position = {-3, -0.5f, 0}},
+                                       {.Position = {-3, 0.5f, 0}},
+                                       {.Position = {3, 0.5f, 0}},
+                                       {.Position = {3, -0.5f, 0}}},
+                                      {0, 1, 2, 2, 3, 0});
+    struct Instances {
+        std::vector<Matrix4x4> Matrices;
+        MaterialPropertyBlock Tints;
+        InstancedDraw Draw;
+    };
+    const auto instances = [](float x, Vector4 tint, std::uint64_t version) {
+        auto made = std::make_unique<Instances>();
+        made->Matrices = {Trs({x, 0, 0}, NoRotation, Vector3(1))};
+        made->Tints.SetVectorArray("_Color", {tint});
+        made->Draw = {.Geometry = Mesh::Quad(),
+                      .Surface = Material::Create("Unlit"),
+                      .Matrices = made->Matrices,
+                      .Properties = &made->Tints,
+                      .Version = version};
+        return made;
+    };
+    const auto red = instances(-2, {1, 0, 0, 2}, Graphics::NewVersion());
+    const auto green = instances(2, {0, 1, 0, 2}, Graphics::NewVersion());
+    const auto blue = instances(-2, {0, 0, 1, 2}, 0);
+    std::vector<const InstancedDraw*> drawn{&red->Draw};
+    Graphics::PreCull().Add(this, [&] {
+        for (const InstancedDraw* draw : drawn)
+            Graphics::DrawMeshInstanced(*draw);
+    });
+    const auto seen = [&](std::vector<const InstancedDraw*> draws, float x) {
+        drawn = std::move(draws);
+        Step(1);
+        return SeenAt({x, 0, 0});
+    };
+
+    EXPECT_EQ(seen({&red->Draw}, -2), Colors::Red);
+    EXPECT_EQ(seen({&green->Draw}, 2), Colors::Green);
+    EXPECT_EQ(seen({&green->Draw}, -2), camera.backgroundColor) << "the red instances have gone";
+    EXPECT_EQ(seen({&red->Draw, &green->Draw}, -2), Colors::Red);
+    EXPECT_EQ(seen({&green->Draw, &red->Draw}, -2), Colors::Red) << "in the other order";
+    EXPECT_EQ(seen({&green->Draw, &red->Draw}, 2), Colors::Green);
+    EXPECT_EQ(seen({&blue->Draw}, -2), Colors::Blue) << "instances without a version";
+    EXPECT_EQ(seen({&green->Draw}, 2), Colors::Green) << "after instances without a version";
+    green->Draw.Geometry = wide;
+    EXPECT_EQ(seen({&green->Draw}, 4.5f), Colors::Green) << "another mesh for the same instances";
+    EXPECT_EQ(seen({&green->Draw, &red->Draw}, -2), Colors::Red);
+    EXPECT_EQ(seen({&red->Draw, &green->Draw}, 4.5f), Colors::Green);
+}
+
 TEST_F(DrawingTest, CombinedMeshesCostOneDrawUntilTheyGetTheirOwnBack)
 {
     SceneObject& root = SceneObject::Create("Root");

@@ -259,6 +259,28 @@ TEST_F(Vegetation, APatchIsCulledByBoundsThatFollowItsPlantsAndItsMesh)
     EXPECT_EQ(queuedBounds(), Bounds::FromMinMax({-1, 0, 0}, {11, 3, 0})) << "the mesh has grown since";
 }
 
+TEST_F(Vegetation, EachFrameDrawsThePlantsThatThePatchHasThen)
+{
+    MicroVegetationPatch patch({0, 0, 32, 32}, nullptr);
+    const Template tuft = Tuft("Tuft");
+    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    const auto queued = [&] {
+        Step(1);
+        patch.DrawMeshes(Layers::Default, true, camera);
+        std::vector<float> xs;
+        for (const Matrix4x4& matrix : RenderPipeline::Instance().Instances.back().Matrices)
+            xs.push_back(matrix[3].x);
+        return xs;
+    };
+    patch.AddVegetationElement(tuft, {1, 0, 0}, {}, Vector3(1), Colors::White.Packed());
+    patch.UpdateCache();
+    EXPECT_EQ(queued(), std::vector<float>{1});
+    EXPECT_EQ(queued(), std::vector<float>{1});
+    patch.AddVegetationElement(tuft, {5, 0, 0}, {}, Vector3(1), Colors::White.Packed());
+    patch.UpdateCache();
+    EXPECT_EQ(queued(), (std::vector<float>{1, 5}));
+}
+
 TEST_F(Vegetation, OnlyWhatTheWorldCameraSeesIsGrownAndDrawn)
 {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();

@@ -128,23 +128,57 @@ const void* BufferOffset(std::size_t bytes)
 
 } // namespace
 
-void InstanceStores::Bind(std::span<const std::byte> instances)
+void InstanceStores::Bind(const DrawCall& call)
 {
     if (std::exchange(_frame, Time::FrameCount()) != Time::FrameCount())
         _next = 0;
     if (_next == _stores.size())
         _stores.emplace_back();
     Store& store = _stores[_next++];
-    if (!store.Buffer) {
-        store.Buffer = Object(Object::Kind::Buffer);
-        store.Sent.clear();
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, store.Buffer.Name());
-    if (instances.size() == store.Sent.size() &&
-        std::memcmp(instances.data(), store.Sent.data(), instances.size()) == 0)
+    // In a new context, the vertex array has gone with the buffer.
+    if (!store.Buffer)
+        store = {.Buffer = Object(Object::Kind::Buffer)};
+    Send(store, call);
+    if (store.VertexArray && store.GeometryVersion == call.Geometry->Version())
+        glBindVertexArray(store.VertexArray.Name());
+    else
+        PointVertexArray(store, *call.Geometry);
+}
+
+void InstanceStores::Send(Store& store, const DrawCall& call)
+{
+    if (call.InstancesVersion != 0 && call.InstancesVersion == store.SentVersion)
         return;
-    store.Sent.assign(instances.begin(), instances.end());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(), GL_DYNAMIC_DRAW);
+    const auto* tints = call.Properties ? call.Properties->Find(Tint) : nullptr;
+    _gathered.resize(call.Instances.size() * sizeof(Instance));
+    for (std::size_t index = 0; index < call.Instances.size(); ++index) {
+        const bool tinted = tints && index < tints->Array.size();
+        const Instance instance{call.Instances[index], tinted ? tints->Array[index] : Vector4(1)};
+        std::memcpy(_gathered.data() + index * sizeof(Instance), &instance, sizeof(Instance));
+    }
+    store.SentVersion = call.InstancesVersion;
+    if (_gathered == store.Sent)
+        return;
+    store.Sent = _gathered;
+    glBindBuffer(GL_ARRAY_BUFFER, store.Buffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_gathered.size()), _gathered.data(), GL_DYNAMIC_DRAW);
+}
+
+void InstanceStores::PointVertexArray(Store& store, const VertexBuffer& geometry)
+{
+    // A new one, since the last geometry may have had channels that this one lacks.
+    store.VertexArray = Object(Object::Kind::VertexArray);
+    glBindVertexArray(store.VertexArray.Name());
+    geometry.PointVertexArray();
+    glBindBuffer(GL_ARRAY_BUFFER, store.Buffer.Name());
+    for (GLuint index = 0; index < InstanceAttributeCount; ++index) {
+        const GLuint attribute = FirstInstanceAttribute + index;
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              BufferOffset(index * sizeof(Vector4)));
+        glVertexAttribDivisor(attribute, 1);
+    }
+    store.GeometryVersion = geometry.Version();
 }
 
 Painter::Painter(const PassView& view) : _view(view), _instanceStores(Global<InstanceStores>())
@@ -267,26 +301,10 @@ Vector4 Painter::NumbersFor(PropertyId id, const DrawCall& call) const
 
 void Painter::DrawInstances(const DrawCall& call)
 {
-    const auto* tints = call.Properties ? call.Properties->Find(Tint) : nullptr;
-    _instances.resize(call.Instances.size() * sizeof(Instance));
-    for (std::size_t index = 0; index < call.Instances.size(); ++index) {
-        const bool tinted = tints && index < tints->Array.size();
-        const Instance instance{call.Instances[index], tinted ? tints->Array[index] : Vector4(1)};
-        std::memcpy(_instances.data() + index * sizeof(Instance), &instance, sizeof(Instance));
-    }
-    _instanceStores.Bind(_instances);
-    for (GLuint index = 0; index < InstanceAttributeCount; ++index) {
-        const GLuint attribute = FirstInstanceAttribute + index;
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              BufferOffset(index * sizeof(Vector4)));
-        glVertexAttribDivisor(attribute, 1);
-    }
+    _instanceStores.Bind(call);
     glDrawElementsInstanced(GL_TRIANGLES, call.IndexCount, GL_UNSIGNED_INT,
                             BufferOffset(call.FirstIndex * sizeof(GLuint)),
                             static_cast<GLsizei>(call.Instances.size()));
-    for (GLuint index = 0; index < InstanceAttributeCount; ++index)
-        glDisableVertexAttribArray(FirstInstanceAttribute + index);
 }
 
 } // namespace Engine::Gl

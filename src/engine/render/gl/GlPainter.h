@@ -31,21 +31,32 @@ struct PassView {
 
 /// The device buffers that instanced draws read their instances from. The k-th instanced draw of a frame uses the k-th
 /// store, which keeps what it was last sent: a camera that stands still draws the same instances in the same order,
-/// and they are not sent again. A Global, so that the stores outlive the passes.
+/// and they are neither sent nor, where they have a version, even gathered again. Each store has a vertex array that
+/// reads the geometry it last drew and its instances, so that drawing the same again sets up no attributes either.
+/// A Global, so that the stores outlive the passes.
 class InstanceStores {
 public:
-    /// Binds, as the array buffer, a store that holds these bytes.
-    void Bind(std::span<const std::byte> instances);
+    /// Binds a vertex array that reads the call's geometry, which must be bound and up to date, and its instances.
+    void Bind(const DrawCall& call);
 
 private:
     struct Store {
         Object Buffer;
+        /// What Buffer holds, and the version that the call it came from gave it, if any.
         std::vector<std::byte> Sent;
+        std::uint64_t SentVersion = 0;
+        Object VertexArray;
+        /// Of the geometry that VertexArray reads, which stands for that geometry's device buffers.
+        std::uint64_t GeometryVersion = 0;
     };
+
+    void Send(Store& store, const DrawCall& call);
+    static void PointVertexArray(Store& store, const VertexBuffer& geometry);
 
     std::vector<Store> _stores;
     int _frame = -1;
     std::size_t _next = 0;
+    std::vector<std::byte> _gathered;
 };
 
 /// Turns draw calls into OpenGL commands for the bound framebuffer. One lives for one pass, and leaves the state as
@@ -70,7 +81,6 @@ private:
 
     const PassView& _view;
     InstanceStores& _instanceStores;
-    std::vector<std::byte> _instances;
     int _drawCalls = 0;
     int _triangles = 0;
 };

@@ -267,6 +267,7 @@ void MicroVegetationPatch::UpdateCache()
             cached = _meshCache.insert(_meshCache.end(), {batch.Template, MeshCacheData{}});
         MeshCacheData& entry = cached->second;
         entry.Mesh = meshes.Mesh;
+        entry.Version = Graphics::NewVersion();
         entry.Matrices.clear();
         entry.Colors.clear();
         entry.MaterialPropertyBlock.Clear();
@@ -305,7 +306,8 @@ void MicroVegetationPatch::DrawMeshes(int layer, bool castShadows, Camera& camer
              .ReceiveShadows = entry.ReceiveShadows,
              .Layer = layer,
              .Target = &camera,
-             .WorldBounds = entry.Mesh->LocalBounds() == entry.MeshBounds ? &entry.WorldBounds : nullptr});
+             .WorldBounds = entry.Mesh->LocalBounds() == entry.MeshBounds ? &entry.WorldBounds : nullptr,
+             .Version = entry.Version});
     }
 }
 

@@ -45,6 +45,8 @@ struct MeshCacheData {
     Engine::Bounds MeshBounds;
     std::vector<Engine::Vector4> Colors;
     Engine::MaterialPropertyBlock MaterialPropertyBlock;
+    /// Of the matrices and the property block, for the draws to be copied and sent only after they change.
+    std::uint64_t Version = 0;
     Engine::ShadowCastingMode ShadowCastingMode = Engine::ShadowCastingMode::On;
     bool ReceiveShadows = true;
 };
