@@ -79,8 +79,10 @@ void CameraPass::CollectRenderers()
         constexpr std::size_t ObjectsAhead = 4;
         if (index + RenderersAhead < renderers.size())
             PrefetchLines(renderers[index + RenderersAhead].Source, 4);
-        if (index + ObjectsAhead < renderers.size())
+        if (index + ObjectsAhead < renderers.size()) {
             renderers[index + ObjectsAhead].Source->Object().PrefetchPose();
+            renderers[index + ObjectsAhead].Source->PrefetchDrawing();
+        }
         const auto& [id, renderer, layer] = renderers[index];
         if (!_camera.SeesLayer(layer))
             continue;

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -72,6 +73,13 @@ void MeshRenderer::SetSharedMesh(MeshPtr mesh)
 const Matrix4x4& MeshRenderer::MeshToWorld() const
 {
     return _batch && _batch->Root ? _batch->Root->LocalToWorld() : Object().LocalToWorld();
+}
+
+void MeshRenderer::PrefetchDrawing() const
+{
+    // What drawing reads of a mesh, its sub-meshes, bounds, buffer and staleness, lies within its first five lines.
+    PrefetchLines(_mesh.get(), 5);
+    PrefetchLines(sharedMaterials.data(), 1);
 }
 
 Bounds MeshRenderer::WorldBounds() const

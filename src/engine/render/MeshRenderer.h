@@ -19,6 +19,7 @@ public:
     const MeshPtr& SharedMesh() const { return _mesh; }
     void SetSharedMesh(MeshPtr mesh);
 
+    void PrefetchDrawing() const override;
     Bounds WorldBounds() const override;
     void CollectCalls(const Camera& camera, std::vector<DrawCall>& calls) override;
 

@@ -24,6 +24,8 @@ public:
     /// The first material, after it has been replaced by a copy that only this renderer uses.
     Material& OwnMaterial();
 
+    /// Asks the processor to fetch what WorldBounds and CollectCalls read beyond the renderer and its object.
+    virtual void PrefetchDrawing() const {}
     virtual Bounds WorldBounds() const = 0;
     /// Appends its calls, which point into the renderer and last until it is asked again.
     virtual void CollectCalls(const Camera& camera, std::vector<DrawCall>& calls) = 0;
