@@ -3,6 +3,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Material.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace Engine {
@@ -49,11 +51,21 @@ void DrawList::Append(const Entry& entry)
 
 void DrawList::Sort()
 {
-    std::ranges::stable_sort(_entries, {}, [](const Entry& entry) {
+    // Entries are large, so their keys are sorted instead, and each entry is moved once, if at all.
+    _keys.clear();
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
         const float distance = std::isnan(entry.Distance) ? 0 : entry.Distance;
-        return IsOpaque(entry) ? std::tuple(0, 0, entry.Queue, distance)
-                               : std::tuple(1, entry.SortingOrder, entry.Queue, -distance);
-    });
+        _keys.push_back(IsOpaque(entry) ? SortKey(0, 0, entry.Queue, distance, index)
+                                        : SortKey(1, entry.SortingOrder, entry.Queue, -distance, index));
+    }
+    if (std::ranges::is_sorted(_keys))
+        return;
+    std::ranges::sort(_keys);
+    _sorted.clear();
+    for (const SortKey& key : _keys)
+        _sorted.push_back(_entries[std::get<4>(key)]);
+    std::swap(_entries, _sorted);
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -62,9 +63,15 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
+    /// What the order goes by, then the entry's place, which keeps ties in the order they were added.
+    using SortKey = std::tuple<int, int, int, float, std::size_t>;
+
     void Append(const Entry& entry);
 
     std::vector<Entry> _entries;
+    /// Sort's working storage, kept so that a list that is filled again every frame sorts without allocating.
+    std::vector<SortKey> _keys;
+    std::vector<Entry> _sorted;
 };
 
 } // namespace Engine
