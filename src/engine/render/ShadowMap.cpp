@@ -34,17 +34,13 @@ std::size_t HashOf(std::span<const Matrix4x4> matrices)
 
 std::size_t SignatureOf(const DrawCall& call)
 {
-    std::size_t signature = HashOf(call.Instances.empty() ? std::span(&call.Transform, 1) : call.Instances);
+    // Instances with a version are told apart by it, without reading them.
+    std::size_t signature = call.InstancesVersion != 0
+                                ? std::hash<std::uint64_t>()(call.InstancesVersion)
+                                : HashOf(call.Instances.empty() ? std::span(&call.Transform, 1) : call.Instances);
     boost::hash_combine(signature, call.Geometry->Version());
     boost::hash_combine(signature, call.FirstIndex);
     return signature;
-}
-
-/// Null for a signature that `ages`, sorted by signature, does not hold.
-const int* AgeOf(const std::vector<std::pair<std::size_t, int>>& ages, std::size_t signature)
-{
-    const auto found = std::ranges::lower_bound(ages, signature, {}, &std::pair<std::size_t, int>::first);
-    return found != ages.end() && found->first == signature ? &found->second : nullptr;
 }
 
 int TrianglesOf(const DrawCall& call)
@@ -140,17 +136,23 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
     if (!_material)
         _material = Material::Create("ShadowCaster");
 
-    std::vector<Signature>& signatures = _signatures;
-    signatures.clear();
+    // The casters by signature, walked beside last picture's ages, which are sorted too.
+    _bySignature.clear();
+    for (std::size_t index = 0; index < casters.size(); ++index)
+        _bySignature.emplace_back(SignatureOf(casters[index].Call), index);
+    std::ranges::sort(_bySignature);
+    _signatures.resize(casters.size());
+    _casterAges.resize(casters.size());
     _nextAges.clear();
-    for (const ShadowCaster& caster : casters)
-        _nextAges.emplace_back(signatures.emplace_back(SignatureOf(caster.Call)), 0);
-    std::ranges::sort(_nextAges);
-    const auto [last, end] = std::ranges::unique(_nextAges, {}, &std::pair<Signature, int>::first);
-    _nextAges.erase(last, end);
-    for (auto& [signature, age] : _nextAges) {
-        if (const int* before = AgeOf(_ages, signature))
-            age = std::min(*before + 1, TrianglesToSettle);
+    auto before = _ages.begin();
+    for (const auto& [signature, index] : _bySignature) {
+        if (_nextAges.empty() || _nextAges.back().first != signature) {
+            before = std::ranges::lower_bound(before, _ages.end(), signature, {}, &std::pair<Signature, int>::first);
+            const bool seen = before != _ages.end() && before->first == signature;
+            _nextAges.emplace_back(signature, seen ? std::min(before->second + 1, TrianglesToSettle) : 0);
+        }
+        _signatures[index] = signature;
+        _casterAges[index] = _nextAges.back().second;
     }
     std::swap(_ages, _nextAges);
 
@@ -160,32 +162,35 @@ void ShadowMap::Update(const std::vector<ShadowCaster>& casters, DrawStatistics&
         _settledCasters.clear();
 
     const Frustum covered = Frustum::FromMatrix(WorldToClip());
-    DrawList settling;
-    DrawList moving;
+    _settling.Clear();
+    _moving.Clear();
     for (std::size_t index = 0; index < casters.size(); ++index) {
-        const auto settled = std::ranges::lower_bound(_settledCasters, signatures[index]);
-        if ((settled != _settledCasters.end() && *settled == signatures[index]) ||
+        const auto settled = std::ranges::lower_bound(_settledCasters, _signatures[index]);
+        if ((settled != _settledCasters.end() && *settled == _signatures[index]) ||
             !covered.Intersects(casters[index].WorldBounds))
             continue;
         DrawCall call = casters[index].Call;
         call.Surface = _material.get();
         call.ReceiveShadows = false;
-        const bool settles = std::int64_t{*AgeOf(_ages, signatures[index])} * TrianglesOf(call) >= TrianglesToSettle;
-        (settles ? settling : moving).Add(call);
+        const bool settles = std::int64_t{_casterAges[index]} * TrianglesOf(call) >= TrianglesToSettle;
+        (settles ? _settling : _moving).Add(call);
         if (settles)
-            _settledCasters.insert(settled, signatures[index]);
+            _settledCasters.insert(settled, _signatures[index]);
     }
 
-    _settled.Bind(_resolution);
-    if (redraw)
-        glClear(GL_DEPTH_BUFFER_BIT);
-    Draw(settling, statistics);
+    // A kept layer that gains nothing is left alone.
+    if (redraw || !_settling.Entries().empty()) {
+        _settled.Bind(_resolution);
+        if (redraw)
+            glClear(GL_DEPTH_BUFFER_BIT);
+        Draw(_settling, statistics);
+    }
     _settledIsValid = true;
 
-    _hasMovingCasters = !moving.Entries().empty();
+    _hasMovingCasters = !_moving.Entries().empty();
     if (_hasMovingCasters) {
         CopySettledLayer();
-        Draw(moving, statistics);
+        Draw(_moving, statistics);
     }
 }
 

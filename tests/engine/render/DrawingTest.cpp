@@ -165,6 +165,44 @@ TEST_F(DrawingTest, StillShadowsAreKeptAndFollowTheirCasterWhenItMoves)
     EXPECT_FALSE(isShaded({3, 0, 3}));
 }
 
+TEST_F(DrawingTest, ShadowsOfStillMovingAndInstancedCastersAreEachWhereItIs)
+{
+    camera.Object().SetRotation(Euler(90, 0, 0));
+    camera.Object().SetPosition({0, 20, 0});
+    SceneObject::Create("Sun").AddComponent<Light>().Object().SetRotation(Euler(45, 0, 0));
+    Add(Mesh::Cube(), Material::Create("Standard"), {0, -0.5f, 0}).Object().SetLocalScale({40, 1, 40});
+    SceneObject& still = Add(Mesh::Cube(), Material::Create("Standard"), {-3, 3, 0}).Object();
+    SceneObject& moving = Add(Mesh::Cube(), Material::Create("Standard"), {0, 3, 0}).Object();
+    std::vector matrices{Trs({3, 3, 0}, NoRotation, Vector3(1))};
+    InstancedDraw draw{.Geometry = Mesh::Cube(),
+                       .Surface = Material::Create("Standard"),
+                       .Matrices = matrices,
+                       .Version = Graphics::NewVersion()};
+    Graphics::PreCull().Add(this, [&] { Graphics::DrawMeshInstanced(draw); });
+    const auto shaded = [&](std::vector<Vector3> points) {
+        const float lit = SeenAt({-4, 0, -4}).R;
+        std::vector<bool> found;
+        for (const Vector3& point : points)
+            found.push_back(SeenAt(point).R < lit - 0.2f);
+        return found;
+    };
+
+    for (int picture = 0; picture < 300; ++picture) {
+        moving.SetPosition({picture % 2 == 0 ? 0.05f : -0.05f, 3, 0});
+        Graphics::CaptureScreen();
+    }
+    EXPECT_EQ(Graphics::Statistics().ShadowDrawCalls, 1) << "the others have settled";
+    EXPECT_EQ(shaded({{-3, 0, 3}, {0, 0, 3}, {3, 0, 3}}), std::vector<bool>({true, true, true}));
+
+    moving.SetPosition({1.5f, 3, 0});
+    EXPECT_EQ(shaded({{-3, 0, 3}, {0, 0, 3}, {1.5f, 0, 3}, {3, 0, 3}}), std::vector<bool>({true, false, true, true}));
+    matrices = {Trs({3, 3, -3}, NoRotation, Vector3(1))};
+    draw.Version = Graphics::NewVersion();
+    EXPECT_EQ(shaded({{-3, 0, 3}, {1.5f, 0, 3}, {3, 0, 3}, {3, 0, 0}}), std::vector<bool>({true, true, false, true}));
+    still.SetPosition({-3, 3, -3});
+    EXPECT_EQ(shaded({{-3, 0, 3}, {-3, 0, 0}, {1.5f, 0, 3}, {3, 0, 0}}), std::vector<bool>({false, true, true, true}));
+}
+
 TEST_F(DrawingTest, InstancesHaveTheirOwnPlaceAndTintAndLastOnePass)
 {
     const std::vector matrices{Trs({-2, 0, 0}, NoRotation, Vector3(1)), Trs({2, 0, 0}, NoRotation, Vector3(1))};
