@@ -122,6 +122,75 @@ TEST_F(CanvasDrawingTest, AGraphicThatGainsAndLosesVerticesShowsAmongItsNeighbou
     }
 }
 
+/// Three quads side by side, from -150 to 150, each white or in a picture of its own.
+class Strip : public Graphic {
+public:
+    void Paint(std::array<const Sprite*, 3> pictures)
+    {
+        _pictures = pictures;
+        SetVerticesDirty();
+    }
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override
+    {
+        for (std::size_t quad = 0; quad < _pictures.size(); ++quad)
+            mesh.AddQuad({-150 + 100.0f * static_cast<float>(quad), -50, 100, 100}, {0, 0, 1, 1}, Colors::White,
+                         {.Picture = _pictures[quad]});
+    }
+
+private:
+    std::array<const Sprite*, 3> _pictures{};
+};
+
+TEST_F(CanvasDrawingTest, AGraphicRebuiltInItsRoomWithOtherPicturesOrMaterialIsDrawnWithThem)
+{
+    const auto pictureIn = [](const char* name, Color color) {
+        const TexturePtr pixels = Texture::Create(1, 1);
+        pixels->Fill(color);
+        return Sprite::FromTexture(name, pixels);
+    };
+    const SpritePtr red = pictureIn("Red", Colors::Red);
+    const SpritePtr green = pictureIn("Green", Colors::Green);
+    auto& strip = Add<Strip>("Strip");
+    Add<Image>("After", {300, 0}).SetColor(Colors::Blue);
+
+    // The same number of vertices each time, split between textures in other ways.
+    const Sprite* const w = nullptr;
+    const Sprite* const r = red.get();
+    const Sprite* const g = green.get();
+    const std::array<const Sprite*, 3> paintings[] = {
+        {w, w, w}, {w, w, r}, {w, r, r}, {r, r, r}, {g, g, g}, {g, r, g}, {w, r, w}, {w, w, w}, {r, w, w},
+    };
+    for (std::size_t painting = 0; painting < std::size(paintings); ++painting) {
+        const auto& pictures = paintings[painting];
+        strip.Paint(pictures);
+        // White shares the page with the backdrop and the image after the strip.
+        std::size_t calls = 1;
+        const Sprite* previous = w;
+        for (std::size_t quad = 0; quad < pictures.size(); ++quad) {
+            SCOPED_TRACE(testing::Message() << "painting " << painting << ", quad " << quad);
+            ExpectColor({-100 + 100.0f * static_cast<float>(quad), 0}, pictures[quad] == r   ? Colors::Red
+                                                                       : pictures[quad] == g ? Colors::Green
+                                                                                             : Colors::White);
+            calls += std::exchange(previous, pictures[quad]) != pictures[quad];
+        }
+        calls += previous != w;
+        ExpectColor({300, 0}, Colors::Blue);
+        EXPECT_EQ(DrawCalls(), calls) << "painting " << painting;
+    }
+
+    // Only the material changes, and the runs stay as they were.
+    strip.Paint({r, r, r});
+    const MaterialPtr dissolve = UiMaterials::Dissolve();
+    for (const bool own : {true, false, true}) {
+        strip.SetMaterial(own ? dissolve : nullptr);
+        ExpectColor({0, 0}, own ? Colors::Black : Colors::Red);
+        ExpectColor({300, 0}, Colors::Blue);
+        EXPECT_EQ(DrawCalls(), 3u);
+    }
+}
+
 TEST_F(CanvasDrawingTest, AGraphicMovedAcrossTheEdgeOfItsMaskIsCut)
 {
     SceneObject& window = Add<RectMask>("Window", {0, 300}).Object();

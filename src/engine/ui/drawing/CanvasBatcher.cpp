@@ -130,10 +130,15 @@ const GraphicGeometry& CanvasBatcher::GeometryOf(Graphic& graphic, float alpha, 
     if (geometry.From != inputs) {
         const Matrix4x4 toScreen = _worldToScreen * graphic.Object().LocalToWorld();
         const bool transformed = geometry.Transform(inputs, toScreen, mesh, graphic.MainSprite());
-        geometry.From = inputs;
+        const Material* formerMaterial = std::exchange(geometry.From, inputs).OwnMaterial;
         geometry.Stamp = ++_resources.GeometryBuilds;
-        if (!transformed)
+        if (!transformed) {
+            _formerRuns.swap(geometry.Runs);
             geometry.Build(mesh, graphic.MainSprite(), toScreen, _resources.Pages);
+            if (geometry.Runs != _formerRuns || formerMaterial != inputs.OwnMaterial)
+                geometry.RunsStamp = geometry.Stamp;
+            _formerRuns.clear();
+        }
     }
     return geometry;
 }
@@ -155,12 +160,14 @@ int CanvasBatcher::RoomFor(GraphicGeometry& geometry)
 void CanvasBatcher::Lay()
 {
     _batches.clear();
+    _laidRuns.clear();
     constexpr std::size_t RunsAhead = 4;
     for (std::size_t index = 0; index < _visible.size(); ++index) {
         if (index + RunsAhead < _visible.size())
             __builtin_prefetch(_visible[index + RunsAhead]->_geometry->Runs.data());
         const Graphic& graphic = *_visible[index];
         const GraphicGeometry& geometry = *graphic._geometry;
+        _laidRuns.push_back(geometry.RunsStamp);
         const MaterialPtr& surface = geometry.From.OwnMaterial ? graphic.GetMaterial() : _resources.PlainMaterial;
         int next = _firsts[index];
         for (const GraphicGeometry::Run& run : geometry.Runs) {
@@ -179,8 +186,10 @@ bool CanvasBatcher::FitsTheRooms() const
 {
     if (_stamps.size() != _mergedStamps.size())
         return false;
+    // A graphic with the stamp it had is the very geometry that was merged into its room.
     for (std::size_t index = 0; index < _visible.size(); ++index) {
-        if (static_cast<int>(_visible[index]->_geometry->Vertices.size()) > _rooms[index])
+        if (_stamps[index] != _mergedStamps[index] &&
+            static_cast<int>(_visible[index]->_geometry->Vertices.size()) > _rooms[index])
             return false;
     }
     return true;
@@ -188,21 +197,26 @@ bool CanvasBatcher::FitsTheRooms() const
 
 void CanvasBatcher::Merge()
 {
-    // While every graphic fits the room it had, only the graphics built again are sent, each into its own room.
+    // While every graphic fits the room it had, only the graphics built again are sent, each into its own room, and
+    // the batches stay as they are unless one of those brought other runs or another material to its room.
     if (FitsTheRooms()) {
+        bool relay = false;
         for (std::size_t index = 0; index < _visible.size(); ++index) {
             if (_stamps[index] == _mergedStamps[index])
                 continue;
-            const std::vector<CanvasVertex>& vertices = _visible[index]->_geometry->Vertices;
+            const GraphicGeometry& geometry = *_visible[index]->_geometry;
+            const std::vector<CanvasVertex>& vertices = geometry.Vertices;
             const auto first = static_cast<std::size_t>(_firsts[index]);
             _buffer.Replace<CanvasVertex>(first, vertices);
             const auto spare = static_cast<std::size_t>(_rooms[index]) - vertices.size();
             if (_empty.size() < spare)
                 _empty.resize(spare);
             _buffer.Replace<CanvasVertex>(first + vertices.size(), std::span(_empty).first(spare));
+            relay = relay || geometry.RunsStamp != _laidRuns[index];
         }
         _mergedStamps = _stamps;
-        Lay();
+        if (relay)
+            Lay();
         return;
     }
 

@@ -42,7 +42,7 @@ private:
     void Merge();
     /// How many vertices a graphic has a place for in the merged ones, the rest of them empty triangles.
     static int RoomFor(GraphicGeometry& geometry);
-    /// The batches that the visible graphics make, from their rooms.
+    /// The batches that the visible graphics make, from their rooms and runs.
     void Lay();
     bool FitsTheRooms() const;
 
@@ -55,6 +55,10 @@ private:
     /// Where each visible graphic's room begins, and how many vertices it holds.
     std::vector<int> _firsts;
     std::vector<int> _rooms;
+    /// Each visible graphic's RunsStamp when the batches were laid.
+    std::vector<std::uint64_t> _laidRuns;
+    /// A build's runs from before it, to tell whether they changed.
+    std::vector<GraphicGeometry::Run> _formerRuns;
     std::vector<CanvasVertex> _vertices;
     std::vector<CanvasVertex> _empty;
     std::vector<std::uint32_t> _indices;

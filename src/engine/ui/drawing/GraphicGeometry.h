@@ -45,6 +45,8 @@ struct GraphicGeometry {
     struct Run {
         TexturePtr Page;
         int VertexCount = 0;
+
+        bool operator==(const Run&) const = default;
     };
 
     void Build(const VertexHelper& mesh, const Sprite* mainSprite, const Matrix4x4& toScreen, SpritePages& pages);
@@ -59,6 +61,8 @@ struct GraphicGeometry {
     std::uint64_t Stamp = 0;
     std::vector<CanvasVertex> Vertices;
     std::vector<Run> Runs;
+    /// The stamp of the build that gave it these runs and its own material, which the builds since have kept.
+    std::uint64_t RunsStamp = 0;
     /// How many vertices its canvas keeps a place for, which is at least as many as it has.
     int Room = 0;
     /// Whether all triangles came through whole, and the bounds of the mesh's own corners.
