@@ -85,7 +85,9 @@ void Canvas::FitToScreen()
         return;
     const Camera* camera = EventCamera();
     const Vector2 screen = camera ? camera->PixelSize() : Screen::Size();
-    const auto* scaler = Object().GetComponent<CanvasScaler>();
+    if (!std::exchange(_scalerLookedFor, true) || (!_scaler && _scaler.Identity()))
+        _scaler = Object().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = _scaler;
     _scaleFactor = scaler && scaler->IsEnabled() ? std::max(SmallestScale, scaler->ScaleFactorFor(screen)) : 1;
 
     _rect->SetPivot({0.5f, 0.5f});

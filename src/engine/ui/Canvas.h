@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -52,8 +53,13 @@ protected:
     void OnParentChanged() override;
 
 private:
+    friend class CanvasScaler;
+
     Handle<RectTransform> _rect;
     Handle<Camera> _camera;
+    /// The first scaler on its object. It is looked for again once one is added or the one found is gone.
+    Handle<CanvasScaler> _scaler;
+    bool _scalerLookedFor = false;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     float _planeDistance = 100;
     float _scaleFactor = 1;

@@ -51,6 +51,12 @@ void CanvasScaler::ScaleWithScreenSize(Vector2 referenceResolution, ScreenMatchM
     SetSettings(settings);
 }
 
+void CanvasScaler::OnAttached()
+{
+    for (Canvas* canvas : Object().GetComponents<Canvas>())
+        canvas->_scalerLookedFor = false;
+}
+
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const
 {
     switch (_settings.ScaleMode) {

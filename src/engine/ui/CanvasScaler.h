@@ -36,6 +36,9 @@ public:
 
     float ScaleFactorFor(Vector2 screenSize) const;
 
+protected:
+    void OnAttached() override;
+
 private:
     CanvasScalerSettings _settings;
 };

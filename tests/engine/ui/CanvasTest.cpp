@@ -85,6 +85,33 @@ TEST_F(CanvasTest, ScalerMatchesTheScreen)
     }
 }
 
+TEST_F(CanvasTest, TheFirstScalerOnTheCanvasesObjectCountsUntilItGoes)
+{
+    const auto scalerOf = [&](float factor) -> CanvasScaler& {
+        auto& scaler = Root().AddComponent<CanvasScaler>();
+        scaler.SetSettings({.ScaleFactor = factor});
+        return scaler;
+    };
+    auto& first = *Root().GetComponent<CanvasScaler>();
+    auto& second = scalerOf(3);
+    Step();
+    EXPECT_FLOAT_EQ(GetCanvas().ScaleFactor(), 0.5f);
+
+    first.SetEnabled(false);
+    Step();
+    EXPECT_FLOAT_EQ(GetCanvas().ScaleFactor(), 1);
+    first.DestroyComponent();
+    Step();
+    EXPECT_FLOAT_EQ(GetCanvas().ScaleFactor(), 3);
+
+    second.DestroyComponent();
+    Step();
+    EXPECT_FLOAT_EQ(GetCanvas().ScaleFactor(), 1);
+    scalerOf(2);
+    Step();
+    EXPECT_FLOAT_EQ(GetCanvas().ScaleFactor(), 2);
+}
+
 TEST_F(CanvasTest, CameraSpaceCanvasFillsItsCamerasView)
 {
     auto& image = Add<Image>("Image", {200, -400}, {100, 60});
