@@ -99,8 +99,11 @@ void MeshRenderer::CollectCalls(const Camera&, std::vector<DrawCall>& calls)
         if (!sharedMaterials[index])
             continue;
         DrawCall& call = calls.emplace_back(NewCall(_mesh->Buffer(), *sharedMaterials[index]));
-        call.FirstIndex = _mesh->FirstIndex(first + index);
-        call.IndexCount = static_cast<int>(_mesh->Triangles(first + index).size());
+        // A mesh's only sub-mesh is its whole buffer, as the call has it already, so its indices need not be read.
+        if (_mesh->SubMeshCount() > 1) {
+            call.FirstIndex = _mesh->FirstIndex(first + index);
+            call.IndexCount = static_cast<int>(_mesh->Triangles(first + index).size());
+        }
         call.Transform = MeshToWorld();
     }
 }

@@ -281,6 +281,24 @@ TEST_F(DrawingTest, VersionedInstancesAreDrawnAsTheyAreAfterAnyChangeOfVersionOr
     EXPECT_EQ(seen({&red->Draw, &green->Draw}, 4.5f), Colors::Green);
 }
 
+TEST_F(DrawingTest, AMeshDrawsEachOfItsSubMeshesAsItIsNow)
+{
+    const MeshPtr square = Mesh::Create("Square", Mesh::Quad()->Vertices(), Mesh::Quad()->Triangles());
+    MeshRenderer& renderer = Add(square, Tinted("Unlit", Colors::Red));
+    const Vector3 upperLeft{-0.3f, 0.3f, 0};
+    const Vector3 lowerRight{0.3f, -0.3f, 0};
+    EXPECT_EQ(SeenAt(lowerRight), Colors::Red);
+
+    square->SetTriangles({0, 1, 2});
+    EXPECT_EQ(SeenAt(upperLeft), Colors::Red);
+    EXPECT_EQ(SeenAt(lowerRight), camera.backgroundColor) << "one triangle is left";
+
+    square->SetTriangles({2, 3, 0}, 1);
+    renderer.sharedMaterials.push_back(Tinted("Unlit", Colors::Green));
+    EXPECT_EQ(SeenAt(upperLeft), Colors::Red);
+    EXPECT_EQ(SeenAt(lowerRight), Colors::Green);
+}
+
 TEST_F(DrawingTest, CombinedMeshesCostOneDrawUntilTheyGetTheirOwnBack)
 {
     SceneObject& root = SceneObject::Create("Root");
