@@ -305,6 +305,14 @@ TEST_F(PlacedAgain, AGraphicIsBuiltAgainWhenItsPictureChangesSizeOrTheClipCutsIt
             EXPECT_EQ(geometry.Vertices.front().Position, before.front().Position) << what;
     }
 
+    // A picture among letters must keep its size as much as one alone.
+    auto& greeting = Add<Text>("Greeting", {}, {400, 100});
+    greeting.SetText("Hello 💎");
+    for (const auto& [scale, placed] : {std::pair(1.01f, true), std::pair(0.5f, false)}) {
+        GraphicGeometry geometry = Built(greeting, Pose(1));
+        EXPECT_EQ(Transform(geometry, greeting, Pose(scale)), placed) << scale;
+    }
+
     // Built out of sight, it stays out of sight without being built.
     GraphicGeometry hidden = Built(badge, Pose(1, 0, {1000, 0}));
     EXPECT_TRUE(hidden.Vertices.empty());

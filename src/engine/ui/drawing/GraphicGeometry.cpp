@@ -107,6 +107,8 @@ public:
             _sprite = sprite;
             _reduction = reduction;
             _placement.reset();
+            if (sprite && !sprite->IsDistanceField())
+                _geometry.PackedBySize = true;
         }
         if (_from.Masked && !IsInsideClip(_polygon)) {
             _geometry.Whole = false;
@@ -178,6 +180,7 @@ void GraphicGeometry::Build(const VertexHelper& mesh, const Sprite* mainSprite, 
     Vertices.clear();
     Runs.clear();
     Whole = true;
+    PackedBySize = false;
     LocalLowest = Vector3(std::numeric_limits<float>::max());
     LocalHighest = Vector3(std::numeric_limits<float>::lowest());
     for (const UiVertex& vertex : mesh.Vertices()) {
@@ -226,9 +229,10 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
                           Vector2(Vertices[first + 1].Uv.z, Vertices[first + 1].Uv.w),
                           Vector2(Vertices[first + 2].Uv.z, Vertices[first + 2].Uv.w)};
     };
-    // A sprite is packed at the size its first triangle asks for, which must not change.
+    // A sprite is packed at the size its first triangle asks for, which must not change. Letters and plain colour are
+    // packed at one size only.
     std::optional<const Sprite*> packed;
-    for (std::size_t first = 0; first < indices.size(); first += 3) {
+    for (std::size_t first = 0; PackedBySize && first < indices.size(); first += 3) {
         const Sprite* sprite = SpriteOf(mesh.Vertices()[indices[first]].Paint, mainSprite);
         if (std::exchange(packed, sprite) == sprite || !sprite || sprite->IsDistanceField())
             continue;

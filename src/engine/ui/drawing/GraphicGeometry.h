@@ -67,6 +67,8 @@ struct GraphicGeometry {
     int Room = 0;
     /// Whether all triangles came through whole, and the bounds of the mesh's own corners.
     bool Whole = false;
+    /// Whether some triangle shows a picture that is packed smaller where it is drawn smaller.
+    bool PackedBySize = false;
     Vector3 LocalLowest{0};
     Vector3 LocalHighest{0};
 
