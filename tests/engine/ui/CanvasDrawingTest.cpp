@@ -256,22 +256,26 @@ protected:
     std::array<Graphic*, 2> _graphics{};
 };
 
-TEST_F(PlacedAgain, AScaledOrTurnedGraphicLiesWhereABuildWouldPutIt)
+TEST_F(PlacedAgain, AScaledTurnedOrMovedGraphicLiesWhereABuildWouldPutIt)
 {
-    // Pulsing back and forth many times, then at rest where it was built.
-    std::vector<std::pair<float, float>> poses;
+    // Pulsing and bobbing back and forth many times, then at rest where it was built.
+    std::vector<std::tuple<float, float, Vector2>> poses;
     for (int beat = 0; beat < 300; ++beat)
-        poses.insert(poses.end(), {{1.08f, 0}, {0.93f, -7}, {1.021f, 33.3f}});
-    poses.emplace_back(1, 0);
+        poses.insert(poses.end(), {{1.08f, 0, {}},
+                                   {1.08f, 0, {3.5f, -12.25f}},
+                                   {0.93f, -7, {}},
+                                   {0.93f, -7, {-40, 0.1f}},
+                                   {1.021f, 33.3f, {}}});
+    poses.emplace_back(1, 0, Vector2{});
     for (Graphic* graphic : _graphics) {
         GraphicGeometry moved = Built(*graphic, Pose(1));
         ASSERT_FALSE(moved.Vertices.empty());
         for (std::size_t pose = 0; pose < poses.size(); ++pose) {
-            const auto [scale, degrees] = poses[pose];
-            ASSERT_TRUE(Transform(moved, *graphic, Pose(scale, degrees))) << scale << " " << degrees;
-            if (pose >= 3 && pose + 1 < poses.size())
+            const auto [scale, degrees, offset] = poses[pose];
+            ASSERT_TRUE(Transform(moved, *graphic, Pose(scale, degrees, offset))) << scale << " " << degrees;
+            if (pose >= 5 && pose + 1 < poses.size())
                 continue;
-            const GraphicGeometry fresh = Built(*graphic, Pose(scale, degrees));
+            const GraphicGeometry fresh = Built(*graphic, Pose(scale, degrees, offset));
             ASSERT_EQ(moved.Vertices.size(), fresh.Vertices.size());
             for (std::size_t i = 0; i < fresh.Vertices.size(); ++i) {
                 EXPECT_LT(glm::distance(moved.Vertices[i].Position, fresh.Vertices[i].Position), 1e-4f) << i;

@@ -181,6 +181,7 @@ void GraphicGeometry::Build(const VertexHelper& mesh, const Sprite* mainSprite, 
     Runs.clear();
     Whole = true;
     PackedBySize = false;
+    PlacedBy = toScreen;
     LocalLowest = Vector3(std::numeric_limits<float>::max());
     LocalHighest = Vector3(std::numeric_limits<float>::lowest());
     for (const UiVertex& vertex : mesh.Vertices()) {
@@ -229,6 +230,14 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
                           Vector2(Vertices[first + 1].Uv.z, Vertices[first + 1].Uv.w),
                           Vector2(Vertices[first + 2].Uv.z, Vertices[first + 2].Uv.w)};
     };
+    // Moved without a turn or a change of size, every triangle keeps its size on the screen, and so its packing and
+    // its letters' edges.
+    if (PlacedBy[0] == toScreen[0] && PlacedBy[1] == toScreen[1] && PlacedBy[2] == toScreen[2]) {
+        for (std::size_t vertex = 0; vertex < indices.size(); ++vertex)
+            Vertices[vertex].Position = place(vertex);
+        PlacedBy = toScreen;
+        return true;
+    }
     // A sprite is packed at the size its first triangle asks for, which must not change. Letters and plain colour are
     // packed at one size only.
     std::optional<const Sprite*> packed;
@@ -245,6 +254,7 @@ bool GraphicGeometry::Transform(const Inputs& inputs, const Matrix4x4& toScreen,
             return false;
     }
 
+    PlacedBy = toScreen;
     for (std::size_t first = 0; first < indices.size(); first += 3) {
         for (std::size_t vertex = first; vertex < first + 3; ++vertex)
             Vertices[vertex].Position = place(vertex);

@@ -71,6 +71,8 @@ struct GraphicGeometry {
     bool PackedBySize = false;
     Vector3 LocalLowest{0};
     Vector3 LocalHighest{0};
+    /// From the mesh to the screen, as the triangles were last placed.
+    Matrix4x4 PlacedBy{0};
 
 private:
     /// The box on the screen around the mesh's own corners.
