@@ -186,7 +186,7 @@ QueuedInstances& RenderPipeline::NewInstances(std::uint64_t version)
     const auto same = version == 0 ? _spareInstances.end()
                                    : std::ranges::find(_spareInstances, version,
                                                        [](const QueuedInstances& spare) { return spare.Draw.Version; });
-    if (same != _spareInstances.end())
+    if (same != _spareInstances.end() && same + 1 != _spareInstances.end())
         std::swap(*same, _spareInstances.back());
     QueuedInstances& queued = Instances.emplace_back(std::move(_spareInstances.back()));
     _spareInstances.pop_back();

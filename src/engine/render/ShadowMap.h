@@ -59,7 +59,7 @@ private:
     /// The casters in the kept layer, sorted.
     std::vector<Signature> _settledCasters;
     /// For how many pictures in a row each caster has been as it is, by signature. Sorted vectors, kept between
-    /// frames, so that a frame allocates nothing for them, as are the rest of Update's working storage.
+    /// frames, so that a frame allocates nothing for them, as is the rest of Update's working storage.
     std::vector<std::pair<Signature, int>> _ages;
     std::vector<std::pair<Signature, int>> _nextAges;
     /// Of this picture's casters: each one's index, sorted by signature, and by index, its signature and its age.
