@@ -89,7 +89,7 @@ void CanvasBatcher::Prefetch(std::span<const CanvasTree::Item> items, std::size_
         const Graphic& graphic = *items[index + PartsAhead].Target;
         graphic.Object().PrefetchPose();
         PrefetchLines(graphic._geometry.get(), 2);
-        __builtin_prefetch(graphic._material.get());
+        PrefetchLines(graphic._material.get(), 1);
     }
     if (index + PropertiesAhead < items.size()) {
         if (const Material* material = items[index + PropertiesAhead].Target->_material.get())
@@ -164,7 +164,7 @@ void CanvasBatcher::Lay()
     constexpr std::size_t RunsAhead = 4;
     for (std::size_t index = 0; index < _visible.size(); ++index) {
         if (index + RunsAhead < _visible.size())
-            __builtin_prefetch(_visible[index + RunsAhead]->_geometry->Runs.data());
+            PrefetchLines(_visible[index + RunsAhead]->_geometry->Runs.data(), 1);
         const Graphic& graphic = *_visible[index];
         const GraphicGeometry& geometry = *graphic._geometry;
         _laidRuns.push_back(geometry.RunsStamp);
