@@ -3,6 +3,9 @@
 #include "tests/engine/support/TestEngine.h"
 #include "zavcore/localization/LocalizationSettings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -71,7 +74,14 @@ TEST_F(ShippedTextsTest, EveryKeyHasATextWithTheSamePlaceholdersInEveryLanguage)
     }
 }
 
-TEST_F(ShippedTextsTest, EveryCatalogueKeyIsNamedAfterItsPlace)
+/// Ignoring case, so that "_" stands before every letter.
+std::string SortingForm(std::string name)
+{
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+TEST_F(ShippedTextsTest, EveryCatalogueKeyIsNamedAfterItsPlaceInAlphabeticalOrder)
 {
     const auto header =
         std::filesystem::canonical(Resources::Folder()).parent_path() / "src/zavcore/localization/LocaKeys.h";
@@ -81,11 +91,20 @@ TEST_F(ShippedTextsTest, EveryCatalogueKeyIsNamedAfterItsPlace)
 
     std::vector<std::string> path;
     std::set<std::string> seen;
+    // By the namespace that holds them: the last name of a namespace ("<namespace>/") and of a constant.
+    std::map<std::string, std::string> lastNames;
+    const auto expectInOrder = [&](const std::string& scope, const std::string& name) {
+        std::string& last = lastNames[scope];
+        EXPECT_LT(last, SortingForm(name)) << name << " stands after a name that it should precede";
+        last = SortingForm(name);
+    };
     std::istringstream lines(code);
     for (std::string line; std::getline(lines, line);) {
         std::smatch match;
         if (std::regex_search(line, match, opening)) {
-            path.push_back(std::regex_replace(match[1].str(), std::regex("::"), "."));
+            const std::string name = std::regex_replace(match[1].str(), std::regex("::"), ".");
+            expectInOrder((path.empty() ? "" : path.back()) + "/", name);
+            path.push_back(name);
         } else if (line.starts_with("} // namespace") && !path.empty()) {
             path.pop_back();
         } else if (std::regex_search(line, match, constant) && !path.empty()) {
@@ -96,6 +115,7 @@ TEST_F(ShippedTextsTest, EveryCatalogueKeyIsNamedAfterItsPlace)
             std::ranges::replace(last, '.', '_');
             EXPECT_TRUE(key.starts_with(expected) && last == match[1].str()) << key << " is named " << match[1];
             EXPECT_TRUE(seen.insert(key).second) << key << " is listed twice";
+            expectInOrder(path.back(), match[1]);
         }
     }
     EXPECT_GE(seen.size(), 399u);
