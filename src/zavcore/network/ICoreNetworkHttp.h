@@ -14,6 +14,7 @@ using Engine::HttpHeaders;
 /// The outcome of a request. Without a whole answer the status is 0, and there is neither body nor headers.
 struct HttpResponse {
     std::int64_t StatusCode = 0;
+    /// The body read as UTF-8, a malformed byte as U+FFFD; none when not a byte came.
     std::optional<std::string> Body;
     std::optional<HttpHeaders> Headers;
 };

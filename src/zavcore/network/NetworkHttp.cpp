@@ -1,6 +1,7 @@
 #include "zavcore/network/NetworkHttp.h"
 
 #include "engine/net/Network.h"
+#include "engine/text/Utf8.h"
 #include "zavcore/routines/ICoroutineService.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,17 @@ namespace {
 constexpr int FirstSuccessStatus = 200;
 constexpr int LastSuccessStatus = 299;
 constexpr int FirstErrorStatus = 400;
+
+std::optional<std::string> ReadAsText(const std::string& bytes)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t position = 0; position < bytes.size();)
+        Utf8::Append(text, Utf8::Next(bytes, position));
+    return text;
+}
 
 } // namespace
 
@@ -55,9 +67,9 @@ Routine NetworkHttp::RequestCoroutine(HttpRequest request, HttpSuccessCallback s
     }
 
     const int status = transfer->StatusCode;
-    const HttpResponse response{status, std::move(transfer->Body), std::move(transfer->Headers)};
+    const HttpResponse response{status, ReadAsText(transfer->Body), std::move(transfer->Headers)};
     if (status >= FirstSuccessStatus && status <= LastSuccessStatus)
-        successCallback(*response.Body, response);
+        successCallback(transfer->Body, response);
     else if (status >= FirstErrorStatus)
         errorCallback(fmt::format("The server answered with HTTP status {}.", status), response);
     else

@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 using namespace Zavrinto::Core;
+using namespace std::string_literals;
 using ::testing::ElementsAre;
 
 class NetworkHttpTest : public CoreTest {
@@ -32,8 +33,8 @@ TEST_F(NetworkHttpTest, OnlyAWholeAnswerWithASuccessStatusSucceeds)
 {
     const std::pair<PeerAnswer, std::string> cases[] = {
         {{200, "body"}, "success 200 [body] text"},
-        {{299, ""}, "success 299 [] -"},
-        {{304, ""}, "error 304 [] -"},
+        {{299, ""}, "success 299 [none] -"},
+        {{304, ""}, "error 304 [none] -"},
         {{404, "{}"}, "error 404 [{}] text"},
         {{200, "body", {}, PeerFault::CutMidAnswer}, "error 0 [none] text"},
     };
@@ -44,6 +45,23 @@ TEST_F(NetworkHttpTest, OnlyAWholeAnswerWithASuccessStatusSucceeds)
         Step();
         EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(expected));
     }
+}
+
+TEST_F(NetworkHttpTest, TheBodyArrivesAsItsBytesAndIsReadAsText)
+{
+    peer.Route("/", PeerAnswer{200, "ok\xff\0"s});
+    std::string bytes;
+    HttpResponse response;
+    http->Get(peer.Url("/"),
+              {this,
+               [&](const std::string& body, const HttpResponse& answer) {
+                   bytes = body;
+                   response = answer;
+               }},
+              nullptr, {});
+    Step();
+    EXPECT_EQ(bytes, "ok\xff\0"s);
+    EXPECT_EQ(response.Body, "ok\xEF\xBF\xBD\0"s);
 }
 
 TEST_F(NetworkHttpTest, SendsEachMethodAlsoWithoutCallbacks)
