@@ -1,17 +1,16 @@
 #include "zavcore/ui/UiPool.h"
 
-#include "engine/scene/Layers.h"
-
 #include <algorithm>
 
 namespace Zavrinto::Core {
 
 using namespace Engine;
 
-void UiPool::OnAttached()
+SceneObject& UiPool::GetPooledTemplate(const Template& source)
 {
-    // New pieces start on their parent's layer.
-    Object().SetLayer(Layers::UI);
+    SceneObject& piece = TakeOrCreate(source, nullptr);
+    piece.SetActive(true);
+    return piece;
 }
 
 SceneObject& UiPool::GetPooledTemplate(const Component& instance)
@@ -21,13 +20,13 @@ SceneObject& UiPool::GetPooledTemplate(const Component& instance)
 
 SceneObject& UiPool::Get(const Template& source, SceneObject& parent)
 {
-    SceneObject& piece = TakeOrCreate(source);
+    SceneObject& piece = TakeOrCreate(source, &parent);
     piece.SetParent(&parent);
     piece.SetActive(true);
     return piece;
 }
 
-SceneObject& UiPool::TakeOrCreate(const Template& source)
+SceneObject& UiPool::TakeOrCreate(const Template& source, SceneObject* parent)
 {
     if (!source)
         throw MissingReferenceException("The template of a pooled piece is missing.");
@@ -40,7 +39,7 @@ SceneObject& UiPool::TakeOrCreate(const Template& source)
             return *piece;
     }
 
-    SceneObject& piece = source.InstantiateInactive(&Object());
+    SceneObject& piece = source.InstantiateInactive(parent);
     piece.AddComponent<UiPoolMember>().Init(*this, source.Name());
     return piece;
 }

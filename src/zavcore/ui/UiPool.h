@@ -7,15 +7,17 @@
 
 namespace Zavrinto::Core {
 
-/// The scene's store of reusable rows, cards and fly items, which are injected from the pool's context.
-/// Templates with the same name share their pieces. A piece comes back as it was left, listeners included.
+/// The scene's store of reusable rows, cards and fly items. A new piece is made where it is first wanted, and is
+/// injected from there. Templates with the same name share their pieces. A piece comes back as it was left, listeners
+/// included.
 ///
 ///     uiPool->ReturnAllPooledChildren(list);
 ///     uiPool->Get<RewardCard>(cardTemplate, *list).Show(reward);
 class UiPool final : public Engine::Component {
 public:
-    /// An active piece, the one that was returned last if there is one. The caller gives it its parent.
-    Engine::SceneObject& GetPooledTemplate(const Engine::Template& source) { return Get(source, Object()); }
+    /// An active piece, the one that was returned last if there is one. The caller gives it its parent: until then a
+    /// reused piece stays under the pool, and a new one at the root of the scene.
+    Engine::SceneObject& GetPooledTemplate(const Engine::Template& source);
     /// Another piece of the template that this component's object was made from.
     Engine::SceneObject& GetPooledTemplate(const Engine::Component& instance);
 
@@ -36,11 +38,9 @@ public:
     /// Destroys the parked pieces.
     void ClearPool();
 
-protected:
-    void OnAttached() override;
-
 private:
-    Engine::SceneObject& TakeOrCreate(const Engine::Template& source);
+    /// A new piece is made under `parent`, inactive.
+    Engine::SceneObject& TakeOrCreate(const Engine::Template& source, Engine::SceneObject* parent);
 
     std::map<std::string, std::vector<Engine::Handle<Engine::SceneObject>>> _pools;
 };

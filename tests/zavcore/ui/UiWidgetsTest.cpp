@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,26 @@ TEST_F(UiWidgetsTest, ThePoolHandsOutWhatCameBackLastAndEachPieceOnce)
     pool.ClearPool();
     Step();
     EXPECT_FALSE(parked);
+}
+
+TEST_F(UiWidgetsTest, ThePoolMakesANewPieceWhereItIsWantedAndNotUnderItself)
+{
+    auto& pool = SceneObject::Create("Pool").AddComponent<UiPool>();
+    SceneObject& list = SceneObject::Create("List");
+    list.SetLayer(Layers::IgnoreRaycast);
+    const Template row{"Row", [](SceneObject& root) { root.CreateChild("Label"); }};
+
+    SceneObject& loose = pool.GetPooledTemplate(row);
+    EXPECT_EQ(loose.Parent(), nullptr);
+    EXPECT_TRUE(loose.IsActiveInHierarchy());
+    SceneObject& listed = pool.Get(row, list);
+    EXPECT_EQ(listed.Parent(), &list);
+    EXPECT_EQ(listed.Find("Label")->Layer(), Layers::IgnoreRaycast);
+
+    pool.ReturnPooledObject(&loose);
+    EXPECT_EQ(&pool.GetPooledTemplate(row), &loose);
+    EXPECT_EQ(loose.Parent(), &pool.Object());
+    EXPECT_TRUE(loose.IsActiveSelf());
 }
 
 TEST_F(UiWidgetsTest, ADesaturationGroupSparesTextsAndNestedGroups)
