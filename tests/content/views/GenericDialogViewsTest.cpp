@@ -91,6 +91,24 @@ TEST_F(GenericDialogViewsTest, AResetIsConfirmedOverTheAlertFirst)
     EXPECT_TRUE(IsShown("AlertPopup"));
 }
 
+TEST_F(GenericDialogViewsTest, ALeftOutHeadlineOrMessageGivesWayToTheDialogsOwn)
+{
+    Hub().Publish(AlertMessages::ShowAlertMessage{.MessageText = "Hello"});
+    Hub().Publish(ConfirmationMessages::ShowConfirmationMessage{});
+    Settle();
+    EXPECT_EQ(TextOf("AlertPopup/Title"), "Info");
+    EXPECT_EQ(TextOf("AlertPopup/Message"), "Hello");
+    EXPECT_EQ(TextOf("ConfirmationPopup/Title"), "Careful!");
+    EXPECT_FALSE(IsShown("ConfirmationPopup/Message"));
+
+    Tap("No");
+    Tap("Ok");
+    Hub().Publish(AlertMessages::ShowAlertMessage{.HeadlineText = "Hi"});
+    Settle();
+    EXPECT_EQ(TextOf("AlertPopup/Title"), "Hi");
+    EXPECT_FALSE(IsShown("AlertPopup/Message"));
+}
+
 TEST_F(GenericDialogViewsTest, AnEndlessMessageLeavesTheButtonInReach)
 {
     std::string message;

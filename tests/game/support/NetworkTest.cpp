@@ -129,7 +129,9 @@ void NetworkTest::ScriptPeer()
 
 void NetworkTest::WatchScreen()
 {
-    const auto note = [this](const auto& alert) { Alerts.push_back({alert.MessageText, alert.ButtonAction}); };
+    const auto note = [this](const auto& alert) {
+        Alerts.push_back({alert.MessageText.value_or(""), alert.ButtonAction});
+    };
     Hub().Subscribe<AlertMessages::ShowAlertMessage>(this, note);
     Hub().Subscribe<AlertMessages::ShowErrorMessage>(this, note);
     Hub().Subscribe<ConfirmationMessages::ShowConfirmationMessage>(

@@ -8,25 +8,25 @@
 
 namespace Zavrinto::Game {
 
-/// Requests for a message box; they are shown one at a time. Without a button text the button reads "OK".
-/// An action's owner must outlive the popup, or the button only closes it.
+/// Requests for a message box; they are shown one at a time. Any text may be left out, and the popup then shows its
+/// own (AlertPopupUiData). An action's owner must outlive the popup, or the button only closes it.
 struct AlertMessages {
     struct ShowInfoMessage : Core::IMessage {
-        std::string MessageText;
+        std::optional<std::string> MessageText;
         std::optional<std::string> ButtonText;
         Engine::Callback<> ButtonAction;
     };
 
     /// Also offers to reset the player.
     struct ShowErrorMessage : Core::IMessage {
-        std::string MessageText;
+        std::optional<std::string> MessageText;
         std::optional<std::string> ButtonText;
         Engine::Callback<> ButtonAction;
     };
 
     struct ShowAlertMessage : Core::IMessage {
-        std::string HeadlineText;
-        std::string MessageText;
+        std::optional<std::string> HeadlineText;
+        std::optional<std::string> MessageText;
         std::optional<std::string> ButtonText;
         Engine::Callback<> ButtonAction;
     };

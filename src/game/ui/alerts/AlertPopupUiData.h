@@ -10,8 +10,10 @@ namespace Zavrinto::Game {
 
 /// What UiViews::AlertPopup shows.
 struct AlertPopupUiData : Core::IUiData {
-    std::string HeadlineText;
-    std::string MessageText;
+    /// None stands for "Info".
+    std::optional<std::string> HeadlineText;
+    /// None leaves the message out.
+    std::optional<std::string> MessageText;
     /// None stands for "OK".
     std::optional<std::string> ButtonText;
     Engine::Callback<> ButtonAction;

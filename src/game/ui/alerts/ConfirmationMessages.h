@@ -9,10 +9,11 @@
 namespace Zavrinto::Game {
 
 struct ConfirmationMessages {
-    /// Opens a question at once, above any other. Without texts its buttons read "Yes" and "No".
+    /// Opens a question at once, above any other. Any text may be left out, and the popup then shows its own
+    /// (ConfirmationPopupUiData).
     struct ShowConfirmationMessage : Core::IMessage {
-        std::string HeadlineText;
-        std::string MessageText;
+        std::optional<std::string> HeadlineText;
+        std::optional<std::string> MessageText;
         std::optional<std::string> ConfirmButtonText;
         std::optional<std::string> CancelButtonText;
         Engine::Callback<> ConfirmAction;

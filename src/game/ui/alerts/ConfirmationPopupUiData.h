@@ -8,10 +8,11 @@
 
 namespace Zavrinto::Game {
 
-/// What UiViews::ConfirmationPopup shows. Without texts its buttons read "Yes" and "No".
+/// What UiViews::ConfirmationPopup shows. Without a headline it reads "Careful!", and without a message it leaves
+/// that out; without texts its buttons read "Yes" and "No".
 struct ConfirmationPopupUiData : Core::IUiData {
-    std::string HeadlineText;
-    std::string MessageText;
+    std::optional<std::string> HeadlineText;
+    std::optional<std::string> MessageText;
     std::optional<std::string> ConfirmButtonText;
     std::optional<std::string> CancelButtonText;
     Engine::Callback<> ConfirmAction;

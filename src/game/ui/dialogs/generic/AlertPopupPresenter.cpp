@@ -18,8 +18,9 @@ void AlertPopupPresenter::OnLoaded()
 void AlertPopupPresenter::OnSetInitialData()
 {
     const AlertPopupUiData& alert = UiData();
-    descriptionText->SetText(alert.MessageText);
-    headlineText->SetText(alert.HeadlineText);
+    descriptionText->SetText(alert.MessageText.value_or(""));
+    descriptionText->Object().SetActive(alert.MessageText.has_value());
+    headlineText->SetText(alert.HeadlineText.value_or(Loca::GetText(LocaKeys::Base::Generic::Info)));
     okButtonText->SetText(alert.ButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::Ok)));
     resetButton->Object().SetActive(bool(alert.ResetAction));
 }

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/generic/ConfirmationPopupPresenter.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/integration/localization/Loca.h"
@@ -15,8 +16,9 @@ void ConfirmationPopupPresenter::OnLoaded()
 void ConfirmationPopupPresenter::OnSetInitialData()
 {
     const ConfirmationPopupUiData& question = UiData();
-    headlineText->SetText(question.HeadlineText);
-    descriptionText->SetText(question.MessageText);
+    headlineText->SetText(question.HeadlineText.value_or(Loca::GetText(LocaKeys::Base::Generic::Warning)));
+    descriptionText->SetText(question.MessageText.value_or(""));
+    descriptionText->Object().SetActive(question.MessageText.has_value());
     yesButtonText->SetText(question.ConfirmButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::Yes)));
     noButtonText->SetText(question.CancelButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::No)));
 }
