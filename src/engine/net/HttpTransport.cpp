@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -26,12 +28,32 @@ bool IsLoopback(const std::string& host)
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
-bool HasOwnHeader(const HttpRequest& request)
+/// A session's token or a login, which only the origin that the caller addressed may see.
+bool IsCredential(std::string_view name)
 {
-    return std::ranges::any_of(request.Headers, [](const auto& header) {
-        const auto& [name, value] = header;
-        return name.starts_with("X-") || name.starts_with("x-");
-    });
+    const std::string lower = Strings::ToLower(name);
+    return lower.starts_with("x-") || lower == "authorization" || lower == "cookie";
+}
+
+HttpHeaders WithoutCredentials(const HttpHeaders& headers)
+{
+    HttpHeaders kept;
+    for (const auto& [name, value] : headers) {
+        if (!IsCredential(name))
+            kept.insert_or_assign(name, value);
+    }
+    return kept;
+}
+
+bool IsRedirect(long status)
+{
+    return status == 300 || status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// As browsers do: a POST that was moved, and anything but a GET that is to be looked at elsewhere, becomes a GET.
+bool BecomesGet(long status, const std::string& method)
+{
+    return (status == 303 && method != "GET") || ((status == 301 || status == 302) && method == "POST");
 }
 
 } // namespace
@@ -41,7 +63,10 @@ class HttpTransport::Exchange {
 public:
     Exchange(CURLM* multi, HttpRequest request, const std::shared_ptr<HttpTransfer>& transfer)
         : _multi(multi), _request(std::move(request)), _transfer(transfer)
-    {}
+    {
+        if (_request.Timeout.count() > 0)
+            _deadline = std::chrono::steady_clock::now() + _request.Timeout;
+    }
     ~Exchange() { curl_multi_remove_handle(_multi, _easy.get()); }
 
     /// False when the request cannot be sent; Complete then tells why.
@@ -53,10 +78,47 @@ public:
         if (!AreHeadersWellFormed(_request.Headers))
             return Refuse("A request header holds a forbidden character.");
 
+        if (!_origin)
+            _origin = url;
         SetUpConnection(*url, settings);
         SetUpRequest();
         const CURLMcode added = curl_multi_add_handle(_multi, _easy.get());
         return added == CURLM_OK || Refuse(curl_multi_strerror(added));
+    }
+
+    /// Sends the request on when the answer is a redirect. False when that answer is the outcome, or when going on
+    /// failed; Complete then tells which.
+    bool FollowRedirect(const ConnectionSettings& settings)
+    {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (!_error.empty() || !location || !IsRedirect(status))
+            return false;
+        if (++_redirects > MaxRedirects)
+            return Refuse(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+        const auto left = RemainingTime();
+        if (left && left->count() <= 0)
+            return Refuse(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+
+        _request.Url = location;
+        if (BecomesGet(status, _request.Method)) {
+            _request.Method = "GET";
+            _request.Body.clear();
+        }
+        // Credentials go to no other origin, nor back to the first once a stranger has named the way.
+        if (const auto target = Url::Parse(_request.Url); !target || !target->HasSameOrigin(*_origin))
+            _request.Headers = WithoutCredentials(_request.Headers);
+        _request.Timeout = left.value_or(std::chrono::milliseconds(0));
+
+        curl_multi_remove_handle(_multi, _easy.get());
+        curl_easy_reset(_easy.get());
+        _headers.reset();
+        _detours.reset();
+        _body.clear();
+        _errorDetail[0] = '\0';
+        return Start(settings);
     }
 
     bool Runs(const CURL* easy) const { return _easy.get() == easy; }
@@ -104,9 +166,8 @@ private:
     {
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        // libcurl would hand our own headers, such as a session's token, to whichever host a redirect names.
-        Set(CURLOPT_FOLLOWLOCATION, HasOwnHeader(_request) ? 0L : 1L);
-        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        // Redirects are followed by FollowRedirect: libcurl would hand a session's token to whichever host one names.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.Timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise aborting a request waits for its name look-up.
@@ -168,8 +229,21 @@ private:
         return headers;
     }
 
+    /// None without a time limit.
+    std::optional<std::chrono::milliseconds> RemainingTime() const
+    {
+        if (!_deadline)
+            return std::nullopt;
+        return std::chrono::ceil<std::chrono::milliseconds>(*_deadline - std::chrono::steady_clock::now());
+    }
+
     CURLM* _multi;
+    /// Where the request goes now, after any redirects.
     HttpRequest _request;
+    /// Of the address that the caller gave.
+    std::optional<Url> _origin;
+    std::optional<std::chrono::steady_clock::time_point> _deadline;
+    long _redirects = 0;
     std::weak_ptr<HttpTransfer> _transfer;
     HeaderList _headers{nullptr, curl_slist_free_all};
     HeaderList _detours{nullptr, curl_slist_free_all};
@@ -239,6 +313,8 @@ void HttpTransport::Advance()
         if (message->msg != CURLMSG_DONE || done == _running.end())
             continue;
         (*done)->Finish(message->data.result);
+        if ((*done)->FollowRedirect(_settings))
+            continue;
         _finished.push_back(std::move(*done));
         _running.erase(done);
     }

@@ -45,13 +45,33 @@ TEST_F(HttpTest, CarriesBytesBothWaysAndAddsNoHeaderOfItsOwn)
     EXPECT_THAT(names, ::testing::ElementsAre("Host", "B", "A", "Content-Length"));
 }
 
-TEST_F(HttpTest, FollowsARedirectUnlessThatCouldPassOnAToken)
+TEST_F(HttpTest, FollowsRedirectsButTakesATokenToNoOtherOrigin)
 {
-    peer.Route("/old", {.status = 302, .headers = {{"Location", peer.Url("/new")}}});
-    peer.Route("/new", {.body = "moved"});
+    LoopbackPeer elsewhere;
+    peer.Route("/moved", {.status = 302, .headers = {{"Location", "/here"}}});
+    peer.Route("/away", {.status = 307, .headers = {{"Location", elsewhere.Url("/there")}}});
+    peer.Route("/back", {.status = 303, .headers = {{"Location", elsewhere.Url("/home")}}});
+    peer.Route("/here", {.body = "here"});
+    elsewhere.Route("/there", {.body = "there"});
+    elsewhere.Route("/home", {.status = 301, .headers = {{"Location", peer.Url("/here")}}});
+    const HttpHeaders headers{{"X-AUTH-TOKEN", "secret"}, {"Authorization", "Basic a"}, {"Accept", "text/plain"}};
 
-    EXPECT_EQ(Fetch({"GET", peer.Url("/old")})->Body, "moved");
-    EXPECT_EQ(Fetch({"GET", peer.Url("/old"), {{"X-AUTH-TOKEN", "secret"}}})->StatusCode, 302);
+    EXPECT_EQ(Fetch({"POST", peer.Url("/moved"), headers, "payload"})->Body, "here");
+    EXPECT_EQ(Fetch({"PUT", peer.Url("/away"), headers, "payload"})->Body, "there");
+    EXPECT_EQ(Fetch({"PUT", peer.Url("/back"), headers, "payload"})->Body, "here");
+
+    std::vector<std::string> seen;
+    for (const PeerRequest& request : peer.Requests())
+        seen.push_back(request.method + " " + request.target + " " + request.Header("X-AUTH-TOKEN").value_or("-") +
+                       " " + request.Header("Authorization").value_or("-") + " " + request.body);
+    for (const PeerRequest& request : elsewhere.Requests())
+        seen.push_back(request.method + " " + request.target + " " + request.Header("X-AUTH-TOKEN").value_or("-") +
+                       " " + request.Header("Authorization").value_or("-") + " " + request.body + " " +
+                       request.Header("Accept").value_or("-"));
+    EXPECT_THAT(seen, ::testing::ElementsAre("POST /moved secret Basic a payload", "GET /here secret Basic a ",
+                                             "PUT /away secret Basic a payload", "PUT /back secret Basic a payload",
+                                             "GET /here - - ", "PUT /there - - payload text/plain",
+                                             "GET /home - -  text/plain"));
 }
 
 TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
@@ -60,6 +80,7 @@ TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
     peer.Route("/cut", {.body = "a long answer", .fault = PeerFault::CutMidAnswer});
     peer.Route("/slow", {.fault = PeerFault::Hold});
     peer.Route("/to-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    peer.Route("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
     peer.Route("/fine", PeerAnswer());
     const HttpRequest requests[] = {
         {.Url = fmt::format("http://127.0.0.1:{}/", LoopbackPeer::RefusingPort())},
@@ -67,6 +88,7 @@ TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
         {.Url = peer.Url("/cut")},
         {.Url = peer.Url("/slow"), .Timeout = 30ms},
         {.Url = peer.Url("/to-file")},
+        {.Url = peer.Url("/loop")},
         {.Url = "file:///etc/passwd"},
         {.Url = "no address"},
         {.Url = peer.Url("/fine"), .Headers = {{"Token", "a\r\nInjected: 1"}}},
