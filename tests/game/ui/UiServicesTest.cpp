@@ -226,21 +226,23 @@ TEST_F(UiServicesTest, AlertsWaitTheirTurnWhileConfirmationsStack)
     EXPECT_TRUE(Shown<Alert>().empty());
 }
 
-TEST_F(UiServicesTest, AnErrorAlertsResetForgetsThePlayerAndReloads)
+TEST_F(UiServicesTest, AnErrorAlertsResetForgetsThePlayerAndReloadsAlsoBeforeAServerIsChosen)
 {
     Context().Bind<ReloadRecorder>().As<Modules::IApplicationService>();
     Context().Bind<Testing::LoggedInPortal>().As<IPortalService>();
     Context().Bind<NetworkModel>();
-    Context().Resolve<NetworkModel>().SelectServer("https://master.test");
     Preferences::SetInt("Choice", 1);
     Hub().Publish(AlertMessages::ShowErrorMessage{});
     FinishLoading();
+    const Callback<> reset = Shown<Alert>().at(0)->UiData().ResetAction;
 
-    Shown<Alert>().at(0)->UiData().ResetAction();
+    reset();
     EXPECT_FALSE(Preferences::HasKey("Choice"));
+    Context().Resolve<NetworkModel>().SelectServer("https://master.test");
+    reset();
     EXPECT_EQ(Context().Resolve<Testing::LoggedInPortal>().DeletedCredentials,
               std::vector<std::string>{"https://master.test"});
-    EXPECT_EQ(Context().Resolve<ReloadRecorder>().Reloads, std::vector{Modules::ReconnectReason::Error});
+    EXPECT_EQ(Context().Resolve<ReloadRecorder>().Reloads, std::vector(2, Modules::ReconnectReason::Error));
 }
 
 TEST_F(UiServicesTest, BlockerRequestsAreCountedPerType)
