@@ -108,6 +108,10 @@ PromiseEnumerator::Step PromiseEnumerator::Advance()
     } catch (const std::exception& exception) {
         return InternalRaiseFailure(
             std::make_shared<PromiseFailureYieldInstruction>(exception.what(), std::current_exception()));
+    } catch (...) {
+        // Whatever else a routine throws fails the promise all the same.
+        return InternalRaiseFailure(std::make_shared<PromiseFailureYieldInstruction>("An exception of an unknown type.",
+                                                                                     std::current_exception()));
     }
     return _hasNext ? HandleYield() : EndRoutine();
 }

@@ -36,6 +36,12 @@ struct Worker : Owner {
         throw std::runtime_error("broken step");
     }
 
+    Routine ThrowAValue()
+    {
+        co_yield NextFrame{};
+        throw 42;
+    }
+
     std::string& Trace;
     RoutineHandle Handle;
 };
@@ -91,10 +97,12 @@ TEST_F(Routines, OneWhoseOwnerDiesIsDroppedAndItsParentGoesOn)
 TEST_F(Routines, AnExceptionEndsOnlyItsOwnRoutine)
 {
     Start(worker.SayAfter(worker.Throw(), "parent"));
+    Start(worker.SayAfter(worker.ThrowAValue(), "parent"));
     Start(worker.SayAfter(NextFrame{}, "other"));
     Step(2);
     EXPECT_EQ(trace, "other");
     EXPECT_TRUE(TakeError("broken step"));
+    EXPECT_TRUE(TakeError("not an exception"));
 }
 
 } // namespace

@@ -23,6 +23,12 @@ Routine Throwing()
     throw std::runtime_error("boom");
 }
 
+Routine ThrowingAValue()
+{
+    co_yield NextFrame{};
+    throw 42;
+}
+
 struct PromiseTest : Testing::CoreTest {
     PromiseTest() { Step(); }
 
@@ -89,6 +95,18 @@ TEST_F(PromiseTest, UnheardExceptionOrAStopLeavesItPending)
 
     Start({RoutineHandle()});
     EXPECT_TRUE(TakeError("Cannot yield on a Engine Coroutine"));
+}
+
+TEST_F(PromiseTest, WhateverARoutineThrowsFailsIt)
+{
+    const auto heard = Coroutines().StartCoroutineWithPromise(ThrowingAValue());
+    Observe(*heard);
+    const auto unheard = Coroutines().StartCoroutineWithPromise(ThrowingAValue());
+    Step(2);
+    EXPECT_EQ(outcome, "An exception of an unknown type. ");
+    EXPECT_TRUE(heard->IsMarkedAsFinished());
+    EXPECT_FALSE(unheard->IsMarkedAsFinished());
+    EXPECT_TRUE(TakeError("not an exception"));
 }
 
 TEST_F(PromiseTest, OnlyTheFirstListenerGetsEarlierProgress)
