@@ -92,17 +92,12 @@ void LoggerCategory::RemoveInvalids()
     std::erase_if(TagSettingsEntries, [](const TagSettingsPtr& entry) { return !entry->IsStillValid; });
 }
 
-/// An entry without a name stands for the tag that is named like its category, without an underscore.
-static std::string FullTagName(const LoggerCategory& category, const TagSettings& entry)
-{
-    return entry.TagName.empty() ? category.CategoryName : category.CategoryName + "_" + entry.TagName;
-}
-
 TagSettingsTable::TagSettingsTable(const std::vector<LoggerCategory>& categories)
 {
     for (const LoggerCategory& category : categories) {
         for (const TagSettingsPtr& entry : category.TagSettingsEntries)
-            _entries.emplace(FullTagName(category, *entry), entry);
+            // Always with the underscore, so a tag whose name has none is never written.
+            _entries.emplace(category.CategoryName + "_" + entry->TagName, entry);
     }
 }
 

@@ -75,6 +75,20 @@ TEST_F(CoreLoggerTest, ConsoleGetsWhatTheSettingsAllow)
                                             ContainsRegex(R"(>\[..:..:..\.0000\]\[Town\]\[Main_Street\] Value 5<)")));
 }
 
+TEST_F(CoreLoggerTest, ATagWithoutAnUnderscoreIsNeverWritten)
+{
+    Resources::Override(SettingsPath, R"({"LoggerCategories": {
+        "UiService": [{"TagName": "", "Levels": ["Warning", "Error", "Exception"]}]}})");
+    AddConsole();
+    CoreLogger::AddHandler(
+        std::make_shared<CoreCommandLineLoggerHandler>(LoggerSettingsSO::Instance()->LoggerCategories));
+    internal::CaptureStdout();
+    CoreLogger::Error(UiServiceLoggerTags::UiService, "unseen");
+    CoreLogger::Exception(UiServiceLoggerTags::UiService, std::runtime_error("unseen"));
+    EXPECT_EQ(internal::GetCapturedStdout(), "");
+    EXPECT_THAT(console->Lines, IsEmpty());
+}
+
 TEST_F(CoreLoggerTest, DebugCallsAreNotEvaluated)
 {
     int evaluations = 0;

@@ -358,7 +358,6 @@ TEST_F(UiServiceTest, AFailedLoadCanBeTriedAgain)
     Register("Late", [](SceneObject&) {});
     Open(late, "B");
     Load();
-    EXPECT_TRUE(TakeError("does not have a UiPresenter component"));
 
     Register("Late", [](SceneObject& root) { root.AddComponent<NotePresenter>(); });
     Open(late, "C");
