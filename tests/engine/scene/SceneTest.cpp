@@ -81,6 +81,23 @@ TEST_F(Scenes, ReloadingEndsTheOldContextsBeforeTheNewOneIsBuilt)
     EXPECT_EQ(scenes.CountObjects(), 1);
 }
 
+TEST_F(Scenes, ARootThatASceneBuiltCanBeInstantiatedAlone)
+{
+    const SceneDefinition stage{"Stage", [](Scene& scene) {
+                                    scene.CreateObject("Backdrop").AddComponent<Probe>().label = "x:";
+                                    scene.CreateObject("Lamp").CreateChild("Bulb").AddComponent<Probe>().label = "b:";
+                                }};
+    Scene& loaded = scenes.LoadSceneNow(stage, LoadSceneMode::Additive);
+    Take();
+    const int objects = scenes.CountObjects();
+
+    loaded.Roots().at(1)->Source().Instantiate();
+    EXPECT_EQ(Take(), "b:awake b:enable ");
+    EXPECT_TRUE(scenes.Find("Lamp(Clone)/Bulb"));
+    EXPECT_EQ(scenes.CountObjects(), objects + 2);
+    EXPECT_FALSE(loaded.CreateObject("Late").Source());
+}
+
 TEST_F(Scenes, LoadsFailAloudAndNeverCallADeadOwner)
 {
     Assets::Instance().Register<int>("answer", [] { return 42; });

@@ -365,20 +365,43 @@ TEST_F(UiServiceTest, AFailedLoadCanBeTriedAgain)
     EXPECT_EQ(TakeJournal(), "loaded opening opened data:A");
 }
 
-TEST_F(UiServiceTest, APresenterOutlivesTheSceneThatItCameFrom)
-{
-    Context().Bind<UiLoaderScene>().As<IUiLoader>();
-    Assets::Instance().Register<SceneDefinition>("Stage", [] {
-        return SceneDefinition{.Name = "Stage", .Build = [](Scene& scene) {
-                                   scene.CreateObject("Scenery");
-                                   scene.CreateObject("View").AddComponent<NotePresenter>();
-                               }};
-    });
+class SceneLoaderTest : public UiServiceTest {
+protected:
+    SceneLoaderTest()
+    {
+        Context().Bind<UiLoaderScene>().As<IUiLoader>();
+        Assets::Instance().Register<SceneDefinition>("Stage", [] {
+            return SceneDefinition{.Name = "Stage", .Build = [](Scene& scene) {
+                                       scene.CreateObject("Scenery");
+                                       SceneObject& view = scene.CreateObject("View");
+                                       view.AddComponent<NotePresenter>();
+                                       view.CreateChild("Label");
+                                   }};
+        });
+    }
+};
 
+TEST_F(SceneLoaderTest, APresenterOutlivesTheSceneThatItCameFrom)
+{
     static const AssetNameUiDefinition view{"Stage", OpenBehaviour::Modal};
     Open(view, "A");
     RunFor(0.2);
     EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(SceneManager::Instance().Find("Scenery"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, AStackedViewIsCopiedForEveryOpen)
+{
+    static const AssetNameUiDefinition view{"Stage", OpenBehaviour::Stacked};
+    Open(view, "A");
+    Open(view, "B");
+    RunFor(0.2);
+    Open(view, "C");
+
+    ASSERT_EQ(Shown().size(), 3u);
+    for (const NotePresenter* copy : Shown())
+        EXPECT_NE(copy->Object().Find("Label"), nullptr);
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:A loaded opening opened data:B loaded opening opened data:C");
     EXPECT_EQ(SceneManager::Instance().Find("Scenery"), nullptr);
 }
 
