@@ -32,6 +32,18 @@ std::string FixMessageForLogFormat(std::string_view message)
     return Strings::ReplaceAll(Strings::ReplaceAll(message, "{", "{{"), "}", "}}");
 }
 
+/// The text of the failure being handled, whatever was thrown.
+std::string CurrentFailureText()
+{
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "An exception of an unknown type.";
+    }
+}
+
 void ReportFailure(const std::string& report)
 {
     // Under the redirect the report would come back into the logger.
@@ -57,9 +69,9 @@ void CoreLoggerEngineHandler::Write(LogLevel level, LogTag tag, const LogMessage
         CoreLoggerHelpers::RequireText(message);
         const std::string text = FixMessageForLogFormat(CoreLoggerHelpers::GetString(message));
         _engineLogger->LogFormat(SeverityOf(level), context.EngineObject, CreateMessageString(*settings, text), {});
-    } catch (const std::exception& failure) {
+    } catch (...) {
         ReportFailure(fmt::format("Error logging [{}] message with Tag [{}] and Message {}.\n{}", EnumName(level),
-                                  tag.Name(), FormatValue(message), failure.what()));
+                                  tag.Name(), FormatValue(message), CurrentFailureText()));
     }
 }
 
@@ -72,9 +84,9 @@ void CoreLoggerEngineHandler::WriteFormat(LogLevel level, LogTag tag, LogContext
     try {
         _engineLogger->LogFormat(SeverityOf(level), context.EngineObject, CreateMessageString(*settings, message),
                                  args);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         ReportFailure(fmt::format("Error logging [{}Format] message my Tag [{}] and Message {}.\n{}", EnumName(level),
-                                  tag.Name(), message, failure.what()));
+                                  tag.Name(), message, CurrentFailureText()));
     }
 }
 
@@ -85,8 +97,9 @@ void CoreLoggerEngineHandler::Exception(LogTag tag, const std::exception& except
         return;
     try {
         _engineLogger->LogException(exception, context.EngineObject);
-    } catch (const std::exception& failure) {
-        ReportFailure(fmt::format("Error logging [Exception] message with Tag [{}]\n{}", tag.Name(), failure.what()));
+    } catch (...) {
+        ReportFailure(
+            fmt::format("Error logging [Exception] message with Tag [{}]\n{}", tag.Name(), CurrentFailureText()));
     }
 }
 

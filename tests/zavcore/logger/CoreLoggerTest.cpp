@@ -36,11 +36,19 @@ constexpr const char* SettingsPath = "ZavCore/Settings/Logger/LoggerSettings";
 struct Console : ILogHandler {
     void LogFormat(LogType, const Owner*, std::string_view format, LogArgs args) override
     {
+        if (ThrowsNonException)
+            throw 42;
         Lines.push_back(FormatList(format, args));
     }
-    void LogException(const std::exception& exception, const Owner*) override { Lines.push_back(exception.what()); }
+    void LogException(const std::exception& exception, const Owner*) override
+    {
+        if (ThrowsNonException)
+            throw 42;
+        Lines.push_back(exception.what());
+    }
 
     std::vector<std::string> Lines;
+    bool ThrowsNonException = false;
 };
 
 struct CoreLoggerTest : Testing::EngineTest {
@@ -101,10 +109,20 @@ TEST_F(CoreLoggerTest, FailuresAreReportedInsteadOfThrown)
     AddConsole();
     CoreLogger::Error(Town_Main_Street, 7);
     CoreLogger::ErrorFormat(Town_Main_Street, nullptr, "Value {0}");
+    console->ThrowsNonException = true;
+    CoreLogger::Warning(Town_Main_Street, "a console that throws");
+    CoreLogger::WarningFormat(Town_Main_Street, nullptr, "Value {0}", 1);
+    CoreLogger::Exception(Town_Main_Street, std::runtime_error("thrown"));
     EXPECT_THAT(console->Lines, IsEmpty());
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(StartsWith("Error logging [Error] message with Tag [Town_Main_Street] and Message 7.\n"),
-                            StartsWith("Error logging [ErrorFormat] message my Tag")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(StartsWith("Error logging [Error] message with Tag [Town_Main_Street] and Message 7.\n"),
+                    StartsWith("Error logging [ErrorFormat] message my Tag"),
+                    "Error logging [Warning] message with Tag [Town_Main_Street] and Message a console that throws.\n"
+                    "An exception of an unknown type.",
+                    "Error logging [WarningFormat] message my Tag [Town_Main_Street] and Message Value {0}.\n"
+                    "An exception of an unknown type.",
+                    "Error logging [Exception] message with Tag [Town_Main_Street]\nAn exception of an unknown type."));
 }
 
 TEST_F(CoreLoggerTest, DamagedSettingsAreReported)
