@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/UiAnimated.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/assets/TutorialCatalogue.h"
@@ -181,7 +182,8 @@ void BuildVignette(SceneObject& root)
 
 void BuildArrow(SceneObject& root)
 {
-    Bare<ArrowPresenter>(root, [](auto& view) { return Node(PointingHand().Into(view.handView)); });
+    auto& arrow = Bare<ArrowPresenter>(root, [](auto& view) { return Node(PointingHand().Into(view.handView)); });
+    arrow.canvas = &root.GetOrAddComponent<Canvas>();
 }
 
 } // namespace

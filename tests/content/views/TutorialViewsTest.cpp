@@ -6,10 +6,13 @@
 #include "game/features/input_restriction/InputRestrictionInstaller.h"
 #include "game/features/tutorial/TutorialMessages.h"
 #include "game/ui/alerts/AlertPopupUiData.h"
+#include "game/ui/overlays/ArrowPresenter.h"
+#include "game/ui/overlays/ArrowUiData.h"
 #include "game/ui/overlays/VignetteEffectUiData.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/services/WorldCameraModel.h"
+#include "game/ui/tutorial/TutorialHandView.h"
 #include "game/ui/tutorial/TutorialPanelUiData.h"
 #include "modules/camera/CameraController.h"
 #include "modules/touch/ITouchableObject.h"
@@ -160,6 +163,39 @@ TEST_F(TutorialViewsTest, TheHandTapsOnItsTargetAndTheVignetteFramesIt)
     Ui().CloseUi(UiViews::TutorialPanel, UiLayers::Tutorial);
     Settle();
     EXPECT_FALSE(IsShown("Finger"));
+}
+
+/// A tall control that straddles the middle of the screen: its pivot, not the middle of its rectangle, tells which way
+/// the hand must point.
+TEST_F(TutorialViewsTest, TheQuestHandPointsByTheHalfOfTheScreenThatItsTargetsPivotIsIn)
+{
+    struct Case {
+        Vector2 pivot;
+        float offsetFromMiddle;
+        Vector3 rotation;
+    };
+    const Case cases[] = {
+        {{0.5f, 0}, -40, ArrowPresenter::PointDown},
+        {{0.5f, 1}, 40, ArrowPresenter::PointUp},
+    };
+    Open(UiViews::ArrowOverlay, UiLayers::Tutorial, std::make_shared<ArrowUiData>());
+    auto& arrow = Shown<ArrowPresenter>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.offsetFromMiddle);
+        SceneObject& target = arrow.Object().CreateChild("ArrowTarget");
+        auto& rect = RectTransform::Of(target);
+        rect.SetAnchors(Vector2(0.5f), Vector2(0.5f));
+        rect.SetPivot(test.pivot);
+        rect.SetSizeDelta({100, 400});
+        rect.SetAnchoredPosition({0, test.offsetFromMiddle});
+        Settle();
+
+        arrow.ShowArrow("ArrowTarget");
+        const Quaternion hand = Shown<TutorialHandView>().Object().Rotation();
+        EXPECT_NEAR(std::abs(glm::dot(hand, Euler(test.rotation))), 1, 1e-4f);
+        target.Destroy();
+        Settle();
+    }
 }
 
 } // namespace Testing

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/design/BuildingSlotEnumExtensions.h"
 #include "game/design/DesignIds.h"
@@ -21,6 +21,7 @@
 #include "game/world/camera/CityCameraMessages.h"
 #include "modules/camera/CameraMessages.h"
 #include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/ui/UiRoot.h"
 
 namespace Zavrinto::Game {
 
@@ -93,9 +94,12 @@ void ArrowPresenter::OnClosing()
 
 Vector3 ArrowPresenter::GetRotation(const SceneObject& target)
 {
-    const auto* rect = target.GetComponent<RectTransform>();
-    const float height = rect ? rect->ScreenRect().Center().y : TutorialHandView::GetObjectScreenPosition(target).y;
-    return height < static_cast<float>(Screen::Height()) / 2 ? PointDown : PointUp;
+    // Without a UI camera the interface is drawn straight onto the screen, in its pixels.
+    const Camera* uiCamera = _uiRoot->UiCamera();
+    const float height = uiCamera ? uiCamera->WorldToScreenPoint(target.Position()).y : target.Position().y;
+    const Canvas& root = canvas->RootCanvas();
+    const float pixelHeight = root.GetRectTransform().Size().y * root.ScaleFactor();
+    return height < pixelHeight / 2 ? PointDown : PointUp;
 }
 
 void ArrowPresenter::OnCameraReachedTarget()

@@ -6,12 +6,14 @@
 #include "zavcore/ui/UiPresenter.h"
 
 namespace Engine {
+class Canvas;
 struct Finger;
-}
+} // namespace Engine
 
 namespace Zavrinto::Core {
 class IMessageHubService;
-}
+class UiRoot;
+} // namespace Zavrinto::Core
 
 namespace Zavrinto::Game {
 
@@ -32,6 +34,8 @@ public:
     static constexpr Engine::Vector3 PointDown{0, 0, 0};
 
     Engine::Handle<TutorialHandView> handView;
+    /// The overlay's own; the hand turns by the half of its height that the target is in.
+    Engine::Handle<Engine::Canvas> canvas;
 
     void ShowQuestTask(const QuestTaskDefinition* task);
     /// Without a path it points at the upgrade button, or where there is no building yet at the build plate.
@@ -45,12 +49,13 @@ private:
     void OnSetInitialData() override { ShowQuestTask(UiData().QuestTaskDefinition); }
     void OnClosing() override;
 
-    static Engine::Vector3 GetRotation(const Engine::SceneObject& target);
+    Engine::Vector3 GetRotation(const Engine::SceneObject& target);
     void OnCameraReachedTarget();
     void OnManagersOpened();
     Engine::Routine ShowManagerCard(std::string managerId);
     void OnFingerDown(const Engine::Finger& finger);
 
+    Engine::Inject<Core::UiRoot> _uiRoot;
     Engine::Inject<Core::IMessageHubService> _messageHubService;
     const ManagerDefinition* _managerToBeFocused = nullptr;
     std::string _targetPath;
