@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/design/definitions/ResourceDefinition.h"
@@ -91,6 +92,25 @@ TEST_F(SlotPanelsTest, TheFirstBuildingIsIntroducedThenPlacedAndCollected)
     Hand().Tap(button);
     Hand().Tap(button);
     EXPECT_EQ(Quarter()->IdleResource.Amount, expected) << "a double tap collects once";
+}
+
+TEST_F(SlotPanelsTest, ZoomedInThePanelsGrowAndStayOnTheirSlots)
+{
+    StartWithCafe();
+    const auto heightOf = [&](std::string_view path) {
+        return WaitFor(path).GetComponent<RectTransform>()->ScreenRect().Height;
+    };
+    const float widest = heightOf("Slot1/BtnUpgrade/Button");
+    Screenshot("slots-zoomed-out");
+
+    Hand().Wheel(Vector2(Options.Size) / 2.0f, 10);
+    RunFor(2);
+    EXPECT_GT(heightOf("Slot1/BtnUpgrade/Button"), widest * 1.3f);
+    EXPECT_GT(heightOf("Slot2/BuildPlate"), 0);
+    Screenshot("slots-zoomed-in");
+    SetCash(1e6);
+    Tap("Slot1/BtnUpgrade/Button");
+    EXPECT_EQ(Cafe().Level, 2);
 }
 
 TEST_F(SlotPanelsTest, TheMaxSwitchBuysUpToTheNextMilestone)

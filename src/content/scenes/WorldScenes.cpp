@@ -30,7 +30,6 @@ constexpr float GroundSize = 3000;
 // Orthographic sizes.
 constexpr float CityWidestView = 130;
 constexpr float CityClosestView = 55;
-constexpr float QuarterClosestView = 42;
 
 std::uint32_t MaskOf(LayerEnum layer)
 {

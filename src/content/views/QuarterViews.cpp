@@ -84,11 +84,11 @@ void BuildSelectedQuarter(SceneObject& root)
                         .With<Widgets::SafeAreaContainer>());
     });
     screen.selectedQuarterView->fadeDuration = 0.25f;
-    screen.fovUiScalingThreshold = 30;
-    screen.fovUiMinScalingFactor = 0.85f;
-    screen.fovUiMaxScalingFactor = 1.7f;
-    screen.referenceViewSize = 93;
-    screen.referenceAspectRatio = WidestFramedAspectRatio;
+    // Every quarter, whatever its size, gives its panels the smallest scale at its widest view and the largest at its
+    // closest.
+    screen.fovUiScalingThreshold = QuarterClosestView;
+    screen.fovUiMinScalingFactor = 0.95f;
+    screen.fovUiMaxScalingFactor = 1.35f;
     for (int index = 0; index < SelectedQuarterPresenter::MaxBuildingSlots; ++index)
         BuildSlot(screen, index);
 }

@@ -1,9 +1,12 @@
 #include "content/views/SlotPanels.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/design/BuildingSlotEnumExtensions.h"
 #include "game/design/definitions/BuildingDefinition.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/PlaceBuildingAction.h"
@@ -15,10 +18,14 @@
 #include "game/features/city/CityVO.h"
 #include "game/features/idle/IdleMessages.h"
 #include "game/features/quarter/QuarterVO.h"
+#include "game/features/quarter/SelectedQuarterUiData.h"
 #include "game/features/quarter/view/IQuarterViewDataProvider.h"
 #include "game/features/settings/ISettingsService.h"
+#include "game/ui/hud/SelectedQuarterPresenter.h"
 #include "game/ui/widgets/DefaultButton.h"
+#include "modules/camera/CameraController.h"
 #include "tests/content/support/ViewTest.h"
+#include "tests/modules/support/CameraRig.h"
 #include <fmt/format.h>
 
 namespace Testing {
@@ -40,6 +47,27 @@ public:
     }
     Vector3 GetQuarterCenterPosition(const QuarterDefinition&) const override { return Vector3(0); }
     bool HasQuarterViewData(const QuarterDefinition&) const override { return false; }
+    const CityGroupViewConfiguration* GetQuarterViewConfiguration(const QuarterDefinition&) const override
+    {
+        return nullptr;
+    }
+    BuildingView* GetBuildingView(const QuarterDefinition&, BuildingSlotEnum) const override { return nullptr; }
+};
+
+/// A quarter scene with only its first slot, at the origin.
+class FirstSlotOnly final : public IQuarterViewDataProvider {
+public:
+    bool HasBuildingSlot(const QuarterVO&, BuildingSlotEnum slot) const override
+    {
+        return slot == BuildingSlotEnumExtensions::FromInt(0);
+    }
+    Vector3 GetBuildingSlotPosition(const QuarterDefinition&, BuildingSlotEnum,
+                                    CityGroupCell::Orientation) const override
+    {
+        return Vector3(0);
+    }
+    Vector3 GetQuarterCenterPosition(const QuarterDefinition&) const override { return Vector3(0); }
+    bool HasQuarterViewData(const QuarterDefinition&) const override { return true; }
     const CityGroupViewConfiguration* GetQuarterViewConfiguration(const QuarterDefinition&) const override
     {
         return nullptr;
@@ -196,6 +224,46 @@ TEST_F(SlotPanelViewsTest, ACollectTapTakesOneCycleOnceAndAnAutomatedBuildingHas
     Settle();
     EXPECT_FALSE(collect.animator->GetBool("IsActive"));
     EXPECT_FALSE(panel.buildingManagerPresenter->IsViewVisible());
+}
+
+/// The panels are smallest at the widest view that a portrait screen of the usual shape allows; a squarer screen
+/// reaches that size sooner.
+TEST_F(SlotPanelViewsTest, SlotPanelsShrinkWithTheZoomDownToTheirSmallestAtTheWidestPortraitView)
+{
+    constexpr float WidestView = 80;
+    Modules::CameraController& camera = BuildCameraRig(SceneObject::Create("World"));
+    camera.SetEnabled(false);
+    camera.cameraZoomConfig->FovMin = WidestView;
+    FirstSlotOnly views;
+    const auto showAt = [&](Vector2Int screenSize, float orthographicSize) -> SelectedQuarterPresenter& {
+        Screen::SetSize(screenSize.x, screenSize.y);
+        camera.gameCamera->orthographicSize = orthographicSize;
+        Open(UiViews::SelectedQuarter, UiLayers::CityOverlays,
+             SelectedQuarterUiData{.CameraController = &camera, .QuarterViewDataProvider = &views});
+        return Shown<SelectedQuarterPresenter>();
+    };
+    const float threshold = showAt({540, 960}, WidestView).fovUiScalingThreshold;
+    ASSERT_LT(threshold, WidestView * 0.75f);
+
+    struct Case {
+        Vector2Int screen;
+        float orthographicSize;
+        float towardsLargest;
+    };
+    const Case cases[] = {
+        {{540, 960}, WidestView, 0},
+        {{540, 960}, (WidestView + threshold) / 2, 0.5f},
+        {{720, 960}, WidestView, 0},
+        {{720, 960}, WidestView * 0.75f, 0},
+        {{720, 960}, (WidestView * 0.75f + threshold) / 2, 0.5f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.screen.x << "x" << test.screen.y << " at " << test.orthographicSize);
+        const SelectedQuarterPresenter& screen = showAt(test.screen, test.orthographicSize);
+        const float expected = Lerp(screen.fovUiMinScalingFactor, screen.fovUiMaxScalingFactor, test.towardsLargest);
+        EXPECT_NEAR(screen.buildingConstructPresenters.at(0)->container->LocalScale().x, expected, 1e-4f);
+    }
+    Screen::SetSize(540, 960);
 }
 
 } // namespace

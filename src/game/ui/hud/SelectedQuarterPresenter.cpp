@@ -133,10 +133,6 @@ void SelectedQuarterPresenter::UpdatePositions()
 
     const Camera& camera = *_cameraController->gameCamera;
     const float widestViewSize = WidestViewSize();
-    const float minScale =
-        referenceViewSize > 0
-            ? std::min(fovUiMinScalingFactor * std::sqrt(referenceViewSize / widestViewSize), fovUiMaxScalingFactor)
-            : fovUiMinScalingFactor;
     for (int index = 0; index < MaxBuildingSlots; ++index) {
         const BuildingSlotEnum slot = BuildingSlotEnumExtensions::FromInt(index);
         if (!IsLaidOut(slot))
@@ -154,7 +150,7 @@ void SelectedQuarterPresenter::UpdatePositions()
         if (camera.orthographicSize <= fovUiScalingThreshold)
             continue;
         for (BuildingBasePresenter* panel : PanelsOf(index)) {
-            panel->UpdateScaling(camera.orthographicSize, fovUiScalingThreshold, widestViewSize, minScale,
+            panel->UpdateScaling(camera.orthographicSize, fovUiScalingThreshold, widestViewSize, fovUiMinScalingFactor,
                                  fovUiMaxScalingFactor);
         }
     }

@@ -42,9 +42,6 @@ public:
     float fovUiScalingThreshold = 0;
     float fovUiMinScalingFactor = 1;
     float fovUiMaxScalingFactor = 1;
-    /// The widest view for which the smallest scale is meant. A smaller quarter has room for larger panels.
-    /// Without one, every quarter takes the smallest scale at its widest view.
-    float referenceViewSize = 0;
     /// The screen shape for which the zoom limits are made.
     Engine::Vector2 referenceAspectRatio{9, 16};
 
