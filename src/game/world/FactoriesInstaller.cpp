@@ -20,8 +20,8 @@ void FactoriesInstaller::InstallBindings(Engine::Container& container)
     container.Bind<QuarterUpgradeNotificationViewFactory>().As<ITemplateViewFactory>();
     container.Bind<CityGroupBackgroundFactory>();
     container.Bind<DecorationViewFactory>();
-    container.Bind<CityGroupViewConfigurationFactory>();
     container.Bind<TrafficSimulationFactory>();
+    container.Bind<CityGroupViewConfigurationFactory>();
 }
 
 } // namespace Zavrinto::Game

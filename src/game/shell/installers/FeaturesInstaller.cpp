@@ -19,7 +19,6 @@
 #include "game/features/upgrades/UpgradeInstaller.h"
 #include "game/network/converters/DtoConverterInstaller.h"
 #include "game/world/quality/GraphicSettingsInstaller.h"
-#include "game/world/traffic/TrafficSimulationService.h"
 
 namespace Zavrinto::Game {
 
@@ -41,7 +40,6 @@ void FeaturesInstaller::InstallBindings(Engine::Container& container)
     container.Install<InputRestrictionInstaller>();
     container.Install<TutorialInstaller>();
     container.Install<GraphicSettingsInstaller>();
-    container.Bind<TrafficSimulationService>().As<ITrafficSimulationService>();
 
     container.Bind<ToastNotificationService>();
     container.Bind<PurchaseService>().As<IPurchaseService>();
