@@ -333,7 +333,13 @@ TEST_F(GuildViewsTest, EveryViewFitsInGerman)
     shoot(UiViews::GuildPanel, {}, "guild_panel");
     shoot(UiViews::GuildSearchPopup, {}, "guild_search",
           [this] { Service().UpdateSearch({{9, MakeGuild(9, PLAYER)}}); });
-    shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{}, "guild_details_new");
+    shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{}, "guild_details_new", [this] {
+        // Sticker names are the game's own words, the same in every language.
+        std::vector<std::string> stickers;
+        for (SceneObject* row : Rows(Find("Stickers")))
+            stickers.push_back(Descendant(*row, "Active")->GetComponent<Text>()->GetText());
+        EXPECT_THAT(stickers, ElementsAre("Chatty", "Supportive"));
+    });
     shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{.GuildVO = own}, "guild_details_own");
     shoot(UiViews::GuildDetailsPopup, GuildDetailsUiData{.GuildVO = MakeGuild(9, PLAYER)}, "guild_details_other");
     shoot(UiViews::GuildMembersPopup, GuildMembersUiData{.GuildVO = own}, "guild_members", [this] {

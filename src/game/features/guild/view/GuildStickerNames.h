@@ -6,7 +6,7 @@ enum GuildStickerEnumDTO : int;
 
 namespace Zavrinto::Game {
 
-/// What players read for a guild's sticker, in the current language.
+/// What players read for a guild's sticker: its wire name in UpperCamelCase ("Chatty"), the same in every language.
 struct GuildStickerNames {
     static std::string NameOf(GuildStickerEnumDTO sticker);
 };
