@@ -146,7 +146,7 @@ TEST_F(SharedWidgetsTest, AListCullsRowsAndVeilsTheEndsBeyondWhichMoreLies)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0", "1"}));
 }
 
-TEST_F(SharedWidgetsTest, PagingBeginsAtTheLeftEndAndHoldingScrollsInstead)
+TEST_F(SharedWidgetsTest, PagingCountsFromTheRightEndWhateverInitShowsAndHoldingScrollsInstead)
 {
     SceneObject& object = Show(Widget<ScrollRectGradientHandlerWithButtons>([](auto& pager) {
         pager.scrollPageItems = 3;
@@ -172,13 +172,19 @@ TEST_F(SharedWidgetsTest, PagingBeginsAtTheLeftEndAndHoldingScrollsInstead)
     pager.Init(11);
     EXPECT_FALSE(pager.previousButton->Interactable());
 
+    EXPECT_EQ(list.NormalizedPosition().x, 0) << "the left end";
+
+    // The pages are counted from the right end, where the first tap goes.
     Tap("Next");
     Settle();
-    EXPECT_NEAR(list.NormalizedPosition().x, 0.3, 1e-3);
-    Hand().Hold(TestInput::CenterOf(Find("Next")), 0.4);
+    EXPECT_NEAR(list.NormalizedPosition().x, 1, 1e-3);
+    EXPECT_TRUE(pager.previousButton->Interactable());
+    Tap("Previous");
+    Settle();
+    EXPECT_NEAR(list.NormalizedPosition().x, 0.7, 1e-3);
+    Hand().Hold(TestInput::CenterOf(Find("Previous")), 0.4);
     Settle();
     EXPECT_NEAR(list.NormalizedPosition().x, 0.5, 0.03);
-    EXPECT_TRUE(pager.previousButton->Interactable());
 }
 
 TEST_F(SharedWidgetsTest, NestedGroupsKeepTheirOwnGrey)

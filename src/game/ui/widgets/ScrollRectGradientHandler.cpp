@@ -37,7 +37,6 @@ void ScrollRectGradientHandlerWithButtons::Init(int contentItemCount)
 {
     _paging.Kill();
     ScrollRectGradientHandler::Init(contentItemCount);
-    _scrollRectIndex = LeftEndIndex();
 
     const bool hasPages = scrollPageItems < contentItemCount;
     previousButton->Object().SetActive(hasPages);

@@ -55,7 +55,8 @@ private:
     int LeftEndIndex() const;
 
     Engine::Tween _paging;
-    /// Counted from the right end. It follows the taps, but not the drags.
+    /// Counted from the right end, and 0 at first. It follows the taps only: neither drags nor Init move it, so the
+    /// first tap after Init pages from the right end.
     int _scrollRectIndex = 0;
     int _pressingDirection = 0;
     double _pointerDownTime = 0;
