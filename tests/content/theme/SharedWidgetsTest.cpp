@@ -118,6 +118,17 @@ TEST_F(SharedWidgetsTest, ATapOutsideClosesUnlessAPopupOrTheRuleHoldsItOpen)
     Hand().Tap({20, 20});
     EXPECT_FALSE(IsShown("Sheet"));
     EXPECT_EQ(closings, 1);
+
+    // A popup that closes after the view did must not keep the view open for good once it opens again.
+    Open(UiViews::InfoTooltip, UiLayers::PortraitPopups);
+    Open(UiViews::TextTooltip, UiLayers::Popups);
+    Ui().CloseUi(UiViews::InfoTooltip, UiLayers::PortraitPopups);
+    Ui().CloseUi(UiViews::TextTooltip, UiLayers::Popups);
+    Settle();
+    Open(UiViews::InfoTooltip, UiLayers::PortraitPopups);
+    Hand().Tap({20, 20});
+    EXPECT_FALSE(IsShown("Sheet"));
+    EXPECT_EQ(closings, 2);
 }
 
 TEST_F(SharedWidgetsTest, AListCullsRowsAndVeilsTheEndsBeyondWhichMoreLies)

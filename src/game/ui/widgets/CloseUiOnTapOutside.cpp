@@ -13,6 +13,7 @@ using namespace Engine;
 
 void CloseUiOnTapOutside::OnOpened()
 {
+    // Popups that closed while the view was closed went unheard, and would hold taps back for good.
     _amountPopupsOpened = 0;
     TouchInput::Instance().OnFingerDown.Add(this, &CloseUiOnTapOutside::OnFingerDown);
     _uiService->UiOpened.Add(this, &CloseUiOnTapOutside::OnUiOpened);
