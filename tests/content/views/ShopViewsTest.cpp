@@ -55,12 +55,13 @@ protected:
     const ResourceDefinition& Resource(std::string_view id) { return *Definition<ResourceDefinition>(id); }
     ResourceVO Of(std::string_view id, std::int64_t amount) { return ResourceVO::Of(Resource(id), amount); }
 
+    /// The goods first and then the price, as the server lists them.
     ShopOffer Offer(std::string product, std::int64_t gems, std::int64_t coins)
     {
         ShopOffer offer{.ProductId = std::move(product)};
+        offer.RewardResourceVOs.push_back(Of(ResourceConstants::Special, coins));
         if (gems)
             offer.RewardResourceVOs.push_back(Of(ResourceConstants::Premium, -gems));
-        offer.RewardResourceVOs.push_back(Of(ResourceConstants::Special, coins));
         return offer;
     }
 
@@ -167,6 +168,21 @@ TEST_F(ShopViewsTest, TheTabListsChestsThenGemPacksThenTheStoreOffersByPrice)
     OpenShop();
     EXPECT_EQ(TextOf("Chests/LootboxShopRow(Clone)/Claim"), "Öffnen");
     Snapshot("shop-tab-de");
+}
+
+TEST_F(ShopViewsTest, AnOfferCardShowsTheOffersFirstEntryAsTheCatalogueListsIt)
+{
+    ShopOffer priceFirst{.ProductId = "special_1"};
+    priceFirst.RewardResourceVOs = {Of(ResourceConstants::Premium, -10), Of(ResourceConstants::Special, 150)};
+    Get<IShopServiceHandler>().UpdateShop({{"special", {Offer("special_2", 25, 300), priceFirst}}});
+    OpenShop();
+    ScrollDown();
+
+    const std::vector<SceneObject*> offers = Rows("Offers");
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(Label(*offers[0], "Buy"), "10");
+    EXPECT_EQ(Label(*offers[0], "Amount"), "-10");
+    EXPECT_EQ(Label(*offers[1], "Amount"), "300");
 }
 
 TEST_F(ShopViewsTest, AClaimableChestUnboxesAndAWaitingOneTurnsClaimableWhenItsTimeIsUp)

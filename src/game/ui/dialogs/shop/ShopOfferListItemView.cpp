@@ -10,7 +10,6 @@
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/widgets/DefaultButton.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Zavrinto::Game {
@@ -33,10 +32,8 @@ void OfferListItemViewBase::Awake()
 
 void OfferListItemViewBase::ShowOffer(const ShopOffer& offer)
 {
-    // A store offer may list its price first.
-    const auto positive =
-        std::ranges::find_if(offer.RewardResourceVOs, [](const ResourceVO& entry) { return entry.Amount > 0; });
-    const ResourceVO& reward = positive == offer.RewardResourceVOs.end() ? offer.RewardResourceVOs.front() : *positive;
+    // The server lists the goods first.
+    const ResourceVO& reward = offer.RewardResourceVOs.front();
     if (reward.ResourceDefinition)
         rewardCardView->SetData(*reward.ResourceDefinition, LocaNumber::GetFormattedNumber(reward.Amount));
     if (_iconFactory)

@@ -33,8 +33,7 @@ public:
 protected:
     void Awake() override;
     virtual void OnCostButtonClicked() = 0;
-    /// The card shows the first reward, or the first entry when nothing is gained. An offer must carry at least one
-    /// entry.
+    /// The card shows the offer's first entry. An offer must carry at least one entry.
     void ShowOffer(const ShopOffer& offer);
 
     IconFactory* _iconFactory = nullptr;
