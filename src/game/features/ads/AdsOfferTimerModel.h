@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
 #include "game/features/ads/IAdsOfferTimerModel.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 
@@ -14,7 +13,7 @@ public:
     bool IsAdTimerReady(const AdDefinition& ad) const override { return GetAdTimerTime(ad).value_or(0) <= 0; }
     void SetAdTimerTime(const AdDefinition& ad, double time) override { _timers[&ad].TimeLeft = time; }
     void RemoveFinishedTimers() override;
-    std::vector<const AdDefinition*> GetAdDefinitionsOnTimer() const override { return _timers.Keys(); }
+    AdsOnTimer GetAdDefinitionsOnTimer() const override { return std::views::keys(_timers); }
     std::optional<double> GetAdTimerTime(const AdDefinition& ad) const override;
     bool IsAdPlaying() const override { return AdCurrentlyPlaying != nullptr; }
     bool IsAdLoaded() const override;
@@ -24,12 +23,8 @@ public:
     const AdDefinition* AdCurrentlyPlaying = nullptr;
 
 private:
-    struct AdTimer {
-        double TimeLeft = 0;
-    };
-
     Core::IMessageHubService& _messageHubService;
-    Engine::OrderedMap<const AdDefinition*, AdTimer> _timers;
+    AdTimers _timers;
 };
 
 } // namespace Zavrinto::Game

@@ -96,6 +96,22 @@ TEST_F(Ads, AnAdCoolsDownFromTheStartAndAgainAfterItsReward)
     EXPECT_EQ(SceneManager::Instance().Find("AdPlaceholder"), nullptr);
 }
 
+TEST_F(Ads, TheAdsOnTimerFollowTheTimersAsTheyStartAndEnd)
+{
+    IAdsOfferTimerModel& timers = Get<IAdsOfferTimerModel>();
+    const auto onTimer = timers.GetAdDefinitionsOnTimer();
+    const auto shown = [&] { return std::vector<const AdDefinition*>(onTimer.begin(), onTimer.end()); };
+    const AdDefinition& coins = Ad(AdConstants::AdsSoftCurrency);
+    const AdDefinition& boost = Ad(AdConstants::AdsVideoAd);
+    EXPECT_THAT(shown(), ::testing::ElementsAre(&coins, &Special()));
+
+    timers.SetAdTimerTime(boost, 5);
+    EXPECT_THAT(shown(), ::testing::ElementsAre(&coins, &Special(), &boost));
+    timers.SetAdTimerTime(coins, 0);
+    Step();
+    EXPECT_THAT(shown(), ::testing::ElementsAre(&Special(), &boost));
+}
+
 TEST_F(Ads, SkippingOrDecliningPaysNothingAndStartsTheShortCoolDown)
 {
     Global<EventSystem>();
