@@ -3,7 +3,9 @@
 #include "game/network/INetworkGateway.h"
 #include "schema/synchronization.pb.h"
 #include "zavcore/portal/IPortalService.h"
+#include "zavcore/ui/IUiDefinition.h"
 #include "zavcore/ui/IUiService.h"
+#include "zavcore/ui/UiLayerDefinition.h"
 
 namespace Testing {
 
@@ -69,8 +71,9 @@ public:
         return found;
     }
 
-    void OpenUi(const View& view, const Layer&, Core::UiDataPtr data) override
+    void OpenUi(const View& view, const Layer& layer, Core::UiDataPtr data) override
     {
+        Calls.push_back(Opening(view, layer));
         _opened.emplace_back(&view, std::move(data));
     }
     void CloseUi(const View& view, const Layer& layer) override { UiClosed.Emit(view, layer); }
@@ -84,7 +87,7 @@ public:
     void OpenUiListCloseAllOthers(const Core::UiDefinitions&, const Layer&,
                                   const std::vector<Core::UiDataPtr>&) override
     {}
-    void CloseAllUiOnLayer(const Layer&) override {}
+    void CloseAllUiOnLayer(const Layer& layer) override { Calls.push_back(Closing(layer)); }
     void CloseAllUiOnLayerExcept(const Layer&, const Core::UiDefinitions&) override {}
     void CloseAllUiExceptLayers(const Core::UiLayerDefinitions&) override {}
     void CloseAllUi() override {}
@@ -93,6 +96,14 @@ public:
     void UnloadAllUi() override {}
     void SetLayerVisible(const Layer&, bool) override {}
     Engine::Camera* GetUICamera() const override { return nullptr; }
+
+    static std::string Opening(const View& view, const Layer& layer)
+    {
+        return view.ToString() + " opens on " + layer.Name;
+    }
+    static std::string Closing(const Layer& layer) { return layer.Name + " closes"; }
+    /// The openings and the closings of whole layers, in order.
+    std::vector<std::string> Calls;
 
 private:
     std::vector<std::pair<const View*, Core::UiDataPtr>> _opened;

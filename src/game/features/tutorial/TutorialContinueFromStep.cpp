@@ -21,10 +21,11 @@ namespace Zavrinto::Game {
 
 void TutorialContinueFromStep::Setup()
 {
-    // Closing comes first, or it would take away a level-up popup that is loaded already and so opens at once.
-    UiServiceExtension::CloseUiBlockingTutorial(*_uiService);
+    // A tutorial resumes in a freshly built main context, where the level-up popup is not loaded yet: it opens once
+    // it has loaded, after the closing below.
     RestoreScreen();
     _inputRestrictionService->RestrictAll();
+    UiServiceExtension::CloseUiBlockingTutorial(*_uiService);
 }
 
 Engine::Routine TutorialContinueFromStep::Run()

@@ -13,8 +13,12 @@
 #include "game/features/tracking/IEventTrackingService.h"
 #include "game/features/tutorial/TutorialContinueFromStep.h"
 #include "game/features/tutorial/TutorialModel.h"
+#include "game/ui/registry/UiLayers.h"
+#include "game/ui/registry/UiViews.h"
 #include "schema/Tutorial.pb.h"
 #include "tests/game/support/EconomyTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Testing {
 
@@ -174,6 +178,26 @@ TEST_F(TutorialServiceTest, AResumedTutorialRebuildsItsScreenAndSendsItsPointAga
         << "the steps before the point are skipped, and the point goes out again";
     EXPECT_EQ(Get<RecordingTracking>().Events.front().second.at("tutorial_step_id"), TrackingValue(3001));
     EXPECT_EQ(HeldStep::Runs, 1);
+}
+
+TEST_F(TutorialServiceTest, AResumedTutorialRestoresItsScreenBeforeItBlocksInputAndClosesPopups)
+{
+    Author(Scenes.PrestigeTutorialScene, {Point::CityMapTutorialStart, Point::CityMapTutorialLeveledUp});
+    Service().UpdateTutorialStates({}, Point::CityMapTutorialLeveledUp);
+    Service().SetAllowTutorialTriggering(true);
+    Trigger();
+
+    using Recorded = RecordingUiService;
+    const std::vector<std::string>& calls = Ui().Calls;
+    const std::string levelUp = Recorded::Opening(UiViews::PlayerLevelPopup, UiLayers::PortraitPopups);
+    const auto restored = std::ranges::find(calls, levelUp);
+    ASSERT_NE(restored, calls.end()) << ::testing::PrintToString(calls);
+    EXPECT_THAT(
+        std::vector(restored, calls.end()),
+        ::testing::ElementsAre(levelUp, Recorded::Opening(UiViews::TutorialInputBlocker, UiLayers::InputBlocker),
+                               Recorded::Closing(UiLayers::Popups), Recorded::Closing(UiLayers::PortraitPopups),
+                               Recorded::Closing(UiLayers::Chests), Recorded::Closing(UiLayers::PopupsForeground),
+                               Recorded::Closing(UiLayers::TabBarViews)));
 }
 
 TEST_F(TutorialServiceTest, ATutorialThatCannotRunGivesTheGameBack)
