@@ -13,12 +13,18 @@ namespace {
 /// Each Any is decoded on its own, so the decoder's limit on nesting does not protect the stack.
 constexpr int MaxDepth = 64;
 
+/// Stops the whole parse even where a flawed entry would only be dropped.
+class NestingError final : public DesignDataError {
+public:
+    using DesignDataError::DesignDataError;
+};
+
 class DepthGuard {
 public:
     explicit DepthGuard(int& depth) : _depth(depth)
     {
         if (_depth == MaxDepth)
-            throw DesignDataError("The design data is nested too deeply.");
+            throw NestingError("The design data is nested too deeply.");
         ++_depth;
     }
     ~DepthGuard() { --_depth; }
@@ -49,6 +55,17 @@ const IGameDefinition* GameDefinitionParserService::Parse(const Wire::Message& m
         return nullptr;
     const DepthGuard guard(_depth);
     return parser->Parse(*this, message);
+}
+
+const IGameDefinition* GameDefinitionParserService::TryParse(const Wire::Message& message)
+{
+    try {
+        return Parse(message);
+    } catch (const NestingError&) {
+        throw;
+    } catch (const WireFormatError&) {
+        return nullptr;
+    }
 }
 
 const GameDefinition* GameDefinitionParserService::GetForDtoType(const Wire::MessageType& type,

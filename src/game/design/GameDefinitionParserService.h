@@ -26,6 +26,14 @@ public:
         return ParseList(entries, [this](const auto& entry) { return dynamic_cast<const T*>(Parse(entry)); });
     }
 
+    /// As ParseAny, but an entry that cannot be decoded or parsed is dropped silently too, and the others are kept.
+    /// Nesting beyond the limit still throws.
+    template <class T>
+    std::vector<const T*> ParseAnyUsable(const google::protobuf::RepeatedPtrField<google::protobuf::Any>& entries)
+    {
+        return ParseList(entries, [this](const auto& entry) { return dynamic_cast<const T*>(TryParse(entry)); });
+    }
+
     /// The definition, perhaps still a placeholder, that a message of this type and id gives; null for a type that has
     /// no parser. Throws DesignDataError for a type whose definitions have no id.
     const GameDefinition* GetForDtoType(const Wire::MessageType& type, std::string_view definitionId);
@@ -71,6 +79,9 @@ public:
     GameDefinitionModel& Model() const { return _model; }
 
 private:
+    /// Null also for a message that cannot be decoded or parsed.
+    const IGameDefinition* TryParse(const Wire::Message& message);
+
     GameDefinitionModel& _model;
     int _depth = 0;
 };

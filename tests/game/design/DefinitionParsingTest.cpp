@@ -244,6 +244,22 @@ TEST_F(DefinitionParsing, DropsWhatItHasNoParserForAndReportsEmptyIds)
     EXPECT_THAT(std::exchange(errors, {}), AllOf(SizeIs(2), Each(StartsWith("Empty definition id encountered!"))));
 }
 
+TEST_F(DefinitionParsing, DropsATraitThatCannotBeReadAndKeepsTheOthers)
+{
+    Parse(R"(
+        content { Any(ResourceDefinitionDTO) {
+            id: "wood" traits { Any(InstantBuyTraitDTO) {} } traits { Any(PremiumTraitDTO) {} }
+            traits { type_url: "type.googleapis.com/ChestTraitDTO" value: "\377" } traits { Any(ChestChainTraitDTO) {} }
+            traits { Any(InstantBuyTraitDTO) { resource_change { resources { definition_id: "gem" amount: -3 } } } } } }
+        content { Any(ResourceDefinitionDTO) { id: "gem" traits { Any(PremiumTraitDTO) {} } } })");
+
+    const auto& wood = Get<ResourceDefinition>("wood");
+    ASSERT_EQ(wood.Traits.size(), 2u);
+    EXPECT_NE(dynamic_cast<const PremiumTrait*>(wood.Traits[0]), nullptr);
+    EXPECT_THAT(wood.GetTrait<InstantBuyTrait>()->Resources, ElementsAre(Amount("gem", -3)));
+    EXPECT_TRUE(Get<ResourceDefinition>("gem").HasTrait<PremiumTrait>()) << "the parse goes on";
+}
+
 TEST_F(DefinitionParsing, ReadsRecipesAndTheirSlots)
 {
     Parse(R"(

@@ -8,7 +8,8 @@ const ResourceDefinition* ResourceDefinitionParser::Parse(const ResourceDefiniti
     if (!resource)
         return nullptr;
 
-    resource->Traits = _parser.ParseAny<ITrait>(dto.traits());
+    // One flawed trait from the server costs the resource that trait, not the whole design data.
+    resource->Traits = _parser.ParseAnyUsable<ITrait>(dto.traits());
     return resource;
 }
 
