@@ -260,6 +260,26 @@ TEST_F(DefinitionParsing, DropsATraitThatCannotBeReadAndKeepsTheOthers)
     EXPECT_TRUE(Get<ResourceDefinition>("gem").HasTrait<PremiumTrait>()) << "the parse goes on";
 }
 
+TEST_F(DefinitionParsing, ReadsAutomationRequirementsAndStructureSlotsSentOnTheirOwn)
+{
+    const GameDesignResponse design = Testing::DesignFromText(R"(
+        content { Any(AutomationRequirementDefinitionDTO) {
+            manager_definition Ref(ManagerDefinitionDTO, boss) level: 2 cost { value: 5 } } }
+        content { Any(StructureSlotDTO) { structureDefinition Ref(StructureDefinitionDTO, pool) } })");
+    Parse(design);
+    EXPECT_THAT(model.GetAll<ManagerDefinition>(), ElementsAre(&Get<ManagerDefinition>("boss")));
+
+    GameDefinitionParserService parser(model);
+    const auto* requirement = dynamic_cast<const AutomationRequirementDefinition*>(parser.Parse(design.content(0)));
+    ASSERT_NE(requirement, nullptr);
+    EXPECT_EQ(std::tuple(requirement->ManagerDefinition, requirement->Level, requirement->Cost),
+              std::tuple(&Get<ManagerDefinition>("boss"), 2, IdleNumber(5)));
+    const auto* slot = dynamic_cast<const StructureSlotDefinition*>(parser.Parse(design.content(1)));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(std::tuple(slot->StructureDefinition, slot->PropertyDefinition),
+              std::tuple(&Get<StructureDefinition>("pool"), nullptr));
+}
+
 TEST_F(DefinitionParsing, ReadsRecipesAndTheirSlots)
 {
     Parse(R"(
@@ -309,6 +329,8 @@ TEST_F(DefinitionParsing, SaysWhatIsWrongWithUnusableData)
         {R"(Any(PropertyDefinitionDTO) { definition_id: "a" resourceChanges {} structures {} })",
          "StructureDefinition"},
         {R"(type_url: "type.googleapis.com/CityDefinitionDTO" value: "\377")", "CityDefinitionDTO"},
+        {R"(Any(StructureSlotDTO) {})", "StructureDefinition"},
+        {R"(Any(AutomationRequirementDefinitionDTO) { manager_definition Ref(ManagerDefinitionDTO, a) })", "cost"},
     };
     for (const auto& [entry, complaint] : cases) {
         const std::string text = fmt::format("content {{ {} }}", entry);

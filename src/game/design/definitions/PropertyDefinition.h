@@ -8,8 +8,9 @@ namespace Zavrinto::Game {
 /// Binds one slot of a property to its structure. It has no id.
 struct StructureSlotDefinition : GameDefinition {
     BuildingSlotEnum StructureSlot{};
-    /// Neither is null once parsed.
+    /// Null only for a slot that the design data sent on its own, which nothing keeps.
     const Game::PropertyDefinition* PropertyDefinition = nullptr;
+    /// Never null once parsed.
     const Game::StructureDefinition* StructureDefinition = nullptr;
 };
 

@@ -66,10 +66,11 @@ Table MakeTable()
     Add<MainQuarterDefinitionParser, MainQuarterLevelDefinitionDTO, MainQuarterLevelRequirementDTO>(table);
     Add<BuildingDefinitionParser, BuildingDefinitionDTO, BuildingMilestoneRewardListDTO>(table);
     Add<PropertyDefinitionParser, PropertyDefinitionDTO, PropertyUnlockResourceTraitDTO>(table);
-    Add<StructureDefinitionParser, StructureDefinitionDTO>(table);
+    Add<StructureDefinitionParser, StructureDefinitionDTO, StructureSlotDTO>(table);
 
     Add<BuffDefinitionParser, BuffDefinitionDTO>(table);
-    Add<ManagerDefinitionParser, ManagerDefinitionDTO, ManagerResourceTraitDTO>(table);
+    Add<ManagerDefinitionParser, ManagerDefinitionDTO, ManagerResourceTraitDTO, AutomationRequirementDefinitionDTO>(
+        table);
     Add<ProductionDefinitionParser, ProductionSpotRequirementDTO, ProductionSlotDefinitionDTO,
         ProductiveComponentDefinitionDTO>(table);
     Add<RecipeDefinitionParser, RecipeDefinitionDTO, RecipeUnlockedRequirementDTO>(table);

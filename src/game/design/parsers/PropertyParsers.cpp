@@ -41,10 +41,16 @@ const StructureDefinition* StructureDefinitionParser::Parse(const StructureDefin
 const StructureSlotDefinition* StructureDefinitionParser::Parse(const PropertyDefinition& property,
                                                                 const StructureSlotDTO& dto) const
 {
+    return ParseSlot(&property, dto);
+}
+
+const StructureSlotDefinition* StructureDefinitionParser::ParseSlot(const PropertyDefinition* property,
+                                                                    const StructureSlotDTO& dto) const
+{
     auto& slot = _parser.CreateUnkeyed<StructureSlotDefinition>();
     slot.StructureSlot = dto.structureslot();
     slot.StructureDefinition = ResolveRequired<StructureDefinition>(dto.structuredefinition());
-    slot.PropertyDefinition = &property;
+    slot.PropertyDefinition = property;
     return &slot;
 }
 

@@ -25,8 +25,11 @@ public:
 
     const StructureDefinition* Parse(const StructureDefinitionDTO& dto) const;
     const StructureSlotDefinition* Parse(const PropertyDefinition& property, const StructureSlotDTO& dto) const;
+    /// A slot sent on its own belongs to no property.
+    const StructureSlotDefinition* Parse(const StructureSlotDTO& dto) const { return ParseSlot(nullptr, dto); }
 
 private:
+    const StructureSlotDefinition* ParseSlot(const PropertyDefinition* property, const StructureSlotDTO& dto) const;
     const StructureLevelDefinition* ParseStructureLevel(const StructureLevelDefinitionDTO& dto) const;
 };
 
