@@ -13,6 +13,7 @@
 #include "game/features/ranking/IRankingService.h"
 #include "game/features/structure/StructureVO.h"
 #include "game/features/upgrades/IUpgradeService.h"
+#include "game/features/upgrades/UpgradeService.h"
 #include "game/features/upgrades/UpgradeVO.h"
 #include "game/network/converters/ChestDtoConverter.h"
 #include "game/network/converters/ResourceDtoConverter.h"
@@ -152,6 +153,7 @@ TEST_F(ProtoHandlersTest, BuffsComeAndGoAndUpgradesAreKept)
     EXPECT_EQ(held.Duration->Start, DateTime::MinValue());
     EXPECT_EQ(held.Duration->End, DateTime::FromUnixMilliseconds(5000));
     EXPECT_EQ(Get<IUpgradeService>().GetUpgradeVO(market)->GetLevel(), 3);
+    EXPECT_FALSE(Context().TryResolve<UpgradeService>()) << "only the handler is given the service itself";
 
     Receive({"Any(BuffRemovedPush) " + buff});
     EXPECT_TRUE(DPL::BuffDataProvider().GetBySource(market).empty());

@@ -1,13 +1,15 @@
 #include "game/features/upgrades/UpgradeInstaller.h"
 
-#include "engine/container/Container.h"
 #include "game/features/upgrades/UpgradeService.h"
+#include "modules/helpers/DiContainerExtensions.h"
 
 namespace Zavrinto::Game {
 
+using namespace Modules::DiContainerExtensions;
+
 void UpgradeInstaller::InstallBindings(Engine::Container& container)
 {
-    container.Bind<UpgradeService>().As<IUpgradeService>();
+    BindRestrictedWithInterfaces<UpgradeService, IUpgradeService>(container, Consumers<UpgradeResponseProtoHandler>());
     container.Bind<UpgradeModel>().WhenInjectedInto<UpgradeService>();
 }
 

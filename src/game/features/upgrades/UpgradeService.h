@@ -11,6 +11,8 @@ class IBuffService;
 class INetworkGateway;
 class IPurchaseService;
 class IResourceService;
+/// Stores the server's answers, and is the only class that is given the service itself.
+class UpgradeResponseProtoHandler;
 
 struct UpgradeModel {
     Engine::OrderedMap<const UpgradeDefinition*, UpgradePtr> UpgradeVos;
@@ -45,7 +47,7 @@ public:
     void SendFinishUpgradeRequest(const UpgradeDefinition& definition, std::int64_t expectedPremiumCost,
                                   bool directBuy) override;
 
-    /// For the handler of the server's answer.
+    /// For UpgradeResponseProtoHandler.
     void HandleUpgradeVOUpdate(const UpgradePtr& upgrade);
 
 private:

@@ -64,6 +64,16 @@ class ListManagerResponseProtoHandler final : public BaseProtoHandler<ListManage
     Inject<IManagerService> _managers;
 };
 
+class ShopProtoHandler final : public BaseProtoHandler<ShopDTO> {
+    void Apply(const ShopDTO& message) override { _shop->UpdateShop(_converter->Convert(message)); }
+
+    Inject<ShopDtoConverter> _converter;
+    Inject<IShopServiceHandler> _shop;
+};
+
+} // namespace
+
+// Outside the anonymous namespace, since the upgrade installer names it as the one consumer of UpgradeService.
 class UpgradeResponseProtoHandler final : public BaseProtoHandler<UpgradeResponse> {
     void Apply(const UpgradeResponse& message) override
     {
@@ -76,15 +86,6 @@ class UpgradeResponseProtoHandler final : public BaseProtoHandler<UpgradeRespons
     Inject<UpgradeDtoConverter> _converter;
     Inject<UpgradeService> _upgrades;
 };
-
-class ShopProtoHandler final : public BaseProtoHandler<ShopDTO> {
-    void Apply(const ShopDTO& message) override { _shop->UpdateShop(_converter->Convert(message)); }
-
-    Inject<ShopDtoConverter> _converter;
-    Inject<IShopServiceHandler> _shop;
-};
-
-} // namespace
 
 void BindEconomyHandlers(Engine::Container& container)
 {
