@@ -259,9 +259,8 @@ TEST_F(ProtoHandlersTest, TimeFlagsAndCohortsReachTheirModelsAndOtherMessagesAre
 TEST_F(ProtoHandlersTest, OnlyThePlayerLevelRankingIsAskedForAndItsAnswerAnnounced)
 {
     const auto& received = Record<RankingMessages::RankingReceivedMessage>();
-    Peer.Route(
-        "/game/ranking/player/around",
-        Answer({R"(Any(RankingResponse) { start_time { nanos: 5 } ranking { name: "Ada" rank: 2 score: 9 } })"}));
+    Peer.Route("/game/ranking/player/around",
+               Answer({R"(Any(RankingResponse) { start_time {} ranking { name: "Ada" rank: 2 score: 9 } })"}));
     Get<IRankingService>().SendRankingPlayerAroundRequest("player-level", "weekly");
     Get<IRankingService>().SendRankingPlayerAroundRequest("player-level");
     Settle();
@@ -271,6 +270,17 @@ TEST_F(ProtoHandlersTest, OnlyThePlayerLevelRankingIsAskedForAndItsAnswerAnnounc
     const RankingVO& ranking = received[0].RankingVO;
     EXPECT_FALSE(ranking.ScheduleName || ranking.StartTime);
     EXPECT_EQ(ranking.Entries.at(0).Rank, 2);
+}
+
+TEST_F(ProtoHandlersTest, ARankingKeepsAStartTimeThatIsNotZero)
+{
+    const auto& received = Record<RankingMessages::RankingReceivedMessage>();
+    Receive(
+        {"Any(RankingResponse) { start_time { nanos: 500 } }", "Any(RankingResponse) { start_time { seconds: 7 } }"});
+
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].RankingVO.StartTime, DateTime::UnixEpoch() + Engine::TimeSpan::FromTicks(5));
+    EXPECT_EQ(received[1].RankingVO.StartTime, DateTime::FromUnixMilliseconds(7'000));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ class RankingProtoHandler final : public BaseProtoHandler<RankingResponse> {
         RankingVO ranking{.RankingName = message.ranking_name(), .RequestedEntityId = message.requested_entity_id()};
         if (!message.schedule_name().empty())
             ranking.ScheduleName = message.schedule_name();
-        if (message.start_time().seconds() != 0)
+        if (message.has_start_time() && (message.start_time().seconds() != 0 || message.start_time().nanos() != 0))
             ranking.StartTime = DtoConverterHelper::ToDateTime(message.start_time());
         for (const RankingEntryDTO& entry : message.ranking())
             ranking.Entries.push_back({entry.entity_id(), entry.name(), entry.score(), entry.rank()});
