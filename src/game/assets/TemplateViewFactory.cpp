@@ -1,5 +1,6 @@
 #include "game/assets/TemplateViewFactory.h"
 
+#include "engine/container/Container.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -56,6 +57,27 @@ const Template& TemplateViewFactoryBase::CachedTemplate() const
     if (!_cachedTemplate)
         throw InvalidOperationException("The template of " + ShortTypeName(_viewType) + " is not loaded.");
     return _cachedTemplate;
+}
+
+SceneObject& TemplateViewFactoryBase::InstantiateCached(SceneObject& parent, bool runDiInjection) const
+{
+    const Template& source = CachedTemplate();
+    if (runDiInjection)
+        return source.Instantiate(parent);
+
+    // A new object takes its parent's context, so the copy is built under a stand-in parent that has an empty one.
+    Container nothing;
+    SceneObject& standIn = parent.CreateChild(source.Name() + "(Uninjected)");
+    standIn.SetContext(nothing);
+    try {
+        SceneObject& copy = source.Instantiate(standIn);
+        copy.SetParent(&parent, Keep::LocalPose);
+        standIn.DestroyImmediate();
+        return copy;
+    } catch (...) {
+        standIn.DestroyImmediate();
+        throw;
+    }
 }
 
 void TemplateViewFactoryBase::LoadAsset(const AssetLocation& location, OnLoaded onLoaded,

@@ -65,6 +65,9 @@ protected:
     virtual Engine::AssetReference TemplateAssetReference() const = 0;
     /// Throws before Initialize has loaded it.
     const Engine::Template& CachedTemplate() const;
+    /// A copy of the cached template under `parent`. Without injection its components are made in an empty context
+    /// that ends at once, so their injected members find nothing; its local placement stays as the template sets it.
+    Engine::SceneObject& InstantiateCached(Engine::SceneObject& parent, bool runDiInjection) const;
 
     Engine::Inject<TemplateCatalogue> _templateCatalogue;
 
@@ -85,10 +88,10 @@ class TemplateViewFactory : public TemplateViewFactoryBase {
 public:
     TemplateViewFactory() : TemplateViewFactoryBase(typeid(View)) {}
 
-    /// Like every new object, the view is injected from its parent's context.
-    View& Instantiate(Engine::SceneObject& parent) const
+    /// With injection, the view is injected from its parent's context, like every new object.
+    View& Instantiate(Engine::SceneObject& parent, bool runDiInjection = true) const
     {
-        Engine::SceneObject& instance = CachedTemplate().Instantiate(parent);
+        Engine::SceneObject& instance = InstantiateCached(parent, runDiInjection);
         return Engine::Require(instance.GetComponent<View>(), "The view component of a template");
     }
 };

@@ -12,7 +12,10 @@ using namespace Zavrinto::Modules;
 
 namespace {
 
-class ShedView final : public Component {};
+class ShedView final : public Component {
+public:
+    Inject<IClock> Clock;
+};
 
 class ShedFactory final : public TemplateViewFactory<ShedView> {
     AssetReference TemplateAssetReference() const override { return {"Shed"}; }
@@ -33,7 +36,10 @@ protected:
 
     static void RegisterShed()
     {
-        Assets::Instance().RegisterTemplate("Shed", {"Shed", [](SceneObject& root) { root.AddComponent<ShedView>(); }});
+        Assets::Instance().RegisterTemplate("Shed", {"Shed", [](SceneObject& root) {
+                                                         root.SetLocalPosition({1, 2, 3});
+                                                         root.AddComponent<ShedView>();
+                                                     }});
     }
 
     void Initialize()
@@ -62,6 +68,25 @@ TEST_F(TemplateViewFactoryTest, MakesViewsOnlyOnceItsTemplateHasLoaded)
     RegisterShed();
     Initialize();
     EXPECT_EQ(Factory().Instantiate(parent).Object().Parent(), &parent);
+}
+
+TEST_F(TemplateViewFactoryTest, AViewIsInjectedOnlyWhenAskedAndKeepsItsPlaceUnderItsParent)
+{
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetContext(_services);
+    parent.SetLocalPosition({10, 0, 0});
+    RegisterShed();
+    Initialize();
+
+    const ShedView& injected = Factory().Instantiate(parent, true);
+    const ShedView& plain = Factory().Instantiate(parent, false);
+    EXPECT_EQ(injected.Clock.TryGet(), &_services.Resolve<IClock>());
+    EXPECT_EQ(plain.Clock.TryGet(), nullptr);
+    for (const ShedView* view : {&injected, &plain}) {
+        EXPECT_EQ(view->Object().Parent(), &parent);
+        EXPECT_EQ(view->Object().LocalPosition(), Vector3(1, 2, 3));
+    }
+    EXPECT_EQ(parent.ChildCount(), 2);
 }
 
 TEST_F(TemplateViewFactoryTest, AMissingGraphicIsReplacedByTheFallback)
