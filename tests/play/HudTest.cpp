@@ -217,6 +217,7 @@ TEST_F(HudTest, OneTabIsOpenAtATimeAndTheNavigationButtonClosesIt)
     Screenshot("tab_selected");
     Tap("ManagersTab");
     EXPECT_FALSE(IsShown("BlankShop"));
+    EXPECT_TRUE(IsShown("BlankManagers") && IsShown("ManagersTab/Selected"));
     Hub().Publish(InterfaceMessages::OpenManagersMessage{});
     EXPECT_TRUE(IsShown("BlankManagers") && IsShown("ManagersTab/Selected"));
     for (int twice = 0; twice < 2; ++twice) {
@@ -233,6 +234,16 @@ TEST_F(HudTest, OneTabIsOpenAtATimeAndTheNavigationButtonClosesIt)
     WaitFor("BlankShop");
     Ui().CloseUi(UiViews::LootboxShopPopup, UiLayers::TabBarViews);
     EXPECT_FALSE(IsShown("ShopTab/Selected"));
+
+    // A notice tapped while the bar is away waits for the bar.
+    Ui().CloseUi(UiViews::BottomInterfacePanel, UiLayers::Panels);
+    RunFor(1);
+    Get<NotificationModel>().AddTappedNotification(NotificationType::LootboxReady);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("BlankShop"));
+    Ui().OpenUi(UiViews::BottomInterfacePanel, UiLayers::Panels);
+    WaitFor("BlankShop");
+    EXPECT_TRUE(IsShown("ShopTab/Selected"));
 }
 
 TEST_F(HudTest, TheBarLeadsToTheCityAndBackUnlessATutorialLocksIt)
@@ -305,6 +316,14 @@ TEST_F(HudTest, TheStorageSlidesInForAWhileAndOpensOutOfView)
     RunFor(4);
     EXPECT_TRUE(isInView());
 
+    Ui().CloseUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
+    Ui().OpenUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
+    RunFor(1);
+    EXPECT_FALSE(isInView());
+
+    // Also when it was closed in the middle of sliding in.
+    panel.StartSlideIn();
+    RunFor(0.2);
     Ui().CloseUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     Ui().OpenUi(UiViews::RightSlideInElementsPanel, UiLayers::Panels);
     RunFor(1);

@@ -161,6 +161,14 @@ TEST_F(WidgetsTest, AnEndlessBarLoopsOrStopsAtTheEndOfItsCycle)
     RunFor(3);
     EXPECT_EQ(cycles, 2);
     EXPECT_EQ(bar.slider->Value(), 1);
+
+    // A cycle of no length is over at every frame, and full, also while its start still lies ahead.
+    bar.slider->SetValue(0.5f);
+    bar.Init(TimeSpan::Zero(), Now() + TimeSpan::FromSeconds(5), std::nullopt, false);
+    bar.StartSlider();
+    Step();
+    EXPECT_EQ(cycles, 3);
+    EXPECT_EQ(bar.slider->Value(), 1);
 }
 
 TEST_F(WidgetsTest, ACountdownWaitsForItsObjectAndCallsBackOnce)

@@ -5,11 +5,14 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/design/definitions/AdDefinition.h"
 #include "game/features/ads/AdsMessages.h"
+#include "game/features/city/CitiesModel.h"
+#include "game/features/city/CityOverlayUiData.h"
 #include "game/features/city/CityStateMessages.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/quarter/ActiveQuarterInfoPopupUiData.h"
 #include "game/features/quarter/QuarterCompletedPopupUiData.h"
 #include "game/features/quarter/QuarterEnteredPopupUiData.h"
+#include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/ui/dialogs/prestige/PrestigeQuarterInfoPopupPresenter.h"
 #include "game/ui/dialogs/quarter/QuarterCategoryView.h"
@@ -226,12 +229,24 @@ TEST_F(CityDialogsTest, TheTopPlayerLevelHasNoRewardsAndAFullBar)
     EXPECT_TRUE(TextOf("Hint").starts_with("You have reached the top level"));
 }
 
+TEST_F(CityDialogsTest, TheQuarterBubblesWaitQuietlyWhileNoCityMapIsThere)
+{
+    // As the developer tools open them away from the map.
+    Get<CitiesModel>().SetSelectedQuarter(nullptr);
+    Open(UiViews::QuarterBuildOverlay, UiLayers::CityOverlays, QuarterBuildUiData{});
+    RunFor(2);
+    Hub().Publish(QuarterMessages::QuarterUpdatedMessage{.QuarterVO = Quarter});
+    EXPECT_TRUE(IsShown("QuarterBuild"));
+    EXPECT_FALSE(IsShown("QuarterOverlay"));
+}
+
 TEST_F(CityDialogsTest, FillWarningsFollowTheBarFromTheirThresholdOn)
 {
     SceneObject& bar = Show(Content::Bar().Hidden());
     auto& slider = *bar.GetComponent<Slider>();
     SceneObject& mark = bar.CreateChild("Mark");
-    bar.AddComponent<ProgressBarFillWarnings>().warnSignObjects = {{"Half", &mark, 0.5f}};
+    // A sign whose mark the template left out is passed over.
+    bar.AddComponent<ProgressBarFillWarnings>().warnSignObjects = {{"Unset", {}, 0.2f}, {"Half", &mark, 0.5f}};
     slider.SetMaxValue(10);
     slider.SetValue(4);
 

@@ -154,6 +154,27 @@ TEST_F(GenericDialogViewsTest, AnInfoAnimationPlaysByItselfButWaitsForATapToClos
     EXPECT_FALSE(IsShown("InfoPopup"));
 }
 
+TEST_F(GenericDialogViewsTest, AnInfoOpenedAgainStartsAfreshWithoutTheStepsOfTheFirstOpening)
+{
+    const auto second = [this] { return Find("PointsAnimation").Child(2).LocalScale().x; };
+    const auto last = [this] { return Find("PointsAnimation").Child(4).LocalScale().x; };
+    // Opened again before its second step: only the new opening's first step shows.
+    OpenInfo();
+    RunFor(0.1);
+    OpenInfo();
+    EXPECT_EQ(second(), 0);
+    RunFor(3);
+    EXPECT_EQ(last(), 1);
+
+    // Opened again after its last step: back to the start.
+    OpenInfo();
+    EXPECT_EQ(last(), 0);
+    RunFor(3);
+    Tap("Continue");
+    EXPECT_EQ(Calls, 1);
+    EXPECT_FALSE(IsShown("InfoPopup"));
+}
+
 TEST_F(GenericDialogViewsTest, AManualInfoAnimationTakesATapAStep)
 {
     InfoAnimation().AutomaticallyGoForward = false;

@@ -401,6 +401,26 @@ TEST_F(OptionsViewsTest, ACampaignIsAcceptedByATapAndDeclinedOtherwise)
     EXPECT_EQ(alerts.size(), 1u) << "its call to action ran";
 }
 
+TEST_F(OptionsViewsTest, ACampaignTakesNoTapWhileItCloses)
+{
+    const auto& alerts = Record<AlertMessages::ShowAlertMessage>();
+    ShowCampaign(std::make_shared<Campaign>());
+    SceneObject& picture = Find("Interstitial");
+    Hand().Tap(Find("Close"));
+    Hand().Tap(picture);
+    Settle();
+    EXPECT_EQ(CrmReports(), (std::vector<std::string>{"Shown city", "Declined city +update"}));
+    EXPECT_TRUE(alerts.empty());
+
+    CrmReports().clear();
+    ShowCampaign(std::make_shared<Campaign>());
+    Hand().Tap(picture);
+    Hand().Tap(picture);
+    Settle();
+    EXPECT_EQ(CrmReports(), (std::vector<std::string>{"Shown city", "Accepted city +update"}));
+    EXPECT_EQ(alerts.size(), 1u) << "its call to action ran once";
+}
+
 TEST_F(OptionsViewsTest, ACampaignThatCountsOnSightIsAcceptedAndClosedAtOnce)
 {
     const auto& alerts = Record<AlertMessages::ShowAlertMessage>();
