@@ -117,9 +117,16 @@ TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
     RunTool("Tools: Back to the game");
     WaitForWorld();
 
-    RunTool("Tools: Quarter preview");
-    WaitFor("QuarterPreviews/Built");
+    // The first quarter shows as soon as the tool has started.
+    ASSERT_TRUE(DebugConsole::Instance().Run("Tools: Quarter preview"));
+    WaitUntil(
+        [] {
+            const auto* started = Engine::SceneManager::Instance().FindObjectOfType<QuarterPreviewsGameTool>();
+            return started && !started->quarterDropDown->Options().empty();
+        },
+        "the quarter preview tool");
     EXPECT_EQ(TextOf("QuarterPreviews/Level"), "1");
+    WaitFor("QuarterPreviews/Built");
     Tap("QuarterPreviews/NextLevel");
     EXPECT_EQ(TextOf("QuarterPreviews/Level"), "2");
     Tap("QuarterPreviews/PreviousQuarter");

@@ -85,13 +85,7 @@ void QuarterPreviewsGameTool::Start()
     for (const JsonQuarterDefinition& quarter : _quarterDefinitions)
         ids.push_back(quarter.id);
     quarterDropDown->SetOptions(std::move(ids));
-    StartCoroutine(ShowWhenReady());
-}
-
-Engine::Routine QuarterPreviewsGameTool::ShowWhenReady()
-{
-    // Assets load in a later frame.
-    co_yield Engine::NextFrame{};
+    // Assets are ready from the first frame, so there is nothing to wait for.
     SetQuarter();
     _initialized = true;
 }

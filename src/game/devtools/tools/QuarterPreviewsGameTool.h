@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -74,7 +73,6 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Engine::Routine ShowWhenReady();
     void SetQuarter();
     int WrappedQuarterIndex() const;
     bool ReadFiles();
