@@ -152,9 +152,9 @@ bool BuildingInfoPopupPresenter::AdditionalClosingRule(const Finger& finger)
     return !hit || !hit->GetComponentInParent<BuildingProductionPresenter>();
 }
 
-void BuildingInfoPopupPresenter::OnUiOpened(const Core::IUiDefinition& view, const Core::UiLayerDefinition& layer)
+void BuildingInfoPopupPresenter::OnUiOpened(const Core::IUiDefinition&, const Core::UiLayerDefinition& layer)
 {
-    if (&layer == &UiLayers::TabBarViews && &view != UiDefinition())
+    if (&layer == &UiLayers::TabBarViews)
         OnCloseButtonPressed();
 }
 
