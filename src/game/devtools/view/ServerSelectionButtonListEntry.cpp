@@ -8,8 +8,9 @@
 
 namespace Zavrinto::Game {
 
-void ServerSelectionButtonListEntry::Start()
+void ServerSelectionButtonListEntry::Awake()
 {
+    ServerButton->OnClick.Clear();
     ServerButton->OnClick.Add(this, &ServerSelectionButtonListEntry::OnServerButtonClicked);
 }
 
@@ -29,9 +30,11 @@ void ServerSelectionButtonListEntry::OnServerButtonClicked()
     onSelected(*this);
 }
 
-void PlayerSelectionButtonListEntry::Start()
+void PlayerSelectionButtonListEntry::Awake()
 {
+    SelectionButton->OnClick.Clear();
     SelectionButton->OnClick.Add(this, &PlayerSelectionButtonListEntry::OnSelectionButtonClicked);
+    SelectionToggle->OnValueChanged.Clear();
     SelectionToggle->OnValueChanged.Add(this, &PlayerSelectionButtonListEntry::OnSelectionToggleChanged);
 }
 

@@ -23,7 +23,7 @@ public:
     void Init(const ServerInfo& serverInfo, Engine::Callback<ServerSelectionButtonListEntry&> onSelectedAction);
 
 private:
-    void Start() override;
+    void Awake() override;
     void OnServerButtonClicked();
 
     Engine::Callback<ServerSelectionButtonListEntry&> _onSelectedAction;
@@ -40,7 +40,7 @@ public:
     void InitByPreset(const std::string& preset, Engine::Callback<> onSelectedAction);
 
 private:
-    void Start() override;
+    void Awake() override;
     void OnSelectionButtonClicked();
     void OnSelectionToggleChanged(bool on);
 
