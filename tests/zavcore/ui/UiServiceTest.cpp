@@ -355,6 +355,11 @@ TEST_F(UiServiceTest, AFailedLoadCanBeTriedAgain)
     Load();
     EXPECT_TRUE(TakeError("Late"));
 
+    Register("Late", [](SceneObject&) { throw std::runtime_error("A broken template"); });
+    Open(late, "B");
+    Load();
+    EXPECT_TRUE(TakeError("A broken template"));
+
     Register("Late", [](SceneObject&) {});
     Open(late, "B");
     Load();
