@@ -36,7 +36,7 @@ void Exception(const std::exception& exception, const Owner* context = nullptr);
 
 } // namespace Log
 
-/// Runs `body`, and logs what it throws. False when it threw.
+/// Runs `body`, and logs whatever it throws. False when it threw.
 template <class F>
 bool RunGuarded(F&& body, const Owner* context = nullptr)
 {
@@ -45,6 +45,9 @@ bool RunGuarded(F&& body, const Owner* context = nullptr)
         return true;
     } catch (const std::exception& exception) {
         Log::Exception(exception, context);
+        return false;
+    } catch (...) {
+        Log::Error("Something that is not an exception was thrown.", context);
         return false;
     }
 }

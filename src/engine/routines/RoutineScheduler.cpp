@@ -1,6 +1,5 @@
 #include "engine/routines/RoutineScheduler.h"
 
-#include "engine/core/Log.h"
 #include "engine/routines/AsyncOperation.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -62,18 +61,6 @@ bool IsDue(RunningRoutine& running, bool endOfFrame)
     if (std::holds_alternative<WaitForSecondsRealtime>(wait))
         return Time::RealtimeSinceStartup() + TimeTolerance >= running.ResumeAt;
     return IsConditionMet(wait).value_or(true);
-}
-
-/// Runs a step and logs what it throws, exception or not. False when it threw.
-template <class F>
-bool StepGuarded(F&& step)
-{
-    try {
-        return RunGuarded(std::forward<F>(step));
-    } catch (...) {
-        Log::Error("A routine threw something that is not an exception, and was stopped.");
-        return false;
-    }
 }
 
 /// Steps until there is something to wait for.
@@ -138,7 +125,7 @@ RoutineHandle RoutineScheduler::Start(const Owner& host, Routine routine)
     running->Host = host.GetLifetime();
     running->Stack.push_back(std::move(routine));
     _running.push_back(running);
-    if (!StepGuarded([&] { Advance(*running); }))
+    if (!RunGuarded([&] { Advance(*running); }))
         running->Stopped = true;
     return RoutineHandle(running);
 }
@@ -164,7 +151,7 @@ void RoutineScheduler::ResumeDue(bool endOfFrame)
     // Routines started meanwhile are appended, and wait for the next pass.
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
         RunningRoutine& running = *_running[i];
-        const bool completed = StepGuarded([&] {
+        const bool completed = RunGuarded([&] {
             if (running.IsRunning() && IsDue(running, endOfFrame))
                 Advance(running);
         });

@@ -98,9 +98,10 @@ TEST_F(TweenTest, CompleteCallsBackOnceWhileKillAndDeathAreSilent)
 TEST_F(TweenTest, AThrowingSetterEndsOnlyItsOwnTween)
 {
     Tweens::Value(0.0f, 1.0f, 1, {this, [] { throw std::runtime_error("broken"); }});
+    Tweens::Value(0.0f, 1.0f, 1, {this, [] { throw 42; }});
     MoveTo(1, 1);
     Pass(1);
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(X(), 1);
 }
 
