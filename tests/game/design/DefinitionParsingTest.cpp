@@ -177,6 +177,25 @@ TEST_F(DefinitionParsing, RefreshesDefinitionsInPlaceAndLeavesNothingDangling)
     EXPECT_EQ(Get<TimeskipConstantsDefinition>("timeskip.default").Ranges.size(), 2u);
 }
 
+TEST_F(DefinitionParsing, ARoleTakesThePermissionsAndLowerRankOfItsLastCopy)
+{
+    Parse(R"(content { Any(RoleDefinitionDTO) {
+        definition_id: "a" permission: "KICK"
+        lower_rank { definition_id: "b" lower_rank { definition_id: "a" permission: "CHAT" } } } })");
+    const auto& a = Get<RoleDefinition>("a");
+    const auto& b = Get<RoleDefinition>("b");
+    EXPECT_THAT(a.Permission, ElementsAre("CHAT"));
+    EXPECT_EQ(a.LowerRank, nullptr);
+    EXPECT_EQ(b.LowerRank, &a);
+
+    // A role of its own after the chain that named it wins in turn.
+    Parse(R"(content { Any(RoleDefinitionDTO) { definition_id: "b" lower_rank { definition_id: "a" } } }
+             content { Any(RoleDefinitionDTO) { definition_id: "a" lower_rank { definition_id: "c" } } })");
+    EXPECT_EQ(b.LowerRank, &a);
+    EXPECT_EQ(a.LowerRank, &Get<RoleDefinition>("c"));
+    EXPECT_THAT(a.Permission, IsEmpty());
+}
+
 TEST_F(DefinitionParsing, KeepsClassesApartAndListsPlaceholdersInOrderOfMention)
 {
     Parse(R"(content { Any(DefinitionSetDTO) {

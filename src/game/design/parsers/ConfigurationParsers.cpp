@@ -56,8 +56,13 @@ const RoleDefinition* AuthorizationDefinitionParser::Parse(const RoleDefinitionD
     if (!role)
         return nullptr;
 
+    // The lower rank is named before the chain below is read, so a role that the chain repeats takes the data of its
+    // last copy, lower rank included, and no chain can lead back into itself.
     role->Permission.assign(dto.permission().begin(), dto.permission().end());
-    role->LowerRank = dto.has_lower_rank() ? Parse(dto.lower_rank()) : nullptr;
+    role->LowerRank =
+        dto.has_lower_rank() ? _parser.GetOrCreate<RoleDefinition>(dto.lower_rank().definition_id()) : nullptr;
+    if (role->LowerRank)
+        Parse(dto.lower_rank());
     return role;
 }
 

@@ -4,8 +4,6 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "game/features/guild/IGuildDataProvider.h"
 
-#include <set>
-
 namespace Zavrinto::Game {
 
 bool AuthorizationService::IsLowerRank(const RoleDefinition* otherRole) const
@@ -18,9 +16,8 @@ bool AuthorizationService::IsLowerRank(const RoleDefinition* roleToCheck, const 
     if (!roleToCheck || !otherRole)
         return false;
 
-    // Design data that repeats an id within a chain closes it to a ring.
-    std::set<const RoleDefinition*> visited{roleToCheck};
-    for (const auto* role = roleToCheck->LowerRank; role && visited.insert(role).second; role = role->LowerRank) {
+    // Chains end: the design data's parser lets no chain lead back into itself, and the player's own is a copy.
+    for (const auto* role = roleToCheck->LowerRank; role; role = role->LowerRank) {
         // By id, since the player's own chain is a copy.
         if (role->DefinitionId == otherRole->DefinitionId)
             return true;

@@ -70,10 +70,6 @@ TEST_F(Guild, ARoleChangeTakesThePermissionAndALowerRole)
     const auto& request = Gateway().Requests.at(0).Body<GuildChangeRoleRequest>();
     EXPECT_EQ(request.target_player_id(), 3);
     EXPECT_EQ(request.target_role_definition_id(), "role.member");
-
-    RoleDefinition ring = Role("officer");
-    ring.LowerRank = &ring;
-    EXPECT_FALSE(Get<IAuthorizationService>().IsLowerRank(&ring, &Role("leader")));
 }
 
 TEST_F(Guild, NewSettingsAreAnnouncedOnceTheServerAcceptsThem)
