@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace Engine {
 
@@ -30,6 +32,21 @@ decltype(auto) Require(Pointer&& pointer, const char* what)
     if (!pointer)
         throw MissingReferenceException(std::string(what) + " is missing.");
     return *pointer;
+}
+
+/// What is said of a thrown value that is not a std::exception.
+inline constexpr const char* UnknownExceptionText = "An exception of an unknown type.";
+
+/// The message of the exception being handled, whatever was thrown. Only for use inside a catch block.
+inline std::string CurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return UnknownExceptionText;
+    }
 }
 
 } // namespace Engine

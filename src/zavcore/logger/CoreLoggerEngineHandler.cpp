@@ -1,5 +1,6 @@
 #include "zavcore/logger/CoreLoggerEngineHandler.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Strings.h"
 #include "zavcore/logger/CoreLoggerEngineRedirect.h"
 #include "zavcore/logger/CoreLoggerHelpers.h"
@@ -32,18 +33,6 @@ std::string FixMessageForLogFormat(std::string_view message)
     return Strings::ReplaceAll(Strings::ReplaceAll(message, "{", "{{"), "}", "}}");
 }
 
-/// The text of the failure being handled, whatever was thrown.
-std::string CurrentFailureText()
-{
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "An exception of an unknown type.";
-    }
-}
-
 void ReportFailure(const std::string& report)
 {
     // Under the redirect the report would come back into the logger.
@@ -71,7 +60,7 @@ void CoreLoggerEngineHandler::Write(LogLevel level, LogTag tag, const LogMessage
         _engineLogger->LogFormat(SeverityOf(level), context.EngineObject, CreateMessageString(*settings, text), {});
     } catch (...) {
         ReportFailure(fmt::format("Error logging [{}] message with Tag [{}] and Message {}.\n{}", EnumName(level),
-                                  tag.Name(), FormatValue(message), CurrentFailureText()));
+                                  tag.Name(), FormatValue(message), CurrentExceptionText()));
     }
 }
 
@@ -86,7 +75,7 @@ void CoreLoggerEngineHandler::WriteFormat(LogLevel level, LogTag tag, LogContext
                                  args);
     } catch (...) {
         ReportFailure(fmt::format("Error logging [{}Format] message my Tag [{}] and Message {}.\n{}", EnumName(level),
-                                  tag.Name(), message, CurrentFailureText()));
+                                  tag.Name(), message, CurrentExceptionText()));
     }
 }
 
@@ -99,7 +88,7 @@ void CoreLoggerEngineHandler::Exception(LogTag tag, const std::exception& except
         _engineLogger->LogException(exception, context.EngineObject);
     } catch (...) {
         ReportFailure(
-            fmt::format("Error logging [Exception] message with Tag [{}]\n{}", tag.Name(), CurrentFailureText()));
+            fmt::format("Error logging [Exception] message with Tag [{}]\n{}", tag.Name(), CurrentExceptionText()));
     }
 }
 

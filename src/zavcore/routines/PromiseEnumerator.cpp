@@ -110,8 +110,8 @@ PromiseEnumerator::Step PromiseEnumerator::Advance()
             std::make_shared<PromiseFailureYieldInstruction>(exception.what(), std::current_exception()));
     } catch (...) {
         // Whatever else a routine throws fails the promise all the same.
-        return InternalRaiseFailure(std::make_shared<PromiseFailureYieldInstruction>("An exception of an unknown type.",
-                                                                                     std::current_exception()));
+        return InternalRaiseFailure(
+            std::make_shared<PromiseFailureYieldInstruction>(UnknownExceptionText, std::current_exception()));
     }
     return _hasNext ? HandleYield() : EndRoutine();
 }

@@ -1,5 +1,6 @@
 #include "zavcore/threading/MainThreadQueueService.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -33,7 +34,7 @@ void RunAndClear(std::vector<MainThreadQueueService::Action>& actions, std::stri
         } catch (...) {
             // Anything else thrown must not keep the rest of the frame's work from running.
             Log::Warning(failureWarning);
-            Log::Error("An exception of an unknown type.");
+            Log::Error(UnknownExceptionText);
         }
     }
     actions.clear();
