@@ -36,30 +36,14 @@ using namespace Zavrinto::Game;
 
 namespace {
 
-/// A quarter scene that draws nothing.
-class NoQuarterViews final : public IQuarterViewDataProvider {
+/// A quarter scene that draws nothing, or only its first slot, at the origin.
+class StubQuarterViews final : public IQuarterViewDataProvider {
 public:
-    bool HasBuildingSlot(const QuarterVO&, BuildingSlotEnum) const override { return false; }
-    Vector3 GetBuildingSlotPosition(const QuarterDefinition&, BuildingSlotEnum,
-                                    CityGroupCell::Orientation) const override
-    {
-        return Vector3(0);
-    }
-    Vector3 GetQuarterCenterPosition(const QuarterDefinition&) const override { return Vector3(0); }
-    bool HasQuarterViewData(const QuarterDefinition&) const override { return false; }
-    const CityGroupViewConfiguration* GetQuarterViewConfiguration(const QuarterDefinition&) const override
-    {
-        return nullptr;
-    }
-    BuildingView* GetBuildingView(const QuarterDefinition&, BuildingSlotEnum) const override { return nullptr; }
-};
+    explicit StubQuarterViews(bool firstSlot = false) : _firstSlot(firstSlot) {}
 
-/// A quarter scene with only its first slot, at the origin.
-class FirstSlotOnly final : public IQuarterViewDataProvider {
-public:
     bool HasBuildingSlot(const QuarterVO&, BuildingSlotEnum slot) const override
     {
-        return slot == BuildingSlotEnumExtensions::FromInt(0);
+        return _firstSlot && slot == BuildingSlotEnumExtensions::FromInt(0);
     }
     Vector3 GetBuildingSlotPosition(const QuarterDefinition&, BuildingSlotEnum,
                                     CityGroupCell::Orientation) const override
@@ -67,12 +51,15 @@ public:
         return Vector3(0);
     }
     Vector3 GetQuarterCenterPosition(const QuarterDefinition&) const override { return Vector3(0); }
-    bool HasQuarterViewData(const QuarterDefinition&) const override { return true; }
+    bool HasQuarterViewData(const QuarterDefinition&) const override { return _firstSlot; }
     const CityGroupViewConfiguration* GetQuarterViewConfiguration(const QuarterDefinition&) const override
     {
         return nullptr;
     }
     BuildingView* GetBuildingView(const QuarterDefinition&, BuildingSlotEnum) const override { return nullptr; }
+
+private:
+    bool _firstSlot;
 };
 
 class SlotPanelViewsTest : public ViewTest {
@@ -111,7 +98,7 @@ protected:
         Settle();
     }
 
-    NoQuarterViews views;
+    StubQuarterViews views;
     void CashChanged(double amount) { CashChanged(Modules::IdleNumber(amount)); }
     void CashChanged(Modules::IdleNumber amount)
     {
@@ -234,7 +221,7 @@ TEST_F(SlotPanelViewsTest, SlotPanelsShrinkWithTheZoomDownToTheirSmallestAtTheWi
     Modules::CameraController& camera = BuildCameraRig(SceneObject::Create("World"));
     camera.SetEnabled(false);
     camera.cameraZoomConfig->FovMin = WidestView;
-    FirstSlotOnly views;
+    StubQuarterViews views(true);
     const auto showAt = [&](Vector2Int screenSize, float orthographicSize) -> SelectedQuarterPresenter& {
         Screen::SetSize(screenSize.x, screenSize.y);
         camera.gameCamera->orthographicSize = orthographicSize;
