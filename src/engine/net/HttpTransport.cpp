@@ -32,7 +32,7 @@ bool IsLoopback(const std::string& host)
 bool IsCredential(std::string_view name)
 {
     const std::string lower = Strings::ToLower(name);
-    return lower.starts_with("x-") || lower == "authorization" || lower == "cookie";
+    return lower.starts_with("x-") || lower == "authorization" || lower == "proxy-authorization" || lower == "cookie";
 }
 
 HttpHeaders WithoutCredentials(const HttpHeaders& headers)
@@ -102,13 +102,21 @@ public:
         if (left && left->count() <= 0)
             return Refuse(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
 
-        _request.Url = location;
+        const auto here = Url::Parse(_request.Url);
+        const auto target = Url::Parse(location);
+        if (here && here->IsSecure() && target && !target->IsSecure())
+            return Refuse("A redirect from https to plain http was not followed.");
         if (BecomesGet(status, _request.Method)) {
             _request.Method = "GET";
             _request.Body.clear();
         }
+        const bool leavesTheOrigin = !target || !target->HasSameOrigin(*_origin);
+        // A body may be a login, which only the origin that the caller addressed may see.
+        if (leavesTheOrigin && !_request.Body.empty())
+            return Refuse("A redirect would carry the request's body to another origin, so it was not followed.");
+        _request.Url = location;
         // Credentials go to no other origin, nor back to the first once a stranger has named the way.
-        if (const auto target = Url::Parse(_request.Url); !target || !target->HasSameOrigin(*_origin))
+        if (leavesTheOrigin)
             _request.Headers = WithoutCredentials(_request.Headers);
         _request.Timeout = left.value_or(std::chrono::milliseconds(0));
 

@@ -45,33 +45,100 @@ TEST_F(HttpTest, CarriesBytesBothWaysAndAddsNoHeaderOfItsOwn)
     EXPECT_THAT(names, ::testing::ElementsAre("Host", "B", "A", "Content-Length"));
 }
 
+/// What a peer received, one line a request: method, target, the credentials and the body.
+std::vector<std::string> Seen(const LoopbackPeer& peer)
+{
+    std::vector<std::string> seen;
+    for (const PeerRequest& request : peer.Requests()) {
+        std::string line = request.method + " " + request.target;
+        for (const char* name : {"X-AUTH-TOKEN", "Authorization", "Proxy-Authorization"})
+            line += " " + request.Header(name).value_or("-");
+        seen.push_back(line + " " + request.body);
+    }
+    return seen;
+}
+
 TEST_F(HttpTest, FollowsRedirectsButTakesATokenToNoOtherOrigin)
 {
     LoopbackPeer elsewhere;
     peer.Route("/moved", {.status = 302, .headers = {{"Location", "/here"}}});
-    peer.Route("/away", {.status = 307, .headers = {{"Location", elsewhere.Url("/there")}}});
+    peer.Route("/kept", {.status = 307, .headers = {{"Location", "/here"}}});
     peer.Route("/back", {.status = 303, .headers = {{"Location", elsewhere.Url("/home")}}});
     peer.Route("/here", {.body = "here"});
-    elsewhere.Route("/there", {.body = "there"});
     elsewhere.Route("/home", {.status = 301, .headers = {{"Location", peer.Url("/here")}}});
-    const HttpHeaders headers{{"X-AUTH-TOKEN", "secret"}, {"Authorization", "Basic a"}, {"Accept", "text/plain"}};
+    const HttpHeaders headers{{"X-AUTH-TOKEN", "secret"},
+                              {"Authorization", "Basic a"},
+                              {"Proxy-Authorization", "Basic p"},
+                              {"Accept", "text/plain"}};
 
     EXPECT_EQ(Fetch({"POST", peer.Url("/moved"), headers, "payload"})->Body, "here");
-    EXPECT_EQ(Fetch({"PUT", peer.Url("/away"), headers, "payload"})->Body, "there");
+    EXPECT_EQ(Fetch({"PUT", peer.Url("/kept"), headers, "payload"})->Body, "here");
     EXPECT_EQ(Fetch({"PUT", peer.Url("/back"), headers, "payload"})->Body, "here");
 
-    std::vector<std::string> seen;
-    for (const PeerRequest& request : peer.Requests())
-        seen.push_back(request.method + " " + request.target + " " + request.Header("X-AUTH-TOKEN").value_or("-") +
-                       " " + request.Header("Authorization").value_or("-") + " " + request.body);
-    for (const PeerRequest& request : elsewhere.Requests())
-        seen.push_back(request.method + " " + request.target + " " + request.Header("X-AUTH-TOKEN").value_or("-") +
-                       " " + request.Header("Authorization").value_or("-") + " " + request.body + " " +
-                       request.Header("Accept").value_or("-"));
-    EXPECT_THAT(seen, ::testing::ElementsAre("POST /moved secret Basic a payload", "GET /here secret Basic a ",
-                                             "PUT /away secret Basic a payload", "PUT /back secret Basic a payload",
-                                             "GET /here - - ", "PUT /there - - payload text/plain",
-                                             "GET /home - -  text/plain"));
+    EXPECT_THAT(Seen(peer), ::testing::ElementsAre(
+                                "POST /moved secret Basic a Basic p payload", "GET /here secret Basic a Basic p ",
+                                "PUT /kept secret Basic a Basic p payload", "PUT /here secret Basic a Basic p payload",
+                                "PUT /back secret Basic a Basic p payload", "GET /here - - - "));
+    EXPECT_THAT(Seen(elsewhere), ::testing::ElementsAre("GET /home - - - "));
+    EXPECT_EQ(elsewhere.Requests().at(0).Header("Accept"), "text/plain");
+}
+
+TEST_F(HttpTest, TakesABodyToNoOtherOrigin)
+{
+    LoopbackPeer elsewhere;
+    elsewhere.RouteOthers([](const PeerRequest&) { return PeerAnswer{.body = "there"}; });
+    const std::string login = R"({"email":"a@b.example","password":"p"})";
+    struct Case {
+        std::string method;
+        int status;
+        std::string body;
+        /// The method that reaches the other origin; empty when nothing may.
+        std::string arrives;
+    };
+    const Case cases[] = {
+        {"POST", 301, login, "GET"}, {"POST", 302, login, "GET"}, {"POST", 303, login, "GET"},
+        {"POST", 307, login, ""},    {"POST", 308, login, ""},    {"PUT", 301, login, ""},
+        {"PUT", 302, login, ""},     {"PUT", 303, login, "GET"},  {"PUT", 307, login, ""},
+        {"PUT", 308, login, ""},     {"DELETE", 301, login, ""},  {"DELETE", 302, login, ""},
+        {"DELETE", 307, login, ""},  {"DELETE", 308, login, ""},  {"DELETE", 308, "", "DELETE"},
+        {"POST", 307, "", "POST"},   {"GET", 307, "", "GET"},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& tried = cases[index];
+        SCOPED_TRACE(fmt::format("{} {} {}", tried.method, tried.status, tried.body.empty() ? "empty" : "login"));
+        const std::string path = fmt::format("/{}", index);
+        peer.Route(path, {.status = tried.status, .headers = {{"Location", elsewhere.Url(path)}}});
+        const std::size_t before = elsewhere.Requests().size();
+
+        const auto transfer = Fetch({tried.method, peer.Url(path), {{"X-AUTH-TOKEN", "secret"}}, tried.body});
+
+        if (tried.arrives.empty()) {
+            EXPECT_FALSE(transfer->Succeeded());
+            EXPECT_EQ(transfer->StatusCode, 0);
+            EXPECT_THAT(transfer->Error(), HasSubstr("another origin"));
+            EXPECT_EQ(elsewhere.Requests().size(), before);
+            continue;
+        }
+        EXPECT_EQ(transfer->Body, "there");
+        ASSERT_EQ(elsewhere.Requests().size(), before + 1);
+        EXPECT_EQ(Seen(elsewhere).back(), tried.arrives + " " + path + " - - - ");
+    }
+}
+
+TEST_F(HttpTest, NeverFollowsFromHttpsToHttp)
+{
+    LoopbackPeer secure(LoopbackPeer::Security::SelfSigned);
+    Network::Instance().MapHostToLoopback("localhost", secure.Port());
+    Network::Instance().TrustOnly(secure.CertificatePem());
+    secure.Route("/down", {.status = 302, .headers = {{"Location", peer.Url("/plain")}}});
+    secure.Route("/moved", {.status = 302, .headers = {{"Location", "/here"}}});
+    secure.Route("/here", {.body = "here"});
+
+    const auto down = Fetch({.Url = "https://localhost/down"});
+    EXPECT_EQ(down->StatusCode, 0);
+    EXPECT_THAT(down->Error(), HasSubstr("plain http"));
+    EXPECT_TRUE(peer.Requests().empty());
+    EXPECT_EQ(Fetch({.Url = "https://localhost/moved"})->Body, "here");
 }
 
 TEST_F(HttpTest, FailsWithStatusZeroWithoutAWholeAnswer)
