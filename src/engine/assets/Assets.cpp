@@ -72,18 +72,24 @@ void Assets::CompleteRequests()
 
 void Assets::Complete(const Request& request)
 {
-    try {
-        auto asset = Find(request.Address, request.Type);
-        if (!asset)
-            throw MissingReferenceException("no " + std::string(request.Type->Name) + " has this address.");
-        request.Deliver(std::move(asset));
-    } catch (const std::exception& exception) {
+    const auto fail = [&](const std::exception& exception) {
         const std::string error = "The asset \"" + request.Address + "\" could not be loaded: " + exception.what();
         if (LoadFailed.HasListeners())
             RunGuarded([&] { LoadFailed.Emit(request.Address, exception); });
         else
             Log::Error(error);
         request.Operation->Fail(error);
+    };
+    try {
+        auto asset = Find(request.Address, request.Type);
+        if (!asset)
+            throw MissingReferenceException("no " + std::string(request.Type->Name) + " has this address.");
+        request.Deliver(std::move(asset));
+    } catch (const std::exception& exception) {
+        fail(exception);
+    } catch (...) {
+        // The listeners hear of an exception, whatever was thrown, and the other requests go on.
+        fail(std::runtime_error(UnknownExceptionText));
     }
     request.Operation->Succeed();
 }

@@ -100,9 +100,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string address, Loa
                              try {
                                  const auto definition = Assets::Instance().Load<SceneDefinition>(address);
                                  load->Result = &LoadSceneNow(Require(definition, "Its definition"), mode);
-                             } catch (const std::exception& exception) {
+                             } catch (...) {
                                  const std::string error =
-                                     "The scene " + address + " could not be loaded: " + exception.what();
+                                     "The scene " + address + " could not be loaded: " + CurrentExceptionText();
                                  Log::Error(error);
                                  load->Fail(error);
                              }

@@ -116,6 +116,39 @@ TEST_F(Scenes, LoadsFailAloudAndNeverCallADeadOwner)
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(Scenes, ASceneLoadThatThrowsSomethingElseFailsAndTheNextGoesOn)
+{
+    Assets::Instance().Register<SceneDefinition>("Broken",
+                                                 [] { return SceneDefinition{"Broken", [](Scene&) { throw 7; }}; });
+    Assets::Instance().Register<SceneDefinition>("Fine", [] { return SceneDefinition{"Fine"}; });
+    const auto broken = scenes.LoadSceneAsync("Broken", LoadSceneMode::Additive);
+    const auto fine = scenes.LoadSceneAsync("Fine", LoadSceneMode::Additive);
+    Step();
+
+    EXPECT_EQ(broken->Status(), AsyncStatus::Failed);
+    EXPECT_TRUE(fine->Succeeded());
+    EXPECT_TRUE(TakeError("The scene Broken could not be loaded"));
+    EXPECT_EQ(scenes.Scenes().size(), 2u);
+}
+
+TEST_F(Scenes, AnAssetThatThrowsSomethingElseFailsAndTheOthersDueGoOn)
+{
+    Assets::Instance().Register<int>("broken", []() -> int { throw 7; });
+    Assets::Instance().Register<int>("answer", [] { return 42; });
+    std::string heard;
+    Assets::Instance().LoadFailed.Add(this, [&](const std::string& address, const std::exception& exception) {
+        heard = address + ": " + exception.what();
+    });
+    const auto broken = Assets::Instance().LoadAsync<int>("broken");
+    const auto answer = Assets::Instance().LoadAsync<int>("answer");
+    Step();
+
+    EXPECT_EQ(broken->Status(), AsyncStatus::Failed);
+    EXPECT_EQ(heard, std::string("broken: ") + UnknownExceptionText);
+    ASSERT_TRUE(answer->Succeeded());
+    EXPECT_EQ(*answer->Result, 42);
+}
+
 TEST_F(Scenes, ReparentingKeepsTheChosenPose)
 {
     SceneObject& parent = SceneObject::Create("Parent");
