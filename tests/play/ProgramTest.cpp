@@ -1,8 +1,14 @@
 #include "app/DataFolderLock.h"
 #include "tests/engine/support/TestEngine.h"
 
+#include <cstddef>
 #include <fstream>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace Testing {
 
@@ -72,6 +78,34 @@ TEST_F(ProgramTest, RefusesAFolderThatIsUnwritableOrInUse)
     const Outcome second = Run(_folder.Path(), "--quit-after 0");
     EXPECT_EQ(second.ExitCode, 1);
     EXPECT_THAT(second.Output, HasSubstr("already running"));
+}
+
+TEST_F(ProgramTest, RefusesAFolderThatCannotBeLocked)
+{
+    // On this thread alone, every flock answers as a file system without locks does.
+    std::string refusal;
+    std::thread([&] {
+        sock_filter program[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter{std::size(program), program};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+            refusal = "The system would not take the filter.";
+            return;
+        }
+        try {
+            const Zavrinto::App::DataFolderLock lock(_folder.Path());
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+    }).join();
+
+    EXPECT_THAT(refusal, HasSubstr("can't be locked"));
+    EXPECT_THAT(refusal, HasSubstr("--data-dir"));
 }
 
 } // namespace
