@@ -1,4 +1,5 @@
 #include "benchmarks/Budget.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiMaterials.h"
@@ -60,4 +61,12 @@ KESTRO_BENCHMARK(UiCanvas)
     frame();
     Bench::AtMost("UI: graphics rebuilt when one label changes",
                   static_cast<double>(renderer.GeometryBuilds() - builds), 1, "");
+
+    // A label that counts on keeps its number of letters, so the canvas's store keeps its size.
+    Graphics::CaptureScreen();
+    labels.at(500)->SetText("501");
+    engine.Step();
+    Graphics::CaptureScreen();
+    Bench::AtMost("UI: bytes sent when one label changes among them",
+                  static_cast<double>(Graphics::Statistics().GeometryBytesSent), 2048, "bytes");
 }

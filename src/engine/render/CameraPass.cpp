@@ -59,6 +59,7 @@ void CameraPass::Draw(RenderTexture& target, Gl::MultisampleTarget& samples)
             painter.Draw(entry.Call);
         _pipeline.Statistics.DrawCalls += painter.DrawCalls();
         _pipeline.Statistics.Triangles += painter.Triangles();
+        _pipeline.Statistics.GeometryBytesSent += painter.GeometryBytesSent();
     }
     if (multisampled)
         samples.ResolveTo(target.BindAsTarget());

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Layers.h"
 
+#include <cstddef>
 #include <filesystem>
 
 namespace Engine {
@@ -15,6 +16,8 @@ struct DrawStatistics {
     /// Not counted in the two above.
     int ShadowDrawCalls = 0;
     int ShadowTriangles = 0;
+    /// Bytes of vertices and indices sent to the device, which gets only what changed; shadows included.
+    std::size_t GeometryBytesSent = 0;
 };
 
 struct GraphicsSettings {

@@ -107,6 +107,7 @@ void RenderPipeline::DrawOverlay()
         painter.Draw(entry.Call);
     Statistics.DrawCalls += painter.DrawCalls();
     Statistics.Triangles += painter.Triangles();
+    Statistics.GeometryBytesSent += painter.GeometryBytesSent();
 }
 
 std::vector<RenderPipeline::EnabledRenderer>::iterator RenderPipeline::PlaceOf(const Renderer& renderer)

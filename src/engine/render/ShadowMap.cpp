@@ -212,6 +212,7 @@ void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics) const
     glDisable(GL_POLYGON_OFFSET_FILL);
     statistics.ShadowDrawCalls += painter.DrawCalls();
     statistics.ShadowTriangles += painter.Triangles();
+    statistics.GeometryBytesSent += painter.GeometryBytesSent();
 }
 
 void ShadowMap::ApplyTo(Gl::PassView& view) const

@@ -61,29 +61,38 @@ void VertexBuffer::ReplaceBytes(std::size_t offset, std::span<const std::byte> v
     MarkChanged(offset, offset + vertices.size());
 }
 
-void VertexBuffer::Bind() const
+std::size_t VertexBuffer::Bind() const
 {
     if (!_vertexArray)
         CreateDeviceCopy();
     glBindVertexArray(_vertexArray.Name());
     if (_uploadedVersion == _version)
-        return;
+        return 0;
 
-    // Indices that stayed the same are not sent again.
     const bool fresh = _uploadedVersion == 0;
     const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    std::size_t sent = 0;
     glBindBuffer(GL_ARRAY_BUFFER, _vertexStore.Name());
-    // Vertices that stayed the same are not sent again either.
-    if (fresh || _changedFrom < _changedTo || _uploadedSize != _vertices.size()) {
+    if (fresh || _uploadedSize != _vertices.size()) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size()), _vertices.data(), usage);
         _uploadedSize = _vertices.size();
+        sent += _vertices.size();
+    } else if (const std::size_t to = std::min(_changedTo, _vertices.size()); _changedFrom < to) {
+        // The store keeps its size, so only the bytes that differ from the device's copy are sent.
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_changedFrom),
+                        static_cast<GLsizeiptr>(to - _changedFrom), _vertices.data() + _changedFrom);
+        sent += to - _changedFrom;
     }
     _changedFrom = _changedTo = 0;
-    if (fresh || _indicesSet)
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
-                     _indices.data(), usage);
+    // Indices that stayed the same are not sent again.
+    if (fresh || _indicesSet) {
+        const std::size_t bytes = _indices.size() * sizeof(std::uint32_t);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), _indices.data(), usage);
+        sent += bytes;
+    }
     _indicesSet = false;
     _uploadedVersion = _version;
+    return sent;
 }
 
 void VertexBuffer::CreateDeviceCopy() const

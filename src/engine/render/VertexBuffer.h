@@ -19,7 +19,8 @@ struct VertexAttribute {
     std::size_t Offset;
 };
 
-/// Triangles of any vertex struct, for geometry that is rebuilt often. It is sent to the device only after a change.
+/// Triangles of any vertex struct, for geometry that is rebuilt often. It is sent to the device only after a change,
+/// and while the number of vertices stays the same, only the range from the first to the last changed byte is.
 class VertexBuffer {
 public:
     VertexBuffer(std::size_t stride, std::vector<VertexAttribute> layout);
@@ -42,8 +43,8 @@ public:
     /// Differs between any two buffers, and after every change.
     std::uint64_t Version() const { return _version; }
 
-    /// For the drawing code: brings the device's copy up to date and binds it.
-    void Bind() const;
+    /// For the drawing code: brings the device's copy up to date and binds it. Gives the number of bytes sent.
+    std::size_t Bind() const;
     /// Points the bound vertex array, one of the caller's that reads more than this buffer, at the device's copy, which
     /// Bind made. The vertex array stays right while this buffer lives and the context does.
     void PointVertexArray() const;

@@ -90,6 +90,7 @@ TEST_F(CanvasDrawingTest, AGraphicChangedInPlaceShowsAmongItsNeighbours)
     // The same number of vertices in the same place among the others: recoloured, then moved.
     middle.SetColor(Colors::White);
     ExpectColor({-200, 0}, Colors::Red);
+    EXPECT_EQ(Graphics::Statistics().GeometryBytesSent, 6 * sizeof(CanvasVertex)) << "its two triangles alone";
     ExpectColor({0, 0}, Colors::White);
     middle.GetRectTransform().SetAnchoredPosition({0, 300});
     ExpectColor({0, 0}, Colors::Black);

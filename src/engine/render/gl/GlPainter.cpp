@@ -209,7 +209,7 @@ void Painter::Draw(const DrawCall& call)
     for (Program::Uniform& uniform : program->Uniforms())
         ApplyUniform(uniform, call);
     ApplyState(call);
-    call.Geometry->Bind();
+    _geometryBytesSent += call.Geometry->Bind();
 
     if (call.Instances.empty())
         glDrawElements(GL_TRIANGLES, call.IndexCount, GL_UNSIGNED_INT, BufferOffset(call.FirstIndex * sizeof(GLuint)));

@@ -71,6 +71,7 @@ public:
 
     int DrawCalls() const { return _drawCalls; }
     int Triangles() const { return _triangles; }
+    std::size_t GeometryBytesSent() const { return _geometryBytesSent; }
 
 private:
     std::uint32_t VariantOf(const DrawCall& call) const;
@@ -83,6 +84,7 @@ private:
     InstanceStores& _instanceStores;
     int _drawCalls = 0;
     int _triangles = 0;
+    std::size_t _geometryBytesSent = 0;
 };
 
 } // namespace Engine::Gl
