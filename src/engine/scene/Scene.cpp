@@ -1,6 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/container/Container.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -12,18 +16,9 @@ Scene::~Scene() = default;
 
 SceneObject& Scene::CreateObject(std::string name)
 {
-    const int ordinal = _building ? _builtRoots++ : -1;
-    if (_standIn && ordinal == _standInOrdinal)
-        return *_standIn;
-
     SceneObject& object = *_roots.emplace_back(std::make_unique<SceneObject>(std::move(name), *this));
-    object._context = _context.get();
+    object._context = _rootContext ? _rootContext : _context.get();
     object._activeInHierarchy = !_loading;
-    if (_building && !_standIn) {
-        object._source = Template(object.Name(), [definition = _building, ordinal](SceneObject& root) {
-            BuildRoot(definition, ordinal, root);
-        });
-    }
     return object;
 }
 
@@ -35,19 +30,44 @@ std::vector<SceneObject*> Scene::Roots() const
     return roots;
 }
 
+SceneObject* Scene::BuildOneRoot(const SceneDefinition& definition,
+                                 const std::function<bool(const SceneObject&)>& wanted)
+{
+    Scene& main = SceneManager::Instance().MainScene();
+    // It lasts to the safe point, as an unloaded scene does, since its destroyed objects are freed only there. Its
+    // own context is empty and goes at once, so what is taken out is injected from the main scene's.
+    auto aside = std::make_shared<Scene>(definition.Name, &main.Context());
+    aside->_loading = true;
+    aside->_rootContext = &main.Context();
+    const auto discard = [&] {
+        aside->Clear();
+        Runtime::Current().ReleaseLater(aside);
+    };
+
+    SceneObject* taken = nullptr;
+    try {
+        if (definition.Build)
+            definition.Build(*aside);
+        const std::vector<SceneObject*> roots = aside->Roots();
+        if (const auto found = std::ranges::find_if(roots, [&](const SceneObject* root) { return wanted(*root); });
+            found != roots.end()) {
+            taken = *found;
+            taken->SetActive(false);
+            taken->MoveTo(main, nullptr, Keep::LocalPose);
+        }
+    } catch (...) {
+        discard();
+        throw;
+    }
+    discard();
+    return taken;
+}
+
 void Scene::Populate(const SceneDefinition& definition)
 {
     _loading = true;
-    if (definition.Build) {
-        _building = std::make_shared<const SceneDefinition>(definition);
-        try {
-            definition.Build(*this);
-        } catch (...) {
-            _building = nullptr;
-            throw;
-        }
-        _building = nullptr;
-    }
+    if (definition.Build)
+        definition.Build(*this);
     if (definition.Install)
         definition.Install(*_context);
     _context->CreateEagerServices();
@@ -56,23 +76,6 @@ void Scene::Populate(const SceneDefinition& definition)
     for (SceneObject* root : Roots())
         root->RefreshActive();
     _context->Start();
-}
-
-void Scene::BuildRoot(const std::shared_ptr<const SceneDefinition>& definition, int ordinal, SceneObject& root)
-{
-    // The other roots are built in a scene of their own that never wakes, and go with it.
-    Scene aside(definition->Name, root.Context());
-    aside._loading = true;
-    aside._building = definition;
-    aside._standIn = &root;
-    aside._standInOrdinal = ordinal;
-    try {
-        definition->Build(aside);
-    } catch (...) {
-        aside.Clear();
-        throw;
-    }
-    aside.Clear();
 }
 
 void Scene::Clear()

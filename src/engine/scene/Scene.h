@@ -23,19 +23,22 @@ public:
 
     const std::string& Name() const { return _name; }
     Container& Context() const { return *_context; }
-    /// A root that the definition makes while it builds the scene can be instantiated again: its Source builds the
-    /// definition once more with the new object in its place, and throws the other roots away unwoken.
     SceneObject& CreateObject(std::string name);
     /// A copy, safe to walk while the scene changes.
     std::vector<SceneObject*> Roots() const;
+
+    /// Runs the definition's Build once more, in a scene of its own that never wakes, and takes out the first root
+    /// that `wanted` accepts: switched off, at the root of the main scene and injected from its context. The other
+    /// roots are destroyed with that scene, unwoken, before this returns; so are all of them when none is accepted,
+    /// which gives null. Install does not run, and what Build makes outside its scene is made for real.
+    static SceneObject* BuildOneRoot(const SceneDefinition& definition,
+                                     const std::function<bool(const SceneObject&)>& wanted);
 
 private:
     friend class SceneManager;
     friend class SceneObject;
 
     void Populate(const SceneDefinition& definition);
-    /// Fills `root` as the definition's root of that ordinal.
-    static void BuildRoot(const std::shared_ptr<const SceneDefinition>& definition, int ordinal, SceneObject& root);
     /// Disposes the context, destroys the objects, and only then the services.
     void Clear();
 
@@ -43,12 +46,8 @@ private:
     std::unique_ptr<Container> _context;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     bool _loading = false;
-    /// While a definition builds the scene, and how many roots it has made so far.
-    std::shared_ptr<const SceneDefinition> _building;
-    int _builtRoots = 0;
-    /// Takes the place of the root of that ordinal while one root is built again.
-    SceneObject* _standIn = nullptr;
-    int _standInOrdinal = -1;
+    /// Where the roots are injected from, when not from this scene's own context.
+    Container* _rootContext = nullptr;
 };
 
 } // namespace Engine

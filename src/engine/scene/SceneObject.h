@@ -51,7 +51,7 @@ public:
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
     Scene& GetScene() const { return *_scene; }
-    /// The template that builds it again, for the root of an instance or of what a scene definition made.
+    /// The template that it is an instance of, if it is the root of one.
     const Template& Source() const { return _source; }
     /// The context that new components and children are injected from; the parent's at creation.
     Container* Context() const;

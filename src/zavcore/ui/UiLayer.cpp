@@ -275,13 +275,13 @@ void UiLayer::OpenPendingUiPresenter(const IUiDefinition& view)
             OpenUiPresenter(*_loadedUiPresenter.at(&view), waiting.front());
         break;
     case OpenBehaviour::Stacked: {
-        // One copy that fails to open keeps none of the others back.
+        // One copy that can't be made or opened keeps none of the others back.
         std::exception_ptr failure;
         while (const auto data = TakeUiData(view)) {
-            UiPresenter& copy = _uiLoader->Instantiate(*_loadedUiPresenter.at(&view));
-            copy.Object().SetParent(&Object());
-            InitPresenter(view, copy);
             try {
+                UiPresenter& copy = _uiLoader->Instantiate(*_loadedUiPresenter.at(&view));
+                copy.Object().SetParent(&Object());
+                InitPresenter(view, copy);
                 OpenUiPresenter(copy, *data);
             } catch (...) {
                 if (!failure)

@@ -81,21 +81,40 @@ TEST_F(Scenes, ReloadingEndsTheOldContextsBeforeTheNewOneIsBuilt)
     EXPECT_EQ(scenes.CountObjects(), 1);
 }
 
-TEST_F(Scenes, ARootThatASceneBuiltCanBeInstantiatedAlone)
+TEST_F(Scenes, OneRootOfADefinitionIsBuiltAgainAsleepAndTheRestGoes)
 {
+    static std::vector<Handle<SceneObject>> built;
     const SceneDefinition stage{"Stage", [](Scene& scene) {
-                                    scene.CreateObject("Backdrop").AddComponent<Probe>().label = "x:";
-                                    scene.CreateObject("Lamp").CreateChild("Bulb").AddComponent<Probe>().label = "b:";
+                                    built.emplace_back(&scene.CreateObject("Backdrop"));
+                                    built.back()->AddComponent<Probe>().label = "x:";
+                                    built.emplace_back(&scene.CreateObject("Lamp"));
+                                    built.back()->CreateChild("Bulb").AddComponent<Probe>().label = "b:";
                                 }};
     Scene& loaded = scenes.LoadSceneNow(stage, LoadSceneMode::Additive);
+    for (const SceneObject* root : loaded.Roots())
+        EXPECT_FALSE(root->Source()) << root->Name() << " would build its whole scene again";
     Take();
+    built.clear();
     const int objects = scenes.CountObjects();
 
-    loaded.Roots().at(1)->Source().Instantiate();
-    EXPECT_EQ(Take(), "b:awake b:enable ");
-    EXPECT_TRUE(scenes.Find("Lamp(Clone)/Bulb"));
+    SceneObject* lamp = Scene::BuildOneRoot(stage, [](const SceneObject& root) { return root.Name() == "Lamp"; });
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp, built.at(1).Get());
+    EXPECT_FALSE(built.at(0)) << "the other roots go with the scene they were built in";
+    EXPECT_EQ(&lamp->GetScene(), &scenes.MainScene());
+    EXPECT_FALSE(lamp->IsActiveSelf());
     EXPECT_EQ(scenes.CountObjects(), objects + 2);
-    EXPECT_FALSE(loaded.CreateObject("Late").Source());
+    EXPECT_EQ(Take(), "");
+    lamp->SetActive(true);
+    EXPECT_EQ(Take(), "b:awake b:enable ") << "injected from a context that outlives the scene it was built in";
+
+    built.clear();
+    EXPECT_EQ(Scene::BuildOneRoot(stage, [](const SceneObject&) { return false; }), nullptr);
+    EXPECT_EQ(built.size(), 2u);
+    EXPECT_FALSE(built[0] || built[1]);
+    EXPECT_EQ(scenes.CountObjects(), objects + 2);
+    Step();
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(Scenes, LoadsFailAloudAndNeverCallADeadOwner)

@@ -384,6 +384,30 @@ protected:
                                    }};
         });
     }
+
+    /// A scene whose later builds differ from its first: from the second on, a banner comes before the view, and the
+    /// view is made only in the builds that `hasView` names.
+    static void RegisterShifting(const std::string& name, std::function<bool(int build)> hasView)
+    {
+        Assets::Instance().Register<SceneDefinition>(name, [name, hasView] {
+            return SceneDefinition{.Name = name, .Build = [hasView, builds = std::make_shared<int>(0)](Scene& scene) {
+                                       if (++*builds > 1)
+                                           scene.CreateObject("Banner");
+                                       scene.CreateObject("Scenery");
+                                       if (!hasView(*builds))
+                                           return;
+                                       SceneObject& view = scene.CreateObject("View");
+                                       view.AddComponent<NotePresenter>();
+                                       view.CreateChild("Label");
+                                   }};
+        });
+    }
+
+    static bool SceneryIsLeft()
+    {
+        const SceneManager& scenes = SceneManager::Instance();
+        return scenes.Find("Scenery") || scenes.Find("Banner");
+    }
 };
 
 TEST_F(SceneLoaderTest, APresenterOutlivesTheSceneThatItCameFrom)
@@ -408,6 +432,44 @@ TEST_F(SceneLoaderTest, AStackedViewIsCopiedForEveryOpen)
         EXPECT_NE(copy->Object().Find("Label"), nullptr);
     EXPECT_EQ(TakeJournal(), "loaded opening opened data:A loaded opening opened data:B loaded opening opened data:C");
     EXPECT_EQ(SceneManager::Instance().Find("Scenery"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, ACopyIsTheRootThatCarriesThePresenter)
+{
+    RegisterShifting("Shifting", [](int) { return true; });
+    static const AssetNameUiDefinition view{"Shifting", OpenBehaviour::Stacked};
+    Open(view, "A");
+    RunFor(0.2);
+    Open(view, "B");
+
+    ASSERT_EQ(Shown().size(), 2u);
+    for (const NotePresenter* copy : Shown()) {
+        EXPECT_EQ(copy->Object().Name(), "View(Clone)");
+        EXPECT_NE(copy->Object().Find("Label"), nullptr);
+    }
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:A loaded opening opened data:B");
+    EXPECT_FALSE(SceneryIsLeft());
+}
+
+TEST_F(SceneLoaderTest, ACopyThatCannotBeMadeFailsAndLeavesNothingBehind)
+{
+    // The copy for A is the second build, which has no view; the third has one again, and the fourth not.
+    RegisterShifting("Fading", [](int build) { return build != 2 && build < 4; });
+    static const AssetNameUiDefinition view{"Fading", OpenBehaviour::Stacked};
+    Open(view, "A");
+    Open(view, "B");
+    RunFor(0.2);
+    EXPECT_TRUE(TakeError("The scene Fading no longer has a root with a UiPresenter"));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0]->UiData().Text, "B");
+    EXPECT_FALSE(SceneryIsLeft()) << "the loaded scene is unloaded also when opening its view failed";
+
+    const int objects = SceneManager::Instance().CountObjects();
+    EXPECT_THROW(Open(view, "C"), InvalidOperationException);
+    Step();
+    EXPECT_EQ(SceneManager::Instance().CountObjects(), objects);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(TakeJournal(), "loaded opening opened data:B");
 }
 
 } // namespace

@@ -22,8 +22,13 @@ UiPresenter& AUiLoader::Instantiate(UiPresenter& original)
                                         " was not made from a template, so it can't be copied.");
 
     SceneObject& copy = Build(source);
+    auto* presenter = copy.GetComponent<UiPresenter>();
+    if (!presenter) {
+        copy.DestroyImmediate();
+        throw InvalidOperationException("The copy of " + original.Object().Name() + " has no UiPresenter.");
+    }
     copy.SetActive(original.Object().IsActiveSelf());
-    return Require(copy.GetComponent<UiPresenter>(), "The copy's presenter");
+    return *presenter;
 }
 
 SceneObject& AUiLoader::Build(const Template& source)
