@@ -111,6 +111,22 @@ TEST_F(ProtoHandlersTest, MalformedMessagesAreRefused)
         EXPECT_THROW(Get<ShopDtoConverter>().Convert(FromText<ShopDTO>(shop)), WireFormatError) << shop;
 }
 
+TEST_F(ProtoHandlersTest, APlayerMessageWithoutItsDatesChangesNothing)
+{
+    const int level = DPL::PlayerProfileDataProvider().GetPlayerLevel();
+    const std::int64_t xp = DPL::PlayerProfileDataProvider().GetPlayerXp();
+    for (
+        const char* entry : {
+            R"(Any(PlayerChangedResponse) { level: 9 xp: 77 last_login {} finished_tutorials: ["CityMapTutorial"] })",
+            R"(Any(PlayerChangedResponse) { level: 9 xp: 77 registration_date {} tutorial_restore_point: "FirstQuarterTutorialStart" })",
+        }) {
+        EXPECT_THROW(Receive({entry}), WireFormatError) << entry;
+        EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), level) << entry;
+        EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerXp(), xp) << entry;
+        EXPECT_TRUE(Get<RecordingTutorials>().Finished.empty()) << entry;
+    }
+}
+
 TEST_F(ProtoHandlersTest, TutorialNamesMatchInAnyCase)
 {
     Receive({R"(Any(PlayerChangedResponse) { level: 2 xp: 4 last_login {} registration_date {}

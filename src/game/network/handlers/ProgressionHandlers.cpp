@@ -29,12 +29,13 @@ std::optional<Enum> ParseIgnoringCase(std::string_view name)
 class PlayerChangedPushProtoHandler final : public BaseProtoHandler<PlayerChangedResponse> {
     void Apply(const PlayerChangedResponse& message) override
     {
-        _profile->UpdatePlayerLevelAndXp(message.level(), message.xp());
-
+        // Refused whole before any of it is applied.
         const auto lastLogin =
             RequireTime(message.has_last_login(), message.last_login(), "PlayerChangedResponse.last_login");
         const auto registration = RequireTime(message.has_registration_date(), message.registration_date(),
                                               "PlayerChangedResponse.registration_date");
+
+        _profile->UpdatePlayerLevelAndXp(message.level(), message.xp());
         _profile->UpdatePlayerActivity(lastLogin, registration);
 
         TutorialFinishedMap finished;
