@@ -162,15 +162,25 @@ TEST_F(RenderStages, CellsAreKeptAcrossRestartsAndADamagedCacheIsDropped)
     }
 }
 
-TEST_F(RenderStages, PicturesReachTheCacheAlsoWhenTheSceneEndsFirst)
+TEST_F(RenderStages, PicturesNotWrittenWhenTheSceneEndsAreDrawnAgainLater)
 {
-    MakeBillboard("First");
+    const Vector4 firstCell = MakeBillboard("First").Coords;
+    SaveAndRestart([] {});
+    const auto saved = [&] {
+        return Files::Read(DataPath() / "BillboardAtlas_3.json").value_or("") +
+               Files::Read(DataPath() / "BillboardAtlasPage_0.txt").value_or("");
+    };
+    const std::string before = saved();
     const Vector4 secondCell = MakeBillboard("Second").Coords;
+    RunFor(BillboardAtlas::SerializeDelaySeconds - 1, 0.25);
     Restart();
+    EXPECT_EQ(saved(), before) << "nothing is written when the atlas goes before its delay is over";
+
     BuildStages();
-    EXPECT_TRUE(Files::Exists(DataPath() / "BillboardAtlasPage_0.png"));
+    EXPECT_EQ(MakeBillboard("First").Coords, firstCell);
     EXPECT_EQ(MakeBillboard("Second").Coords, secondCell);
-    EXPECT_EQ(MakeBillboard("Third").Coords * 1024.0f, Vector4(513, 1, 254, 254));
+    RunFor(BillboardAtlas::SerializeDelaySeconds + 1, 0.25);
+    EXPECT_NE(saved(), before);
 }
 
 TEST_F(RenderStages, AfterAFailedWriteEveryPageIsWrittenAgain)

@@ -125,15 +125,8 @@ BillboardAtlas::BillboardAtlas(Component& routineHolder, BillboardSettings setti
 
 BillboardAtlas::~BillboardAtlas()
 {
-    // A game that quits or reloads within the delay would otherwise draw every picture again at its next start.
-    if (!_unsaved)
-        return;
-    try {
-        if (!Serialize())
-            InvalidateCacheFiles();
-    } catch (const std::exception& failure) {
-        Log::Warning("Could not serialize Atlas at " + SerializationPath().string() + ": '" + failure.what() + "'");
-    }
+    // Encoding every unsaved page here would hold up each quit and reload; losing them costs only render time.
+    _pendingWrite.Stop();
 }
 
 std::optional<BillboardAtlasEntry> BillboardAtlas::TryGetEntry(const std::string& name,
@@ -173,7 +166,7 @@ void BillboardAtlas::Clear()
 
 void BillboardAtlas::SetDirty()
 {
-    _unsaved = true;
+    _dirty = true;
     _pendingWrite.Stop();
     _pendingWrite = _routineHolder.StartCoroutine(SerializeDelayed());
 }
@@ -181,8 +174,11 @@ void BillboardAtlas::SetDirty()
 Routine BillboardAtlas::SerializeDelayed()
 {
     co_yield WaitForSeconds{SerializeDelaySeconds};
-    _unsaved = false;
-    if (!Serialize())
+    if (!_dirty)
+        co_return;
+    if (Serialize())
+        _dirty = false;
+    else
         InvalidateCacheFiles();
 }
 

@@ -15,7 +15,7 @@ public:
 
     /// Loads the cache. The delayed write runs on `routineHolder`.
     BillboardAtlas(Engine::Component& routineHolder, BillboardSettings settings);
-    /// Writes what the delayed write has not yet.
+    /// Writes nothing: what the delayed write has not saved yet is rendered again in a later run.
     ~BillboardAtlas() override;
     BillboardAtlas(const BillboardAtlas&) = delete;
 
@@ -39,7 +39,8 @@ private:
     std::vector<BillboardAtlasPage> _atlasPages;
     Engine::OrderedMap<std::string, BillboardAtlasEntry> _entries;
     Engine::RoutineHandle _pendingWrite;
-    bool _unsaved = false;
+    /// Changed since the last complete write.
+    bool _dirty = false;
 };
 
 } // namespace Zavrinto::Game
