@@ -32,10 +32,11 @@ std::filesystem::path FilePath()
     return Files::PersistentDataPath() / "crm.json";
 }
 
-/// Not the stored path, which goes stale when the player's folder moves.
+/// Not the stored path, which goes stale when the player's folder moves. In a folder of their own, so that no
+/// campaign can name one of the game's files; Append lets in only names that stay in it.
 std::filesystem::path ImageFile(const CrmCampaign& campaign)
 {
-    return Files::PersistentDataPath() / (campaign.TargetId() + ".png");
+    return Files::PersistentDataPath() / "CrmImages" / (campaign.TargetId() + ".png");
 }
 
 bool IsPlainFileName(std::string_view name)

@@ -69,6 +69,10 @@ protected:
     static std::string Picture() { return Texture(4, 2).EncodeToPng(); }
     ICrmCampaignPtr Pick() { return crm->GetCampaignForDisplayPoint("start", false); }
     bool HasFile(const char* name) { return Files::Exists(DataPath() / name); }
+    std::filesystem::path PictureOf(const std::string& targetId)
+    {
+        return DataPath() / "CrmImages" / (targetId + ".png");
+    }
 
     HeldHttp http;
     std::optional<CoreCrmService> crm;
@@ -85,7 +89,7 @@ TEST_F(CrmServiceTest, OffersByPriorityThenEndThenArrivalAndRemovesWhatIsAnswere
     }
     EXPECT_EQ(http.Last().Url, "http://game.example/core/api/crm/content/reject");
     EXPECT_EQ(http.Last().Body, R"({"displayPoint":"start","targetId":"minor"})");
-    EXPECT_FALSE(HasFile("minor.png"));
+    EXPECT_FALSE(Files::Exists(PictureOf("minor")));
     EXPECT_FALSE(HasFile("crm.json"));
 }
 
@@ -101,6 +105,34 @@ TEST_F(CrmServiceTest, ARestartKeepsPicturesAndShownMarksAndResumesDownloads)
     EXPECT_EQ(campaign->TargetId(), "ready");
     EXPECT_EQ(campaign->Interstitial().Image->Width(), 4);
     EXPECT_EQ(http.Requests.size(), 1u);
+}
+
+TEST_F(CrmServiceTest, ACampaignNamedAfterAGameFileLeavesThatFileAlone)
+{
+    const auto page = DataPath() / "BillboardAtlasPage_0.png";
+    Files::WriteAtomically(page, "the game's own");
+    FetchWithImages({{"BillboardAtlasPage_0"}});
+    EXPECT_EQ(Files::Read(page), "the game's own");
+
+    const ICrmCampaignPtr campaign = Pick();
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(campaign->Interstitial().Image->Width(), 4);
+    crm->Accepted(campaign, "start", false);
+    EXPECT_EQ(Files::Read(page), "the game's own");
+}
+
+TEST_F(CrmServiceTest, APictureKeptWhereEarlierVersionsPutItIsDownloadedAgain)
+{
+    FetchWithImages({{"sale"}});
+    std::filesystem::rename(PictureOf("sale"), DataPath() / "sale.png");
+    StartService();
+
+    EXPECT_FALSE(Pick());
+    ASSERT_EQ(http.Requests.size(), 1u);
+    http.Last().Answer(Picture());
+    ASSERT_TRUE(Pick());
+    EXPECT_EQ(Pick()->TargetId(), "sale");
+    EXPECT_TRUE(HasFile("sale.png")) << "what lies outside the campaigns' folder is never theirs to delete";
 }
 
 TEST_F(CrmServiceTest, TheSessionsSecretsGoOnlyToTheGameServer)
@@ -129,7 +161,7 @@ TEST_F(CrmServiceTest, AnswersForTheOldLanguageAreDropped)
 
     FetchWithImages({{"sale"}});
     english.at(0).Answer("the English picture");
-    EXPECT_EQ(Files::Read(DataPath() / "sale.png"), Picture());
+    EXPECT_EQ(Files::Read(PictureOf("sale")), Picture());
 }
 
 TEST_F(CrmServiceTest, ACampaignThatRanOutIsNeitherOfferedNorLeftOnDisk)
@@ -140,8 +172,8 @@ TEST_F(CrmServiceTest, ACampaignThatRanOutIsNeitherOfferedNorLeftOnDisk)
 
     EXPECT_EQ(Pick()->TargetId(), "long");
     slow.at(0).Answer(Picture());
-    EXPECT_FALSE(HasFile("short.png"));
-    EXPECT_FALSE(HasFile("slow.png"));
+    EXPECT_FALSE(Files::Exists(PictureOf("short")));
+    EXPECT_FALSE(Files::Exists(PictureOf("slow")));
 }
 
 TEST_F(CrmServiceTest, ADownloadThatFailedOrLostItsLoginIsStartedAgain)
