@@ -370,6 +370,23 @@ TEST_F(UiServiceTest, AFailedLoadCanBeTriedAgain)
     EXPECT_EQ(TakeJournal(), "loaded opening opened data:A");
 }
 
+TEST_F(UiServiceTest, ACopyWithoutAPresenterLeavesNothingBehind)
+{
+    Register("Fickle", [builds = std::make_shared<int>(0)](SceneObject& root) {
+        if (++*builds == 1)
+            root.AddComponent<NotePresenter>();
+    });
+    static const AssetNameUiDefinition fickle{"Fickle", OpenBehaviour::Stacked};
+    Open(fickle, "A");
+    Load();
+    EXPECT_TRUE(TakeError("The copy of Fickle(Clone) has no UiPresenter"));
+
+    const int objects = SceneManager::Instance().CountObjects();
+    EXPECT_THROW(Open(fickle, "B"), InvalidOperationException);
+    Step();
+    EXPECT_EQ(SceneManager::Instance().CountObjects(), objects);
+}
+
 class SceneLoaderTest : public UiServiceTest {
 protected:
     SceneLoaderTest()
