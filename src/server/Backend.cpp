@@ -28,6 +28,7 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Api(*this)
 {
     InstallSessionCalls(Api);
+    InstallPlayTime(Sockets);
     InstallBuildingCalls(Api);
     InstallCityCalls(Api);
     InstallPlayerCalls(Api);

@@ -2,11 +2,13 @@
 #include "game/network/wire/DtoConverterHelper.h"
 #include "schema/manager.pb.h"
 #include "schema/modules/cheat.pb.h"
+#include "schema/modules/socketserver.pb.h"
 #include "schema/player.pb.h"
 #include "schema/questline.pb.h"
 #include "schema/startup.pb.h"
 #include "tests/game/support/SampleDesign.h"
 #include "tests/server/support/ServerTest.h"
+#include "zavcore/network/StompMessage.h"
 
 namespace Testing {
 namespace {
@@ -16,6 +18,7 @@ using DtoConverterHelper::ToDateTime;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using Zavrinto::Core::StompMessage;
 
 const std::string First = "quarter.test_01";
 const std::string InFirst = R"(quarter_definition_id: "quarter.test_01" city_definition_id: "city.default" )";
@@ -67,6 +70,34 @@ protected:
     {
         return ToDateTime(SavedQuarter().buildings().at(0).production().last_collection_time());
     }
+
+    /// The idle currency of the first quarter, as a startup finds it before it books the time away.
+    double Held() { return AmountOf(SavedQuarter().idle_resource().amount()); }
+
+    /// The game's socket: the player is connected while it is open.
+    class Connection {
+    public:
+        explicit Connection(LedgerTest& test) : _socket(test.server->Port())
+        {
+            const std::string passcode = EntryOf<SocketLoginResponse>(test.Send(Call::Startup)).token();
+            _socket.Send(StompMessage("CONNECT", {{"passcode", passcode}}).ToString());
+            _socket.Receive();
+            _socket.Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}}).ToString());
+        }
+
+        /// Returns once the server has let the player go.
+        void Close()
+        {
+            _socket.Send(StompMessage("DISCONNECT", {{"receipt", "bye"}}).ToString());
+            while (const auto frame = _socket.Receive()) {
+                if (StompMessage::FromMessage(*frame).Command() == "RECEIPT")
+                    return;
+            }
+        }
+
+    private:
+        RawSocket _socket;
+    };
 
     WrappedResponse Cheat(const std::string& type, const std::map<std::string, std::string>& parameters = {})
     {
@@ -195,30 +226,63 @@ TEST_F(LedgerTest, RefusesTheImpossibleAndChangesNothing)
     EXPECT_EQ(SavedGame(), before);
 }
 
-TEST_F(LedgerTest, AutomatedIncomeCountsAsPaidOnlyOnceItWasReported)
+TEST_F(LedgerTest, AutomatedBuildingsEarnInFullWhileThePlayerIsConnectedAndUpToTheLimitWhileAway)
 {
     StartWith("resource.manager_test_01", 1);
     Start();
     Act(Call::BuildingsPlace, Food, {{First, 0}});
     Act(Call::ProductionAutomate, Food, {{First, 4}});
-    const Engine::DateTime left = clock();
+    const Engine::DateTime automated = clock();
 
-    Wait(600);
-    Act(Call::ManagersViewedNew, "manager_definition: 'manager.test_01'", {{First, 4}});
-    EXPECT_EQ(FoodCollectedAt(), left);
-    EXPECT_FALSE(Saved<ListManagerResponse>().managers(0).isnew());
+    const double earnedBefore = AmountOf(SavedTasks().at("task.test_01_0_earn").progress());
 
-    // The welcome-back video comes before the payout it boosts, so its amounts leave that out.
-    Wait(5);
-    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1204}});
-    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, 1207}});
-    EXPECT_EQ(FoodCollectedAt(), left);
-    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 4);
+    // Two hours of play, twice the quarter's limit for time away, and then a restart at once.
+    Connection game(*this);
+    Wait(7200);
+    game.Close();
+    const double played = Held();
+    EXPECT_EQ(FoodCollectedAt(), automated.AddSeconds(7200));
+    EXPECT_GT(played, 4);
+    EXPECT_EQ(Held(), played) << "a restart at once earns nothing new";
+    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_01_0_earn").progress()) - earnedBefore, played - 4);
 
-    Wait(5);
-    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_soft_currency'", {{First, 5204}});
+    // Away for as long, of which an hour counts; the startup answers with what the client is to work it out from.
+    Wait(7200);
+    const QuarterDTO offered = EntryOf<StartupResponse>(Send(Call::Startup)).cities().cities(0).quarters(0);
+    EXPECT_EQ(AmountOf(offered.idle_resource().amount()), played);
+    EXPECT_EQ(ToDateTime(offered.buildings(0).production().last_collection_time()), automated.AddSeconds(7200));
+    EXPECT_EQ(Held() - played, (played - 4) / 2);
     EXPECT_EQ(FoodCollectedAt(), clock());
-    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 5204);
+}
+
+TEST_F(LedgerTest, TheWelcomeBackPayOutHoldsUntilTheClientHasPaidItAndTheVideoDoublesItOnce)
+{
+    StartWith("resource.manager_test_01", 1);
+    Start();
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::ProductionAutomate, Food, {{First, 4}});
+    Wait(600);
+    Send(Call::Startup);
+    const double payOut = Held() - 4;
+    ASSERT_GT(payOut, 0);
+
+    // While the dialog is open the client reports what it held before the pay-out, and the video doubles it.
+    Wait(600);
+    Send(Call::Startup);
+    const double before = 4 + payOut;
+    const std::string viewed = "manager_definition: 'manager.test_01'";
+    Act(Call::AdsPlayRewardedVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, before + 1}});
+    Act(Call::ManagersViewedNew, viewed, {{First, before + 2}});
+    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, before + 3}});
+    Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, before + 4}});
+    Act(Call::ManagersViewedNew, viewed, {{First, before + 5}});
+    const double doubled = before + 2 * payOut;
+    EXPECT_EQ(Held(), doubled);
+
+    // Once the client holds more, it has caught up, and its word counts again.
+    Act(Call::ManagersViewedNew, viewed, {{First, doubled + 10}});
+    Act(Call::ManagersViewedNew, viewed, {{First, 7}});
+    EXPECT_EQ(Held(), 7);
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)

@@ -7,8 +7,11 @@
 #include "schema/batch.pb.h"
 #include "server/Backend.h"
 #include "server/Refusal.h"
+#include "server/accounts/Secrets.h"
+#include "zavcore/json/Json.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace Zavrinto::Server {
 
@@ -60,6 +63,53 @@ std::optional<SyncData> ReadSyncData(const std::string& header)
             throw WireFormatError("It has an impossible amount.");
     }
     return sync;
+}
+
+/// One "Sync-Data" text for each call of the batch, or nothing for a batch without them.
+std::optional<std::vector<std::string>> ReadBatchSyncData(const std::string& header, int calls)
+{
+    if (header.empty())
+        return std::nullopt;
+    Core::Json::Node texts;
+    try {
+        texts = Core::Json::Parse(header);
+    } catch (const std::invalid_argument& error) {
+        throw WireFormatError(error.what());
+    }
+    if (!texts.is_array() || std::ssize(texts) != calls)
+        throw WireFormatError("It is not a list with a text for each call.");
+    std::vector<std::string> result;
+    for (const Core::Json::Node& text : texts) {
+        if (!text.is_string())
+            throw WireFormatError("It is not a list with a text for each call.");
+        result.push_back(text.get<std::string>());
+    }
+    return result;
+}
+
+std::string DigestOf(std::string_view body, std::string_view syncData)
+{
+    return Secrets::Digest(std::string(body) + '\n' + std::string(syncData));
+}
+
+/// Whether the action was applied before: the client sends its actions in order and never stamps one earlier than the
+/// last, so one with an earlier time stamp than the latest applied was applied too.
+bool WasApplied(const Ledger& state, const SyncData& sync, const std::string& digest)
+{
+    const std::int64_t ticks = DtoConverterHelper::ToDateTime(sync.time_stamp()).Ticks();
+    return ticks < state.LastActionTicks ||
+           (ticks == state.LastActionTicks && std::ranges::count(state.LastActionDigests, digest) > 0);
+}
+
+void MarkApplied(Ledger& state, const SyncData& sync, const std::string& digest)
+{
+    const std::int64_t ticks = DtoConverterHelper::ToDateTime(sync.time_stamp()).Ticks();
+    if (ticks > state.LastActionTicks) {
+        state.LastActionTicks = ticks;
+        state.LastActionDigests = {digest};
+    } else if (ticks == state.LastActionTicks && std::ranges::count(state.LastActionDigests, digest) == 0) {
+        state.LastActionDigests.push_back(digest);
+    }
 }
 
 HttpAnswer Envelope(std::string bytes)
@@ -128,15 +178,23 @@ std::string GameApi::Run(const Endpoint& endpoint, const HttpRequest& request, i
         return std::move(*earlier);
 
     Transaction transaction(_backend.Storage);
+    const std::optional<SyncData> stamp = route.Kind == CallKind::Action ? sync : std::nullopt;
     GameCall call(_backend, request, accountId, std::move(sync));
     if (endpoint.ReplyType == VoidResponse::descriptor())
         call.Send(VoidResponse());
     route.Handle(call, body.get());
+    if (stamp)
+        MarkApplied(call.Caller().State, *stamp, DigestOf(request.Body, request.SyncData));
     std::string answer = call.Finish().SerializeAsString();
     if (appliesOnce)
         _replays.Remember(accountId, request, answer);
     else
         _replays.NoteLaterCall(accountId);
+    // Whoever hears of this call has had their game changed by it, so a call of theirs that it undid is not repeated.
+    for (const SocketPush& push : call.Pushes) {
+        if (push.AccountId != accountId)
+            _replays.Forget(push.AccountId);
+    }
     transaction.Commit();
 
     _backend.Sockets.Deliver(call.Pushes);
@@ -151,15 +209,29 @@ void GameApi::RunStartup(GameCall& call) const
 
 void GameApi::RunBatch(GameCall& call, const BatchedRequestsRequest& batch) const
 {
-    for (const google::protobuf::Any& entry : batch.requests()) {
+    const auto syncTexts = Decode("The batch's sync data", [&] {
+        return ReadBatchSyncData(call.Request.BatchSyncData, batch.requests_size());
+    });
+    for (int index = 0; index < batch.requests_size(); ++index) {
+        const google::protobuf::Any& entry = batch.requests(index);
         const auto body = Decode("The batch", [&] { return ProtobufAnyMapping::Unpack(entry); });
         const Route& action = ActionFor(body.get());
-        const Player before = call.Caller();
+        const std::string syncText = syncTexts ? syncTexts->at(index) : std::string();
+        const auto sync = Decode("The sync data", [&] { return ReadSyncData(syncText); });
+        const std::string digest = DigestOf(entry.value(), syncText);
+        Player& player = call.Caller();
+        if (sync && WasApplied(player.State, *sync, digest))
+            continue;
+
+        const Player before = player;
         try {
+            player.BeginNextAction(sync);
             action.Handle(call, body.get());
+            if (sync)
+                MarkApplied(player.State, *sync, digest);
         } catch (const Refusal&) {
             // A batch may repeat what was applied already, so it does whatever is still possible.
-            call.Caller() = before;
+            player = before;
         }
     }
 }

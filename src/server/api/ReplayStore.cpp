@@ -9,7 +9,8 @@ namespace {
 
 std::string FingerprintOf(const HttpRequest& request)
 {
-    return Secrets::Digest(request.Path + '\n' + request.SyncData + '\n' + request.Body);
+    const std::string batchSyncData = request.BatchSyncData.empty() ? "" : '\n' + request.BatchSyncData;
+    return Secrets::Digest(request.Path + '\n' + request.SyncData + '\n' + request.Body + batchSyncData);
 }
 
 } // namespace
@@ -34,6 +35,11 @@ void ReplayStore::Remember(int accountId, const HttpRequest& request, const std:
 {
     _database.Execute("REPLACE INTO last_calls (account_id, fingerprint, time_stamped, answer) VALUES (?, ?, ?, ?)",
                       {accountId, FingerprintOf(request), request.SyncData.empty() ? 0 : 1, Blob{answer}});
+}
+
+void ReplayStore::Forget(int accountId)
+{
+    _database.Execute("DELETE FROM last_calls WHERE account_id = ?", {accountId});
 }
 
 void ReplayStore::NoteLaterCall(int accountId)

@@ -3,9 +3,12 @@
 namespace Zavrinto::Server {
 
 class GameApi;
+class SocketServer;
 
 /// The design data, the startup answer, and the tracking calls, which are only acknowledged.
 void InstallSessionCalls(GameApi& api);
+/// Books what the automated buildings earned while the player was connected, once their last socket has gone.
+void InstallPlayTime(SocketServer& sockets);
 /// Placing, upgrading, collecting from and automating buildings.
 void InstallBuildingCalls(GameApi& api);
 /// Quarters, properties, structures and timed upgrades.

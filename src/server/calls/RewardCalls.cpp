@@ -8,6 +8,7 @@
 #include "server/calls/Calls.h"
 #include "server/ledger/Buffs.h"
 #include "server/ledger/Chests.h"
+#include "server/ledger/Production.h"
 #include "server/ledger/Quarters.h"
 #include "server/ledger/Questlines.h"
 
@@ -41,7 +42,8 @@ void OpenChest(GameCall& call, const OpenChestRequest& request)
 }
 
 /// The welcome-back video is watched before the earnings it boosts are paid, so its report leaves them out, while
-/// the client has already moved its production cycles past them. Taking it would count them as paid.
+/// the client has already moved its production cycles past them. Taking it would count them as paid. The startup
+/// has booked them.
 void SetAsideWelcomeBack(Player& player, const AdDefinition& ad)
 {
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
@@ -59,7 +61,9 @@ void RewardAd(Player& player, const RewardVideoAdRequest& request)
 {
     const auto& ad = player.Catalogue().Get<AdDefinition>(request.addefinition());
     SetAsideWelcomeBack(player, ad);
-    if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
+    if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
+        Production::BoostWelcomeBack(player, ad.Value);
+    else if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
         player.Apply(Found(ad.Resource, "The ad's resource"), Engine::SaturatingCast<std::int64_t>(ad.Value));
     else if (ad.DefinitionId == AdConstants::AdsVideoAd)
         Buffs::ExtendBoost(player, ad);

@@ -7,6 +7,7 @@
 #include "server/calls/Calls.h"
 #include "server/ledger/Buffs.h"
 #include "server/ledger/NewPlayer.h"
+#include "server/ledger/Production.h"
 #include "server/ledger/Questlines.h"
 
 namespace Zavrinto::Server {
@@ -48,6 +49,9 @@ void SendPlayerState(GameCall& call)
 {
     Player& player = call.Caller();
     Ledger& state = player.State;
+    // The game that is still connected is the one that starts again, so it has played until now.
+    if (call.Server.Sockets.IsOnline(call.AccountId))
+        Production::BookPlayed(player, player.Time());
     // A cheat can empty the city, and the client cannot start in one.
     if (state.City.quarters().empty())
         NewPlayer::BuildInitialQuarter(player);
@@ -66,6 +70,9 @@ void SendPlayerState(GameCall& call)
     call.Send(Buffs::ForStartup(player));
     call.Send(Questlines::ForStartup(player));
     call.Send(state.Chests);
+
+    // The client works out and pays the same from what it was sent, which is why this comes after it.
+    Production::BookAway(player);
 }
 
 void SendShop(GameCall& call)
@@ -81,7 +88,20 @@ void SendSocketLogin(GameCall& call)
     call.Send(login);
 }
 
+void BookPlayTime(SocketCall& call)
+{
+    Backend& server = call.Server;
+    Player player(server.Catalogue, server.Ledgers.Load(call.AccountId), server.Options.Clock(), std::nullopt);
+    Production::BookPlayed(player, player.Time());
+    server.Ledgers.Save(player.State);
+}
+
 } // namespace
+
+void InstallPlayTime(SocketServer& sockets)
+{
+    sockets.AddFarewell(&BookPlayTime);
+}
 
 void InstallSessionCalls(GameApi& api)
 {

@@ -48,11 +48,11 @@ void AddManagerBuffs(const Player& player, std::vector<BuffVO>& buffs)
     }
 }
 
-void AddBoost(const Player& player, std::vector<BuffVO>& buffs)
+void AddBoost(const Player& player, std::vector<BuffVO>& buffs, DateTime at)
 {
     const auto* ad = player.Catalogue().Definitions().Get<AdDefinition>(AdConstants::AdsVideoAd);
     const DateTime end = ConvertNullable(player.State.Boost.end());
-    if (!ad || end < player.Time())
+    if (!ad || end < at)
         return;
     buffs.push_back(
         BuffFactory::CreateBuff({INCOME_AMOUNT, BuffCalculationEnum::MULTIPLY_INDIVIDUALLY, ad->Value},
@@ -92,7 +92,7 @@ BuffPush Buffs::ForStartup(const Player& player)
 {
     std::vector<BuffVO> buffs;
     AddStructureBuffs(player, buffs);
-    AddBoost(player, buffs);
+    AddBoost(player, buffs, player.Time());
 
     BuffPush push;
     for (const BuffVO& buff : buffs)
@@ -102,11 +102,24 @@ BuffPush Buffs::ForStartup(const Player& player)
 
 std::vector<BuffImpactVO> Buffs::Impacts(const Player& player, const BuffQuery& query)
 {
+    return Impacts(player, query, player.Time());
+}
+
+std::vector<BuffImpactVO> Buffs::Impacts(const Player& player, const BuffQuery& query, DateTime at)
+{
     std::vector<BuffVO> buffs;
     AddManagerBuffs(player, buffs);
     AddStructureBuffs(player, buffs);
-    AddBoost(player, buffs);
-    return BuffCalculation::GetBuffImpactsSorted(buffs, query, player.State.AccountId, player.Time());
+    AddBoost(player, buffs, at);
+    return BuffCalculation::GetBuffImpactsSorted(buffs, query, player.State.AccountId, at);
+}
+
+std::optional<DateTime> Buffs::BoostEnd(const Player& player, DateTime at)
+{
+    const DateTime end = ConvertNullable(player.State.Boost.end());
+    if (end < at || at < ConvertNullable(player.State.Boost.start()))
+        return std::nullopt;
+    return end;
 }
 
 void Buffs::ExtendBoost(Player& player, const AdDefinition& ad)

@@ -7,6 +7,7 @@
 #include "schema/player.pb.h"
 #include "schema/questline.pb.h"
 #include "schema/resource.pb.h"
+#include "schema/synchronization.pb.h"
 
 #include <algorithm>
 
@@ -28,6 +29,13 @@ struct Ledger {
     /// Chests are numbered from 1, and no number is used twice.
     std::int64_t LastChestId = 0;
     bool SurveyRewarded = false;
+    /// The latest time stamp of an applied action, in ticks, and a digest of each action applied at exactly that time:
+    /// what a batch re-sends from before these was applied already.
+    std::int64_t LastActionTicks = 0;
+    std::vector<std::string> LastActionDigests;
+    /// The welcome-back pay-out that the last startup booked for a quarter, until the player next plays in it. The
+    /// doubled welcome pays it once more.
+    IdleResourceSyncData WelcomeBack;
 };
 
 /// The entry of a repeated field that has this `definition_id`, or null.

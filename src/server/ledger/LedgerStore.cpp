@@ -23,6 +23,12 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         boost BLOB NOT NULL,
         last_chest_id INTEGER NOT NULL,
         survey_rewarded INTEGER NOT NULL))");
+    // Beside the ledger rather than in it, so that a file from before these were kept still opens.
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS ledger_marks (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts,
+        last_action INTEGER NOT NULL,
+        last_action_digests TEXT NOT NULL,
+        welcome_back BLOB NOT NULL))");
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -34,7 +40,7 @@ Ledger LedgerStore::Load(int accountId) const
     if (!row)
         throw DatabaseError("Account " + std::to_string(accountId) + " has no saved game.");
 
-    return {.AccountId = accountId,
+    Ledger ledger{.AccountId = accountId,
             .Profile = Parse<PlayerChangedResponse>(row->Text(0)),
             .Resources = Parse<ResourceStartPush>(row->Text(1)),
             .City = Parse<CityDTO>(row->Text(2)),
@@ -44,6 +50,19 @@ Ledger LedgerStore::Load(int accountId) const
             .Boost = Parse<BuffDurationDTO>(row->Text(6)),
             .LastChestId = row->Integer(7),
             .SurveyRewarded = row->Integer(8) != 0};
+
+    const auto marks = _database.QueryOne(
+        "SELECT last_action, last_action_digests, welcome_back FROM ledger_marks WHERE account_id = ?", {accountId});
+    if (marks) {
+        ledger.LastActionTicks = marks->Integer(0);
+        for (std::string_view digests = marks->Text(1); !digests.empty();) {
+            const std::size_t end = std::min(digests.find('\n'), digests.size());
+            ledger.LastActionDigests.emplace_back(digests.substr(0, end));
+            digests.remove_prefix(std::min(end + 1, digests.size()));
+        }
+        ledger.WelcomeBack = Parse<IdleResourceSyncData>(marks->Text(2));
+    }
+    return ledger;
 }
 
 void LedgerStore::Save(const Ledger& ledger)
@@ -56,6 +75,13 @@ void LedgerStore::Save(const Ledger& ledger)
                        Blob{ledger.City.SerializeAsString()}, Blob{ledger.Managers.SerializeAsString()},
                        Blob{ledger.Chests.SerializeAsString()}, Blob{ledger.Quests.SerializeAsString()},
                        Blob{ledger.Boost.SerializeAsString()}, ledger.LastChestId, ledger.SurveyRewarded ? 1 : 0});
+
+    std::string digests;
+    for (const std::string& digest : ledger.LastActionDigests)
+        digests += (digests.empty() ? "" : "\n") + digest;
+    _database.Execute("REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back) "
+                      "VALUES (?, ?, ?, ?)",
+                      {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()}});
 }
 
 } // namespace Zavrinto::Server

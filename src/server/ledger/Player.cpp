@@ -40,17 +40,27 @@ void SetIdleCurrency(QuarterDTO& quarter, IdleNumber amount)
 
 Player::Player(const GameCatalogue& catalogue, Ledger state, Engine::DateTime serverTime,
                const std::optional<SyncData>& sync)
-    : State(std::move(state)),
-      _catalogue(&catalogue),
-      _serverTime(serverTime),
-      _time(sync ? DtoConverterHelper::ToDateTime(sync->time_stamp()) : serverTime)
+    : State(std::move(state)), _catalogue(&catalogue), _serverTime(serverTime), _time(serverTime)
 {
+    TakeSyncData(sync);
+}
+
+void Player::TakeSyncData(const std::optional<SyncData>& sync)
+{
+    _time = sync ? DtoConverterHelper::ToDateTime(sync->time_stamp()) : _serverTime;
+    _reportedCurrency.clear();
     if (!sync)
         return;
     for (const IdleResourceSyncData& entry : sync->idle_resource_after()) {
         _reportedCurrency[entry.active_quarter_definition_id()] =
             IdleNumberDtoConverter::Convert(entry.idle_resource_after().amount());
     }
+}
+
+void Player::BeginNextAction(const std::optional<SyncData>& sync)
+{
+    AdoptReportedCurrency();
+    TakeSyncData(sync);
 }
 
 google::protobuf::Timestamp Player::Timestamp() const
@@ -148,13 +158,17 @@ void Player::AdoptReportedCurrency()
     for (const auto& [quarterId, reported] : _reportedCurrency) {
         QuarterDTO& quarter = Quarter(quarterId);
         const IdleNumber booked = IdleCurrencyOf(quarter);
-        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed.
-        if (reported == booked)
+        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed. Nor has a client
+        // caught up that reports less than its welcome-back pay-out: it has yet to open the quarter and be paid.
+        const bool payOutDue = State.WelcomeBack.active_quarter_definition_id() == quarterId;
+        if (reported == booked || (payOutDue && reported < booked))
             continue;
         if (reported > booked)
             EarnIdleCurrency(quarter, reported - booked);
         SetIdleCurrency(quarter, reported);
         MarkPlayedIn(quarter);
+        if (payOutDue)
+            State.WelcomeBack.Clear();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     void MarkPlayedIn(QuarterDTO& quarter) const;
     /// Takes over the amounts of the sync data.
     void AdoptReportedCurrency();
+    /// For the next action of a batch: settles the last one's amounts, and takes the time and amounts of `sync`.
+    void BeginNextAction(const std::optional<SyncData>& sync);
     /// For a call whose report leaves out income that the client holds back for a while: the quarters stay as booked.
     void DisregardReportedCurrency() { _reportedCurrency.clear(); }
 
@@ -54,6 +56,7 @@ public:
     ChestsAvailablePush NewChests;
 
 private:
+    void TakeSyncData(const std::optional<SyncData>& sync);
     void ChangeAmount(const std::string& resourceId, std::int64_t change);
     void UnlockManager(const Game::ManagerDefinition& definition);
 

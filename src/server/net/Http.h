@@ -34,6 +34,8 @@ struct HttpRequest {
     std::string LocalAddress;
     std::string SessionToken;
     std::string SyncData;
+    /// A JSON array with the "Sync-Data" text of each call of a batch, in order.
+    std::string BatchSyncData;
     std::string Body;
 };
 

@@ -49,6 +49,7 @@ HttpRequest ToRequest(RawRequest raw, std::uint16_t port)
             .LocalAddress = localAddress,
             .SessionToken = raw["X-AUTH-TOKEN"],
             .SyncData = raw["Sync-Data"],
+            .BatchSyncData = raw["Batch-Sync-Data"],
             .Body = std::move(raw.body())};
 }
 

@@ -41,7 +41,7 @@ std::string BytesAsLatin1(const std::string& bytes)
 class SocketServer::Session final : public ISocketSession {
 public:
     Session(SocketServer& server, ISocketPeer& peer) : _server(server), _peer(peer) {}
-    ~Session() override { Unsubscribe(); }
+    ~Session() override { Leave(); }
 
     void OnText(std::string_view text) override
     {
@@ -77,7 +77,7 @@ private:
             throw Refusal(NOT_ALLOWED, "The command is not known.");
 
         // The client closes once it has the receipt.
-        Unsubscribe();
+        Leave();
         SendReceipt(frame);
     }
 
@@ -100,9 +100,29 @@ private:
         _server._subscribers.emplace(*_accountId, &_peer);
     }
 
-    void Unsubscribe()
+    /// Whether the socket was subscribed.
+    bool Unsubscribe()
     {
-        std::erase_if(_server._subscribers, [this](const auto& subscriber) { return subscriber.second == &_peer; });
+        return std::erase_if(_server._subscribers,
+                             [this](const auto& subscriber) { return subscriber.second == &_peer; }) > 0;
+    }
+
+    /// Never throws, as it runs when the socket is destroyed.
+    void Leave() noexcept
+    {
+        if (!Unsubscribe() || _server.IsOnline(*_accountId) || _server._farewells.empty())
+            return;
+        try {
+            const StompMessage none(COMMAND_DISCONNECT);
+            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = none};
+            Transaction transaction(call.Server.Storage);
+            for (const Handler& handler : _server._farewells)
+                handler(call);
+            transaction.Commit();
+            _server.Deliver(call.Pushes);
+        } catch (const std::exception& error) {
+            _server._backend.ReportFailure(std::string("Saying farewell to a socket failed: ") + error.what());
+        }
     }
 
     const Handler& PluginFor(const StompMessage& frame) const
@@ -173,6 +193,11 @@ void SocketServer::AddPlugin(std::string name, Handler handler)
 void SocketServer::AddGreeting(Handler handler)
 {
     _greetings.push_back(std::move(handler));
+}
+
+void SocketServer::AddFarewell(Handler handler)
+{
+    _farewells.push_back(std::move(handler));
 }
 
 std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)

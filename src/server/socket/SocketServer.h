@@ -47,6 +47,8 @@ public:
     void AddPlugin(std::string name, Handler handler);
     /// Runs when a player subscribes to their queue.
     void AddGreeting(Handler handler);
+    /// Runs when the last subscribed socket of a player has gone, however it ended. Its replies go nowhere.
+    void AddFarewell(Handler handler);
 
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
     bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
@@ -59,6 +61,7 @@ private:
     Backend& _backend;
     std::map<std::string, Handler> _plugins;
     std::vector<Handler> _greetings;
+    std::vector<Handler> _farewells;
     std::multimap<int, ISocketPeer*> _subscribers;
 };
 
