@@ -1,5 +1,6 @@
 #include "game/network/converters/IdleNumberDtoConverter.h"
 #include "game/network/wire/DtoConverterHelper.h"
+#include "schema/batch.pb.h"
 #include "schema/manager.pb.h"
 #include "schema/modules/cheat.pb.h"
 #include "schema/modules/socketserver.pb.h"
@@ -441,6 +442,54 @@ TEST_F(LedgerTest, ABatchAppliesWhatIsStillPossibleAndPaysOnce)
     EXPECT_EQ(SavedAmount("resource.card_test_01"), 0);
     EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 1);
     EXPECT_EQ(SavedQuarter().buildings().at(0).level(), 2);
+}
+
+TEST_F(LedgerTest, ABatchBooksEachActionByItsOwnSyncDataAndSkipsWhatReachedTheServerBefore)
+{
+    Start();
+    const auto batched = [this](const std::string& batch, const std::string& syncData) {
+        const RawAnswer answer =
+            SendHttp(server->Port(), "POST", "/game/batch/batch",
+                     FromText<BatchedRequestsRequest>(batch).SerializeAsString(),
+                     {{"Host", Zavrinto::Server::LocalServer::Host},
+                      {"X-AUTH-TOKEN", me.sessionId},
+                      {"Batch-Sync-Data", syncData}});
+        EXPECT_EQ(answer.Status, 200);
+        return Wire::Parse<WrappedResponse>(answer.Body);
+    };
+    const std::string upgrade = Food + "levels_to_upgrade: 1";
+
+    // The placing reached the server before the game quit; the two upgrades, tapped in one frame, did not.
+    Wait(1);
+    const std::string placed = SyncHeader({{First, 0}});
+    Send(me, Call::BuildingsPlace, Food, placed);
+    Wait(1);
+    const std::string upgraded = SyncHeader({{First, 30}});
+    const std::string upgradedAgain = SyncHeader({{First, 40}});
+    const std::string saved = Batch({{"PlaceBuildingRequest", Food},
+                                     {"UpgradeBuildingRequest", upgrade},
+                                     {"UpgradeBuildingRequest", upgrade}});
+    const std::string savedSync = fmt::format(R"(["{}","{}","{}"])", placed, upgraded, upgradedAgain);
+
+    const std::string before = SavedGame();
+    const std::string notBase64 = fmt::format(R"(["{}","{}","@"])", placed, upgraded);
+    for (const std::string& malformed : {std::string("["), std::string(R"(["a"])"), std::string("[1, 2, 3]"),
+                                         std::string(R"({"a": 1})"), notBase64}) {
+        EXPECT_EQ(batched(saved, malformed).error(), UNKNOWN) << malformed;
+    }
+    EXPECT_EQ(SavedGame(), before);
+
+    EXPECT_THAT(TypesIn(batched(saved, savedSync)), ElementsAre("VoidResponse"));
+    EXPECT_EQ(SavedQuarter().buildings(0).level(), 3);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 40);
+
+    // Its answer was lost too, and another upgrade followed.
+    Wait(1);
+    const std::string later = SyncHeader({{First, 55}});
+    batched(Batch({{"UpgradeBuildingRequest", upgrade}, {"UpgradeBuildingRequest", upgrade}}),
+            fmt::format(R"(["{}","{}"])", upgradedAgain, later));
+    EXPECT_EQ(SavedQuarter().buildings(0).level(), 4);
+    EXPECT_EQ(AmountOf(SavedQuarter().idle_resource().amount()), 55);
 }
 
 TEST_F(LedgerTest, CheatsAreAnnouncedAndWorkOnlyInDeveloperMode)
