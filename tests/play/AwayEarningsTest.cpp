@@ -1,6 +1,17 @@
+#include "game/design/IGameDefinitionDataProvider.h"
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/design/definitions/ResourceDefinition.h"
+#include "game/features/actions/ActionLocator.h"
+#include "game/features/building/BuildingVO.h"
+#include "game/features/building/UpgradeBuildingAction.h"
 #include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/production/AutomateProductionAction.h"
 #include "game/features/quarter/QuarterVO.h"
+#include "game/features/quests/CompleteQuestTaskAction.h"
+#include "game/features/quests/IQuestlineDataProvider.h"
+#include "game/shell/DPL.h"
+#include "schema/questline.pb.h"
 #include "tests/play/support/GrownTown.h"
 #include "tests/play/support/PlayTest.h"
 
@@ -13,6 +24,18 @@ using Zavrinto::Modules::IdleNumber;
 
 class AwayEarningsTest : public PlayTest {
 protected:
+    /// A town of one full, automated quarter with little money, so that what it earns shows.
+    void GrowPoorTown()
+    {
+        GrowTown(*this, 1, LastQuarter::UnderConstruction);
+        Tap("QuarterEnteredPopup/CollectButton");
+        Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
+                                {"amount", "-1ZZ"},
+                                {"active-quarter-id", Quarter()->DefinitionId()}});
+        Restart();
+        TakeWelcome();
+    }
+
     QuarterPtr Quarter()
     {
         QuarterPtr quarter = Get<ICitiesDataProvider>().SelectedQuarter();
@@ -20,33 +43,120 @@ protected:
             throw std::runtime_error("No quarter is selected");
         return quarter;
     }
+
+    /// An open task of earning the quarter's own currency, still short of its target.
+    TaskProgressionPtr IncomeTask()
+    {
+        for (const TaskProgressionPtr& task :
+             DPL::QuestlineDataProvider().GetActiveQuestProgressions(QuestTaskKind::GetDynamicResource)) {
+            const auto& definition = static_cast<const ResourceTaskDefinition&>(*task->TaskDefinition);
+            if (task->State != COMPLETED && definition.ResourceDefinition == Quarter()->IdleResource.Definition)
+                return task;
+        }
+        return nullptr;
+    }
+
+    double Held() { return Quarter()->IdleResource.Amount.GetFloat(); }
+
+    /// What each automated building makes in one of its cycles, all together.
+    double OneCycle()
+    {
+        IdleNumber cycle;
+        for (const BuildingPtr& building : Quarter()->Buildings)
+            cycle += building->Production.ProductionPerCycle;
+        return cycle.GetFloat();
+    }
+
+    /// Waits for the welcome back that follows a start and gives what it offers, before it pays it. Nothing when it
+    /// does not come.
+    double TakeWelcome(bool withVideo = false)
+    {
+        LetPass(TimeSpan::FromSeconds(2));
+        if (!IsShown("QuarterEnteredPopup"))
+            return 0;
+        const double offered = Quarter()->LastIdleProductionAmount.GetFloat();
+        if (!withVideo) {
+            Tap("QuarterEnteredPopup/CollectButton");
+            return offered;
+        }
+        Tap("QuarterEnteredPopup/AdButton");
+        WaitFor("AdPlaceholder");
+        WaitUntil([this] { return !IsShown("AdPlaceholder"); }, "the video to end", 60);
+        WaitUntil([this] { return !IsShown("QuarterEnteredPopup"); }, "the doubled welcome");
+        return offered;
+    }
 };
 
-TEST_F(AwayEarningsTest, WhatTheBoostedWelcomePaysIsOfferedAgainWhenNoActionFollowed)
+TEST_F(AwayEarningsTest, WhatWasEarnedWhilePlayingOutlastsAQuitAndACrash)
 {
-    GrowTown(*this, 1, LastQuarter::UnderConstruction);
-    Tap("QuarterEnteredPopup/CollectButton");
-    // Little enough money that what the quarter earns shows.
-    Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
-                            {"amount", "-1ZZ"},
-                            {"active-quarter-id", Quarter()->DefinitionId()}});
+    GrowPoorTown();
+    for (const bool crash : {false, true}) {
+        // Two hours, twice the limit for time away, in frames short enough that the quarter collects its cycles
+        // about as late as it does on a phone.
+        RunFor(TimeSpan::FromHours(2).TotalSeconds(), 0.1);
+        const double seen = Held();
+        if (crash)
+            CrashAndRestart();
+        else
+            Restart();
+        EXPECT_LE(TakeWelcome(), OneCycle()) << "a restart at once offers nothing new";
+        // The server counts each cycle from its very end, so the next start may show the moments that late
+        // collections lost, but never less.
+        EXPECT_GE(Held(), seen - OneCycle()) << (crash ? "crash" : "quit");
+        EXPECT_LE(Held(), seen * 1.05) << (crash ? "crash" : "quit");
+    }
+}
 
-    Restart(TimeSpan::FromHours(3));
-    WaitFor("QuarterEnteredPopup/AdButton");
-    const IdleNumber offered = Quarter()->LastIdleProductionAmount;
-    ASSERT_GT(offered, IdleNumber::Zero);
-    LetPass(TimeSpan::FromSeconds(5));
-    ASSERT_GT(Quarter()->IdleResource.Amount, IdleNumber::Zero) << "the quarter earns while the dialog is open";
-    Tap("QuarterEnteredPopup/AdButton");
-    WaitFor("AdPlaceholder");
-    WaitUntil([this] { return !IsShown("AdPlaceholder"); }, "the video to end", 60);
-    WaitUntil([this] { return !IsShown("QuarterEnteredPopup"); }, "the doubled welcome");
-    EXPECT_GE(Quarter()->IdleResource.Amount, offered * 2.0);
+TEST_F(AwayEarningsTest, AWelcomeBackPaidBeforeAQuitIsKept)
+{
+    GrowPoorTown();
+    for (const bool withVideo : {false, true}) {
+        Restart(TimeSpan::FromHours(3));
+        const double before = Held();
+        const double offered = TakeWelcome(withVideo);
+        ASSERT_GT(offered, 0);
+        const double paid = Held();
+        EXPECT_GE(paid, before + offered * (withVideo ? 2 : 1)) << withVideo;
 
-    // Nothing has told the server of the payout, so it must not count those hours as paid either.
-    Restart();
-    LetPass(TimeSpan::FromSeconds(2));
-    EXPECT_GE(Quarter()->IdleResource.Amount + Quarter()->LastIdleProductionAmount, offered);
+        Restart(TimeSpan::FromHours(3));
+        EXPECT_GE(Held(), paid - OneCycle()) << withVideo;
+        EXPECT_LE(Held(), paid + OneCycle()) << withVideo;
+        EXPECT_NEAR(TakeWelcome(), offered, OneCycle()) << withVideo;
+    }
+}
+
+TEST_F(AwayEarningsTest, AnIncomeTaskReadyToClaimSurvivesARestart)
+{
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+
+    // Collecting the tasks before it opens the income task, which counts only what is earned from then on. Some need
+    // a milestone first.
+    const ActionLocator& actions = Get<ActionLocator>();
+    const QuarterPtr quarter = Quarter();
+    const QuestlineDefinition* questline = quarter->PrestigeDefinition().QuestlineDefinition;
+    TaskProgressionPtr task;
+    for (int step = 0; !(task = IncomeTask()) && step < 12; ++step) {
+        const auto reached = [](const auto& entry) { return entry.second->Progress >= entry.second->GetTargetValue(); };
+        const ActiveQuests open = DPL::QuestlineDataProvider().GetActiveQuests(questline);
+        if (const auto ready = std::ranges::find_if(open, reached); ready != open.end()) {
+            actions.CompleteQuestTaskAction->Execute({questline, ready->second->TaskDefinition});
+        } else {
+            for (const BuildingSlotDefinition* slot : quarter->PrestigeDefinition().BuildingSlotDefinitions)
+                actions.UpgradeBuildingAction->Execute({quarter, slot, 5});
+        }
+        Step(30);
+    }
+    ASSERT_TRUE(task) << "no income task opened";
+    const IdleNumber target = task->GetTargetValue();
+    WaitUntil([&] { return task->Progress >= target; }, "the quarter to earn it", 600);
+
+    const std::string id = task->TaskDefinition->DefinitionId;
+    ComeBackToTheQuarter(*this);
+    const TaskProgressionPtr after = IncomeTask();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->TaskDefinition->DefinitionId, id);
+    EXPECT_GE(after->Progress, after->GetTargetValue()) << id;
 }
 
 } // namespace

@@ -448,12 +448,11 @@ TEST_F(LedgerTest, ABatchBooksEachActionByItsOwnSyncDataAndSkipsWhatReachedTheSe
 {
     Start();
     const auto batched = [this](const std::string& batch, const std::string& syncData) {
-        const RawAnswer answer =
-            SendHttp(server->Port(), "POST", "/game/batch/batch",
-                     FromText<BatchedRequestsRequest>(batch).SerializeAsString(),
-                     {{"Host", Zavrinto::Server::LocalServer::Host},
-                      {"X-AUTH-TOKEN", me.sessionId},
-                      {"Batch-Sync-Data", syncData}});
+        const RawAnswer answer = SendHttp(server->Port(), "POST", "/game/batch/batch",
+                                          FromText<BatchedRequestsRequest>(batch).SerializeAsString(),
+                                          {{"Host", Zavrinto::Server::LocalServer::Host},
+                                           {"X-AUTH-TOKEN", me.sessionId},
+                                           {"Batch-Sync-Data", syncData}});
         EXPECT_EQ(answer.Status, 200);
         return Wire::Parse<WrappedResponse>(answer.Body);
     };
@@ -466,15 +465,14 @@ TEST_F(LedgerTest, ABatchBooksEachActionByItsOwnSyncDataAndSkipsWhatReachedTheSe
     Wait(1);
     const std::string upgraded = SyncHeader({{First, 30}});
     const std::string upgradedAgain = SyncHeader({{First, 40}});
-    const std::string saved = Batch({{"PlaceBuildingRequest", Food},
-                                     {"UpgradeBuildingRequest", upgrade},
-                                     {"UpgradeBuildingRequest", upgrade}});
+    const std::string saved = Batch(
+        {{"PlaceBuildingRequest", Food}, {"UpgradeBuildingRequest", upgrade}, {"UpgradeBuildingRequest", upgrade}});
     const std::string savedSync = fmt::format(R"(["{}","{}","{}"])", placed, upgraded, upgradedAgain);
 
     const std::string before = SavedGame();
     const std::string notBase64 = fmt::format(R"(["{}","{}","@"])", placed, upgraded);
-    for (const std::string& malformed : {std::string("["), std::string(R"(["a"])"), std::string("[1, 2, 3]"),
-                                         std::string(R"({"a": 1})"), notBase64}) {
+    for (const std::string& malformed :
+         {std::string("["), std::string(R"(["a"])"), std::string("[1, 2, 3]"), std::string(R"({"a": 1})"), notBase64}) {
         EXPECT_EQ(batched(saved, malformed).error(), UNKNOWN) << malformed;
     }
     EXPECT_EQ(SavedGame(), before);

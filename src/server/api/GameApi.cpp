@@ -209,9 +209,8 @@ void GameApi::RunStartup(GameCall& call) const
 
 void GameApi::RunBatch(GameCall& call, const BatchedRequestsRequest& batch) const
 {
-    const auto syncTexts = Decode("The batch's sync data", [&] {
-        return ReadBatchSyncData(call.Request.BatchSyncData, batch.requests_size());
-    });
+    const auto syncTexts = Decode("The batch's sync data",
+                                  [&] { return ReadBatchSyncData(call.Request.BatchSyncData, batch.requests_size()); });
     for (int index = 0; index < batch.requests_size(); ++index) {
         const google::protobuf::Any& entry = batch.requests(index);
         const auto body = Decode("The batch", [&] { return ProtobufAnyMapping::Unpack(entry); });

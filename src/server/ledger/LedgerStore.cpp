@@ -41,15 +41,15 @@ Ledger LedgerStore::Load(int accountId) const
         throw DatabaseError("Account " + std::to_string(accountId) + " has no saved game.");
 
     Ledger ledger{.AccountId = accountId,
-            .Profile = Parse<PlayerChangedResponse>(row->Text(0)),
-            .Resources = Parse<ResourceStartPush>(row->Text(1)),
-            .City = Parse<CityDTO>(row->Text(2)),
-            .Managers = Parse<ListManagerResponse>(row->Text(3)),
-            .Chests = Parse<ChestsAvailablePush>(row->Text(4)),
-            .Quests = Parse<QuestlinesPush>(row->Text(5)),
-            .Boost = Parse<BuffDurationDTO>(row->Text(6)),
-            .LastChestId = row->Integer(7),
-            .SurveyRewarded = row->Integer(8) != 0};
+                  .Profile = Parse<PlayerChangedResponse>(row->Text(0)),
+                  .Resources = Parse<ResourceStartPush>(row->Text(1)),
+                  .City = Parse<CityDTO>(row->Text(2)),
+                  .Managers = Parse<ListManagerResponse>(row->Text(3)),
+                  .Chests = Parse<ChestsAvailablePush>(row->Text(4)),
+                  .Quests = Parse<QuestlinesPush>(row->Text(5)),
+                  .Boost = Parse<BuffDurationDTO>(row->Text(6)),
+                  .LastChestId = row->Integer(7),
+                  .SurveyRewarded = row->Integer(8) != 0};
 
     const auto marks = _database.QueryOne(
         "SELECT last_action, last_action_digests, welcome_back FROM ledger_marks WHERE account_id = ?", {accountId});
@@ -79,9 +79,10 @@ void LedgerStore::Save(const Ledger& ledger)
     std::string digests;
     for (const std::string& digest : ledger.LastActionDigests)
         digests += (digests.empty() ? "" : "\n") + digest;
-    _database.Execute("REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back) "
-                      "VALUES (?, ?, ?, ?)",
-                      {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()}});
+    _database.Execute(
+        "REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back) "
+        "VALUES (?, ?, ?, ?)",
+        {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()}});
 }
 
 } // namespace Zavrinto::Server

@@ -10,6 +10,7 @@
 #include "game/network/wire/DtoConverterHelper.h"
 #include "schema/synchronization.pb.h"
 #include "server/ledger/Chests.h"
+#include "server/ledger/Production.h"
 #include "server/ledger/QuestProgress.h"
 
 namespace Zavrinto::Server {
@@ -142,15 +143,11 @@ void Player::EarnIdleCurrency(QuarterDTO& quarter, IdleNumber amount)
     QuestProgress::OnResourceChanged(*this, _catalogue->IdleResource(), amount, &quarter);
 }
 
-void Player::MarkPlayedIn(QuarterDTO& quarter) const
+void Player::MarkPlayedIn(QuarterDTO& quarter)
 {
     *quarter.mutable_last_update() = Timestamp();
-    if (!_reportedCurrency.contains(quarter.definition_id()))
-        return;
-    for (BuildingDTO& building : *quarter.mutable_buildings()) {
-        if (building.production().automated())
-            *building.mutable_production()->mutable_last_collection_time() = Timestamp();
-    }
+    if (_reportedCurrency.contains(quarter.definition_id()))
+        Production::CatchUp(*this, quarter);
 }
 
 void Player::AdoptReportedCurrency()

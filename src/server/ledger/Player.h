@@ -43,7 +43,7 @@ public:
     void SpendIdleCurrency(QuarterDTO& quarter, Modules::IdleNumber cost);
     void EarnIdleCurrency(QuarterDTO& quarter, Modules::IdleNumber amount);
     /// For an action inside the quarter, whose report includes all automated income until now.
-    void MarkPlayedIn(QuarterDTO& quarter) const;
+    void MarkPlayedIn(QuarterDTO& quarter);
     /// Takes over the amounts of the sync data.
     void AdoptReportedCurrency();
     /// For the next action of a batch: settles the last one's amounts, and takes the time and amounts of `sync`.

@@ -78,6 +78,19 @@ void Production::BookPlayed(Player& player, DateTime until)
     }
 }
 
+void Production::CatchUp(Player& player, QuarterDTO& quarter)
+{
+    for (BuildingDTO& building : *quarter.mutable_buildings()) {
+        if (!IsAutomated(building))
+            continue;
+        const ProductionVO production = ProductionOf(player, quarter, building, player.Time());
+        const DateTime caughtUp = production.LastCollectTime < player.Time()
+                                      ? production.GetCaughtUpCollectTime(player.Time(), player.Time(), 0)
+                                      : player.Time();
+        *building.mutable_production()->mutable_last_collection_time() = ToTimestamp(caughtUp);
+    }
+}
+
 void Production::BookAway(Player& player)
 {
     player.State.WelcomeBack.Clear();

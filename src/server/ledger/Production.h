@@ -10,6 +10,9 @@ namespace Zavrinto::Server::Production {
 /// Collects the cycles run until `until`, as the client does while the quarter is open. A boost that ended meanwhile
 /// counts until its end.
 void BookPlayed(Player& player, Engine::DateTime until);
+/// Moves the quarter's automated cycles on to the player's time, as they ran on the client, whose report holds what
+/// they paid. The cycle under way keeps the part of it that has run.
+void CatchUp(Player& player, QuarterDTO& quarter);
 /// Books what the client pays when it opens the quarter at the player's time, and keeps it as that quarter's
 /// welcome-back pay-out.
 void BookAway(Player& player);
