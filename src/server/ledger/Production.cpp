@@ -19,19 +19,23 @@ using Modules::IdleNumber;
 
 namespace {
 
-/// The building's cycle as the client caches it, with the buffs that run at `at`.
+/// The building's cycle as the client caches it, with the buffs that run at `at`. One that the design no longer has
+/// produces nothing.
 ProductionVO ProductionOf(const Player& player, const QuarterDTO& quarter, const BuildingDTO& building, DateTime at)
 {
-    const auto& definition = player.Catalogue().Get<BuildingDefinition>(building.definition_id());
-    const auto& quarterDefinition = player.Catalogue().Get<QuarterDefinition>(quarter.definition_id());
-    const auto impacts = [&](BuffTypesEnum type) {
-        return Buffs::Impacts(player, BuffQuery(type).Definition(definition).Definition(quarterDefinition), at);
-    };
-
     ProductionVO production(ToDateTime(building.production().last_collection_time()), true);
+    const auto& definitions = player.Catalogue().Definitions();
+    const auto* definition = definitions.Get<BuildingDefinition>(building.definition_id());
+    const auto* quarterDefinition = definitions.Get<QuarterDefinition>(quarter.definition_id());
+    if (!definition || !quarterDefinition)
+        return production;
+
+    const auto impacts = [&](BuffTypesEnum type) {
+        return Buffs::Impacts(player, BuffQuery(type).Definition(*definition).Definition(*quarterDefinition), at);
+    };
     production.UpdateCachedProduction(
-        BuffCalculation::ApplyBuff(impacts(INCOME_AMOUNT), definition.GetProductionPerCycle(building.level())),
-        BuffCalculation::ApplyBuff(impacts(PRODUCTION_SPEED), definition.CycleDuration));
+        BuffCalculation::ApplyBuff(impacts(INCOME_AMOUNT), definition->GetProductionPerCycle(building.level())),
+        BuffCalculation::ApplyBuff(impacts(PRODUCTION_SPEED), definition->CycleDuration));
     return production;
 }
 
