@@ -39,7 +39,7 @@ void ReplayStore::Remember(int accountId, const HttpRequest& request, const std:
 
 void ReplayStore::Forget(int accountId)
 {
-    _database.Execute("DELETE FROM last_calls WHERE account_id = ?", {accountId});
+    _database.Execute("DELETE FROM last_calls WHERE account_id = ? AND NOT time_stamped", {accountId});
 }
 
 void ReplayStore::NoteLaterCall(int accountId)
