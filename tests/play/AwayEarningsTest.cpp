@@ -6,7 +6,6 @@
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/UpgradeBuildingAction.h"
 #include "game/features/city/ICitiesDataProvider.h"
-#include "game/features/production/AutomateProductionAction.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
@@ -44,7 +43,7 @@ protected:
         return quarter;
     }
 
-    /// An open task of earning the quarter's own currency, still short of its target.
+    /// The open task of earning as much of the quarter's currency as its production sets, if there is one.
     TaskProgressionPtr IncomeTask()
     {
         for (const TaskProgressionPtr& task :
