@@ -2,6 +2,7 @@
 
 #include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
+#include "content/views/HudMetrics.h"
 #include "engine/animation/UiAnimated.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -107,9 +108,12 @@ void BuildToast(SceneObject& root)
 
 void BuildToastPanel(SceneObject& root)
 {
-    constexpr float BelowTopBar = 240;
+    // Over the top bar, so that the quest that it tells of stays in sight just below it.
     auto& panel = Hud<ToastNotificationPanelPresenter>(root, [](auto& view) {
-        return Node(Node().Named("Toasts").Fill(Theme::Gap, BelowTopBar, Theme::Gap, 0).Into(view.layoutGroupRoot));
+        return Node(Node()
+                        .Named("Toasts")
+                        .Fill(Theme::Gap, HudMetrics::CurrencyRowTop, Theme::Gap, 0)
+                        .Into(view.layoutGroupRoot));
     });
     panel.toastTemplate = Template("Toast", BuildToast);
 }

@@ -15,7 +15,7 @@ struct QuestlineMessages {
         const Game::QuestlineDefinition* QuestlineDefinition = nullptr;
     };
 
-    /// Asks for the task's toast. Nothing publishes it at present.
+    /// The task's goal has been reached, so it can be collected. Once per task, after its QuestTaskUpdatedMessage.
     struct QuestTaskCompletedMessage : Core::IMessage {
         const QuestTaskDefinition* QuestlineTask = nullptr;
     };

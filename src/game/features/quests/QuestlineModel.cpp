@@ -5,6 +5,7 @@
 #include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/QuestlineMessages.h"
+#include "schema/questline.pb.h"
 
 namespace Zavrinto::Game {
 
@@ -39,7 +40,25 @@ void QuestlineModel::UpdateQuestTaskProgression(TaskProgressionPtr taskProgressi
         _taskProgressions.push_back(std::move(taskProgression));
     else
         *stored = std::move(taskProgression);
+    const bool hasCompleted = NoteProgress(*GetTaskProgression(task));
     _messageHubService.Publish(QuestlineMessages::QuestTaskUpdatedMessage{.QuestTaskDefinition = &task});
+    if (hasCompleted)
+        _messageHubService.Publish(QuestlineMessages::QuestTaskCompletedMessage{.QuestlineTask = &task});
+}
+
+bool QuestlineModel::NoteProgress(const TaskProgressionVO& progression)
+{
+    const std::string& id = progression.TaskDefinition->DefinitionId;
+    if (progression.State == COMPLETED) {
+        _tasksShortOfGoal.erase(id);
+        return false;
+    }
+    if (!progression.IsGoalReached()) {
+        _tasksShortOfGoal.insert(id);
+        return false;
+    }
+    // A task first seen at its goal reached it before: at an earlier session, or as it opened.
+    return _tasksShortOfGoal.erase(id) > 0 && _completedTasks.insert(id).second;
 }
 
 TaskProgressionPtr QuestlineModel::GetTaskProgression(const QuestTaskDefinition& task) const
@@ -58,6 +77,8 @@ void QuestlineModel::Invalidate()
 {
     _questlines.clear();
     _taskProgressions.clear();
+    _tasksShortOfGoal.clear();
+    _completedTasks.clear();
 }
 
 void QuestlineModel::ClearQuestlinesForCompletedQuarter(const QuarterVO& quarter)
@@ -66,7 +87,11 @@ void QuestlineModel::ClearQuestlinesForCompletedQuarter(const QuarterVO& quarter
     if (!questline)
         return;
     std::erase_if(_taskProgressions, [&](const TaskProgressionPtr& progression) {
-        return questline->ContainsQuestTask(*progression->TaskDefinition);
+        if (!questline->ContainsQuestTask(*progression->TaskDefinition))
+            return false;
+        _tasksShortOfGoal.erase(TaskId(progression));
+        _completedTasks.erase(TaskId(progression));
+        return true;
     });
     _questlines.erase(questline->DefinitionId);
 }

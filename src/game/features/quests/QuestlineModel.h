@@ -4,10 +4,12 @@
 #include "zavcore/message_hub/IMessageHubService.h"
 
 #include <map>
+#include <set>
 
 namespace Zavrinto::Game {
 
 /// Holds the quest lines until the main context ends. Nothing is saved: after a reload the server sends them again.
+/// It announces a task's completion once, when a progression that was stored short of its goal is stored at it.
 class QuestlineModel final : public IQuestlineModel {
 public:
     explicit QuestlineModel(Core::IMessageHubService& messageHubService) : _messageHubService(messageHubService) {}
@@ -22,10 +24,16 @@ public:
     void ClearQuestlinesForCompletedQuarter(const QuarterVO& quarter) override;
 
 private:
+    /// Whether the task has just completed.
+    bool NoteProgress(const TaskProgressionVO& progression);
+
     Core::IMessageHubService& _messageHubService;
     /// By definition id.
     std::map<std::string, QuestlinePtr> _questlines;
     std::vector<TaskProgressionPtr> _taskProgressions;
+    /// By task id: the open tasks last stored short of their goal, and those whose completion was announced.
+    std::set<std::string> _tasksShortOfGoal;
+    std::set<std::string> _completedTasks;
 };
 
 } // namespace Zavrinto::Game

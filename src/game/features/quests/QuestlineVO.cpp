@@ -16,6 +16,11 @@ IdleNumber TaskProgressionVO::GetCappedProgression() const
     return IdleNumber::Min(GetTargetValue(), Progress);
 }
 
+bool TaskProgressionVO::IsGoalReached() const
+{
+    return Progress > IdleNumber::Zero && Progress >= GetTargetValue();
+}
+
 std::string TaskProgressionVO::GetDescription() const
 {
     return TaskDefinition->GetDescription(CalculatedTargetValue);

@@ -33,6 +33,9 @@ struct TaskProgressionVO {
     Modules::IdleNumber GetTargetValue() const;
     /// The progress as it is shown: never above the target.
     Modules::IdleNumber GetCappedProgression() const;
+    /// Whether the progress has reached the target, collected or not. A dynamic task may open with a target of 0,
+    /// and still needs some progress then.
+    bool IsGoalReached() const;
     std::string GetDescription() const;
     /// For a quarter above prestige level 0.
     std::string GetPrestigeDescription() const;

@@ -9,6 +9,9 @@ struct TutorialMessages {
     /// The tutorial panel has slid out.
     struct WaitForClickMessage : Core::IMessage {};
 
+    /// A tutorial has been chosen, and its scene begins to load.
+    struct TutorialStarting : Core::IMessage {};
+
     struct TutorialFinished : Core::IMessage {};
 
     struct SetUiElementVisibility : Core::IMessage {

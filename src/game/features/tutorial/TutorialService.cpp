@@ -147,6 +147,7 @@ bool TutorialService::CheckTutorialStartTrigger(TutorialKeys key) const
 Routine TutorialService::LoadAndStart(TutorialKeys key)
 {
     _model.ActiveTutorial = key;
+    _messageHubService->Publish(TutorialMessages::TutorialStarting{});
     co_yield LoadTutorialConfigScene(key);
     // It may have been stopped while it was loading.
     if (_tutorialConfigurationSceneInstance)

@@ -23,6 +23,8 @@ public:
 
     void SetData(const QuestlineDefinition& questline, TaskProgressionPtr progression, QuarterPtr quarter);
     void UpdateLocalization() override;
+    /// As a tap on the row does.
+    void ShowDetails() { OnCollectButtonClicked(); }
 
 private:
     void Start() override;

@@ -16,8 +16,7 @@ using Modules::IdleNumber;
 
 bool QuestTaskDisplay::IsFinished(const TaskProgressionVO& progression)
 {
-    // A dynamic task may open with a target of 0, and still needs some progress then.
-    return progression.Progress > IdleNumber::Zero && progression.Progress >= progression.GetTargetValue();
+    return progression.IsGoalReached();
 }
 
 void QuestTaskDisplay::ShowIcons(const QuestTaskDefinition& task, const IconFactory& iconFactory) const

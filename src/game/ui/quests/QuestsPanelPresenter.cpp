@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/design/LocaHelper.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/actions/ActionLocator.h"
 #include "game/features/city/ICitiesDataProvider.h"
@@ -53,6 +54,7 @@ void QuestsPanelPresenter::OnOpening()
     UiPresenterKestro::OnOpening();
     Subscribe<CityCameraMessages::CameraModeSwitched>(this, &QuestsPanelPresenter::UpdateUi);
     Subscribe(this, &QuestsPanelPresenter::OnQuestTaskUpdated);
+    Subscribe(this, &QuestsPanelPresenter::OnShowQuestTaskInJournal);
     Subscribe<QuestlinePanelMessages::HighlightQuestlinePanelMessage>(this,
                                                                       &QuestsPanelPresenter::OnHighlightQuestlinePanel);
     UpdateUi();
@@ -109,6 +111,21 @@ void QuestsPanelPresenter::OnQuestTaskUpdated(const QuestlineMessages::QuestTask
     const QuestlineDefinition* questline = QuestlineOf(quarter);
     if (questline && questline->ContainsQuestTask(*message.QuestTaskDefinition))
         SetData(quarter);
+}
+
+void QuestsPanelPresenter::OnShowQuestTaskInJournal(const CityQuickJumpMessages::ShowQuestTaskInJournal& message)
+{
+    const QuestlineDefinition* questline = QuestlineOf(DPL::CitiesDataProvider().SelectedQuarter());
+    if (!questline || !message.QuestTask)
+        return;
+    for (const auto& [slot, progression] : DPL::QuestlineDataProvider().GetActiveQuests(questline)) {
+        if (*progression->TaskDefinition != *message.QuestTask)
+            continue;
+        for (const QuestViewSlot& row : questViews) {
+            if (row.Slot == slot && row.Presenter->Object().IsActiveSelf())
+                row.Presenter->ShowDetails();
+        }
+    }
 }
 
 void QuestsPanelPresenter::OnHighlightQuestlinePanel()

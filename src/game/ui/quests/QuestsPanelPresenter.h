@@ -4,6 +4,7 @@
 #include "game/features/quests/QuestlineMessages.h"
 #include "game/integration/localization/ILocalizedElement.h"
 #include "game/integration/ui/UiPresenterKestro.h"
+#include "game/world/camera/CityQuickJumpMessages.h"
 
 namespace Engine {
 class AnimationPlayer;
@@ -25,6 +26,7 @@ class IconFactory;
 class QuestSlotPresenter;
 
 /// The selected quarter's name and quests, and the button that completes it once enough of them are done.
+/// Asked to show one of its tasks, it opens that task's details as a tap on its row would.
 class QuestsPanelPresenter final : public UiPresenterKestro<>, public ILocalizedElement {
 public:
     struct QuestViewSlot {
@@ -56,6 +58,7 @@ private:
     void UpdateQuarterData();
     void SetQuestsData(const QuestlineDefinition& questline);
     void OnQuestTaskUpdated(const QuestlineMessages::QuestTaskUpdatedMessage& message);
+    void OnShowQuestTaskInJournal(const CityQuickJumpMessages::ShowQuestTaskInJournal& message);
     void OnHighlightQuestlinePanel();
     void OnCompleteQuarterButtonClicked();
 

@@ -1,5 +1,8 @@
 #include "game/world/camera/CityQuickJumpService.h"
 
+#include "game/design/definitions/QuarterDefinition.h"
+#include "game/design/definitions/QuestlineDefinition.h"
+#include "game/features/city/CityStateMessages.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quarter/view/IQuarterViewDataProvider.h"
@@ -32,6 +35,8 @@ void CityQuickJumpService::Initialize()
         this, [this](const Messages::ShowUpgradableQuarterMessage& message) {
             ShowQuarter(message.QuarterDefinition, message.SuccessCallback);
         });
+    _messageHubService.Subscribe<Messages::ShowQuestTaskInJournal>(
+        this, [this](const Messages::ShowQuestTaskInJournal& message) { ShowQuestTask(message.QuestTask); });
     _messageHubService.Subscribe(this, &CityQuickJumpService::OnShowQuartersSequence);
     _messageHubService.Subscribe<Messages::ShowQuarterMessage>(
         this, [this](const Messages::ShowQuarterMessage& message) {
@@ -56,6 +61,19 @@ void CityQuickJumpService::ShowQuarter(const QuarterDefinition* definition, cons
     if (quarter)
         MoveToTargetAndShowArrow(*quarter);
     onResult(quarter != nullptr);
+}
+
+void CityQuickJumpService::ShowQuestTask(const QuestTaskDefinition* task)
+{
+    if (!task)
+        return;
+    for (const QuarterPtr& quarter : DPL::QuarterDataProvider().GetQuartersFromSelectedCity()) {
+        const QuestlineDefinition* questline = quarter->PrestigeDefinition().QuestlineDefinition;
+        if (!quarter->IsComplete() && questline && questline->ContainsQuestTask(*task)) {
+            _messageHubService.Publish(CityStateMessages::EnterQuarterStateMessage{.QuarterVO = quarter});
+            return;
+        }
+    }
 }
 
 void CityQuickJumpService::OnShowQuartersSequence(const CityQuickJumpMessages::ShowQuartersSequenceMessage& message)

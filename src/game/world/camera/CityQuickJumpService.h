@@ -14,7 +14,8 @@ namespace Zavrinto::Game {
 
 class IQuarterViewDataProvider;
 
-/// Flies the camera to quarters on request, with the player's input blocked. The city scene's context owns it.
+/// Flies the camera to quarters on request, with the player's input blocked, and takes the player into the quarter
+/// of a quest task that is to be shown, whose quest panel shows it. The city scene's context owns it.
 class CityQuickJumpService final : public Engine::Owner, public Engine::IInitializable, public Engine::IDisposable {
 public:
     CityQuickJumpService(Core::IMessageHubService& messageHubService, IQuarterViewDataProvider& quarterViewDataProvider,
@@ -26,6 +27,7 @@ public:
 
 private:
     void ShowQuarter(const QuarterDefinition* definition, const Engine::Callback<bool>& onResult);
+    void ShowQuestTask(const QuestTaskDefinition* task);
     void OnShowQuartersSequence(const CityQuickJumpMessages::ShowQuartersSequenceMessage& message);
     Engine::Routine MoveToQuartersInSequence(std::vector<const QuarterDefinition*> quarters);
     void OnCameraReachedTarget() { _cameraReachedTargetFlag = true; }

@@ -192,6 +192,39 @@ TEST_F(Quests, AQuestlineIsCollectedTaskByTaskCompletedAndCleared)
     EXPECT_EQ(Get<IQuestlineModel>().GetAllTaskProgressions().size(), 2u) << "the other quarter's";
 }
 
+TEST_F(Quests, ATaskAnnouncesOnceThatItHasReachedItsGoal)
+{
+    StartEconomy();
+    const auto& completions = Record<QuestlineMessages::QuestTaskCompletedMessage>();
+    const auto* have = Definition<HaveBuildingTaskAbsoluteDefinition>("task.test_01_0_have");
+    const auto push = [&](const QuestTaskDefinition* task, int progress) {
+        Get<IQuestlineService>().UpdateQuestTaskProgression(
+            std::make_shared<TaskProgressionVO>(TaskProgressionVO{.TaskDefinition = task, .Progress = IdleNumber(progress)}));
+    };
+    const auto announced = [&] {
+        std::vector<std::string> ids;
+        for (const auto& message : completions)
+            ids.push_back(message.QuestlineTask->DefinitionId);
+        return ids;
+    };
+
+    // Reached before this session.
+    push(Definition<GetDynamicResourceTaskRelativeDefinition>("task.test_01_0_earn_more"), 1000);
+    Unlock();
+    SetIdleCurrency(1000);
+    ASSERT_EQ(Actions().PlaceBuildingAction->Execute({Quarter, Slot(1)}), "");
+    EXPECT_EQ(announced(), std::vector<std::string>{"task.test_01_0_have"});
+
+    push(have, 0); // the server's count, behind for a while
+    push(have, 1);
+    // The server counted what the client did not.
+    push(Definition<GetResourceTaskRelativeDefinition>("task.test_01_0_earn"), 20);
+    Collect(Slot1); // opens the next task at the stall's level
+    ASSERT_EQ(Actions().UpgradeBuildingAction->Execute({Quarter, Slot(1), 4, IdleNumber(80)}), "");
+    EXPECT_EQ(announced(),
+              (std::vector<std::string>{"task.test_01_0_have", "task.test_01_0_earn", "task.test_01_0_upgrade"}));
+}
+
 TEST_F(Quests, ADynamicTargetPrefersAutomatedBuildingsAndCapsOnlyWhatIsShown)
 {
     StartEconomy();

@@ -1,12 +1,17 @@
 #include "game/features/toasts/view/ToastNotificationPanelPresenter.h"
 
 #include "game/features/toasts/view/ToastNotificationView.h"
+#include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/features/tutorial/TutorialMessages.h"
+#include "game/shell/DPL.h"
 
 namespace Zavrinto::Game {
 
 void ToastNotificationPanelPresenter::OnOpened()
 {
     _messageHubService->Subscribe(this, &ToastNotificationPanelPresenter::OnShowToast);
+    _messageHubService->Subscribe<TutorialMessages::TutorialStarting>(this,
+                                                                      &ToastNotificationPanelPresenter::GiveWayToTutorial);
     ShowNext();
 }
 
@@ -19,8 +24,16 @@ void ToastNotificationPanelPresenter::OnClosed()
 void ToastNotificationPanelPresenter::OnShowToast(
     const ToastNotificationMessages::ShowToastNotificationMessage& message)
 {
+    if (DPL::TutorialDataProvider().IsTutorialRunning())
+        return;
     _toastNotificationDataQueue.push_back(message.ToastViewData);
     ShowNext();
+}
+
+void ToastNotificationPanelPresenter::GiveWayToTutorial()
+{
+    if (_shownView)
+        _shownView->SlideOut();
 }
 
 void ToastNotificationPanelPresenter::OnToastDisappeared()
@@ -34,6 +47,10 @@ void ToastNotificationPanelPresenter::ShowNext()
 {
     if (_shownView || _toastNotificationDataQueue.empty())
         return;
+    if (DPL::TutorialDataProvider().IsTutorialRunning()) {
+        _toastNotificationDataQueue.clear();
+        return;
+    }
     _shownView = &_uiPool->Get<ToastNotificationView>(toastTemplate, *layoutGroupRoot);
     _shownView->SetData(_toastNotificationDataQueue.front(),
                         {this, &ToastNotificationPanelPresenter::OnToastDisappeared});

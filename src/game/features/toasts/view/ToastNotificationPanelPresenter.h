@@ -11,6 +11,7 @@
 namespace Zavrinto::Game {
 
 /// Shows toasts one at a time, in the order they came. Those that a close has cut off follow the next open.
+/// A tutorial has the screen to itself: the toast on screen slides out as it begins, and none is kept while it runs.
 class ToastNotificationPanelPresenter final : public Core::UiPresenter {
 public:
     Engine::Handle<Engine::SceneObject> layoutGroupRoot;
@@ -21,6 +22,7 @@ private:
     void OnOpened() override;
     void OnClosed() override;
     void OnShowToast(const ToastNotificationMessages::ShowToastNotificationMessage& message);
+    void GiveWayToTutorial();
     void OnToastDisappeared();
     void ShowNext();
     void ReturnShownView();

@@ -19,7 +19,13 @@ void ToastNotificationView::SetData(ToastViewData data, Callback<> onTargetDisap
     headlineText->SetText(_toastData.Headline);
     descriptionText->SetText(_toastData.Description);
     uiAnimationHandler->PlayOpenAnimation({});
-    StartCoroutine(HideAfterShowTime());
+    _hiding = StartCoroutine(HideAfterShowTime());
+}
+
+void ToastNotificationView::SlideOut()
+{
+    StopCoroutine(std::exchange(_hiding, {}));
+    uiAnimationHandler->PlayCloseAnimation({this, &ToastNotificationView::OnSlidOut});
 }
 
 void ToastNotificationView::Awake()
@@ -30,6 +36,7 @@ void ToastNotificationView::Awake()
 Routine ToastNotificationView::HideAfterShowTime()
 {
     co_yield WaitForSeconds{showTime};
+    _hiding = {};
     uiAnimationHandler->PlayCloseAnimation({this, &ToastNotificationView::OnSlidOut});
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// Calls back once it has slid out, unless it is deactivated before.
     void SetData(ToastViewData data, Engine::Callback<> onTargetDisappeared);
+    /// Slides out now, and calls back as after its time.
+    void SlideOut();
     const ToastViewData& ToastData() const { return _toastData; }
 
 protected:
@@ -40,6 +42,7 @@ private:
 
     ToastViewData _toastData;
     Engine::Callback<> _onTargetDisappeared;
+    Engine::RoutineHandle _hiding;
 };
 
 } // namespace Zavrinto::Game
