@@ -16,6 +16,7 @@
 #include "game/features/quarter/QuarterMessages.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/ui/overlays/ArrowPresenter.h"
+#include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/services/BackButtonModel.h"
 #include "schema/gamedesign-enums.pb.h"
@@ -269,6 +270,27 @@ TEST_F(SlotPanelsTest, ATabOpenedOverTheInfoSheetClosesItAndHandsTheQuarterBack)
     WaitForTheQuarterToBeHandedBack();
     EXPECT_FALSE(IsShown("ManagerPopup") || IsShown("BuildingInfoPopup"));
     EXPECT_EQ(AlphaOf("Slot1"), 1);
+}
+
+TEST_F(SlotPanelsTest, TheInfoSheetHandsTheQuarterBackHoweverItClosesUnlessAFocusTookOver)
+{
+    StartWithCafe();
+    // As a tutorial that begins closes it.
+    Tap("Slot1/BtnInfo");
+    RunFor(1.5);
+    Get<Core::IUiService>().CloseAllUiOnLayer(UiLayers::TabBarViews);
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_FALSE(IsShown("BuildingInfoPopup"));
+
+    // The manager's appearance closes it, and keeps the camera until it has ended.
+    Tap("Slot1/BtnInfo");
+    RunFor(1.5);
+    Hub().Publish(ManagerMessages::ManagerUpgradedMessage{.Definition = CafeManager(), .NewLevel = 2});
+    WaitFor("Slot1/BuffValue");
+    EXPECT_FALSE(IsShown("BuildingInfoPopup"));
+    EXPECT_FALSE(IsShown("MaxUpgradeToggle"));
+    WaitForTheQuarterToBeHandedBack();
+    EXPECT_EQ(AlphaOf("Slot2"), 1);
 }
 
 TEST_F(SlotPanelsTest, TheInfoSheetOfABuildingIsAskedForOnceUntilItCloses)

@@ -50,7 +50,6 @@ constexpr float FocusZoom = 0.75f;
 void BuildingInfoPopupPresenter::OnLoaded()
 {
     closeUiOnTapOutside->additionalClosingRule = AdditionalClosingRule;
-    closeUiOnTapOutside->beforeCloseCallback = {this, &BuildingInfoPopupPresenter::BeforeClose};
 }
 
 void BuildingInfoPopupPresenter::OnSetInitialData()
@@ -83,14 +82,9 @@ void BuildingInfoPopupPresenter::OnClosing()
 void BuildingInfoPopupPresenter::OnClosed()
 {
     UiPresenterKestro::OnClosed();
-    if (std::exchange(_publishBackToDefaultStateMessage, false))
+    messageHubService->UnsubscribeAll(&_focusRequestWatcher);
+    if (!std::exchange(_isFocusTakenOver, false))
         messageHubService->Publish(QuarterStateMessages::EnterDefaultStateMessage{});
-}
-
-void BuildingInfoPopupPresenter::OnCloseButtonPressed()
-{
-    BeforeClose();
-    UiPresenterKestro::OnCloseButtonPressed();
 }
 
 void BuildingInfoPopupPresenter::SetFocus()
@@ -106,6 +100,10 @@ void BuildingInfoPopupPresenter::SetFocus()
         Modules::CameraConfigurationFactory::GetFocusConfigurationByTransformWithZoom(nullptr, FocusZoom);
     focus.Offset = UiData().BuildingPosition - shift;
     messageHubService->Publish(QuarterStateMessages::EnterFocusStateMessage{.FocusConfiguration = focus});
+    // A request that closes the sheet is still heard, though it comes to the sheet last.
+    messageHubService->Subscribe<QuarterStateMessages::EnterFocusStateMessage>(
+        this, [this] { _isFocusTakenOver = true; }, &_focusRequestWatcher);
+    _isFocusTakenOver = false;
 }
 
 void BuildingInfoPopupPresenter::RefreshView()

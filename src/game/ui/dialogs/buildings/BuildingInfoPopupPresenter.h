@@ -22,6 +22,8 @@ class ManagerListItemView;
 class WorldCameraModel;
 
 /// Shows what one building of the selected quarter earns and who can automate it, while the camera looks at it.
+/// However it closes, it hands the quarter back to its default state, unless a later focus request has taken the
+/// camera over meanwhile (the manager's animation closes it so): then the quarter's state is that request's to end.
 class BuildingInfoPopupPresenter final : public UiPresenterKestro<BuildingInfoPopupUiData> {
 public:
     /// Its height decides where the building comes to rest on the screen.
@@ -42,13 +44,11 @@ private:
     void OnOpened() override;
     void OnClosing() override;
     void OnClosed() override;
-    void OnCloseButtonPressed() override;
 
     void SetFocus();
     void RefreshView();
     void RefreshAutomation(const BuildingVO& building);
     static bool AdditionalClosingRule(const Engine::Finger& finger);
-    void BeforeClose() { _publishBackToDefaultStateMessage = true; }
     void OnUiOpened(const Core::IUiDefinition& view, const Core::UiLayerDefinition& layer);
     void OnResourceUpdated(const ResourceMessages::ResourceUpdatedMessage& message);
     void OnAutomateButtonClicked();
@@ -58,8 +58,9 @@ private:
     Engine::Inject<WorldCameraModel> _worldCameraModel;
     QuarterPtr _quarter;
     const BuildingSlotDefinition* _buildingSlotDefinition = nullptr;
-    /// Set when the player closes it. Whoever else does so has their own plans for the camera.
-    bool _publishBackToDefaultStateMessage = false;
+    /// Hears the focus requests that follow the sheet's own, from then until the sheet has closed.
+    Engine::Owner _focusRequestWatcher;
+    bool _isFocusTakenOver = false;
 };
 
 } // namespace Zavrinto::Game
