@@ -28,6 +28,16 @@ TEST_F(FirstQuarterTutorialTest, ANewPlayerIsLedThroughTheFirstQuarterToTheCity)
     ExpectTheCityReached();
 }
 
+TEST_F(FirstQuarterTutorialTest, TheTasksThatTheGuideLeadsThroughBringNoToast)
+{
+    Start();
+    WaitForStart(Key::FirstQuarterTutorial);
+    bool toastShown = false;
+    FollowUntil([this] { return IsFinished(Key::FirstQuarterTutorial); },
+                [&] { toastShown = toastShown || IsShown("Toast"); });
+    EXPECT_FALSE(toastShown);
+}
+
 TEST_F(FirstQuarterTutorialTest, QuittingAtEachRestorePointResumesAndFinishes)
 {
     Start();

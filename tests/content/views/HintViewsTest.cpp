@@ -10,6 +10,7 @@
 #include "game/features/quests/QuestlineMessages.h"
 #include "game/features/toasts/ToastNotificationMessages.h"
 #include "game/features/toasts/ToastNotificationService.h"
+#include "game/features/tutorial/TutorialMessages.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/tooltips/StopScrollAndTooltipsOnLongTapView.h"
@@ -165,6 +166,16 @@ TEST_F(ToastTest, ShowsOneAtATimeAndCarriesOnAfterTheyWereCutOff)
         RunFor(3.5);
         EXPECT_FALSE(IsShown("Headline"));
     }
+}
+
+TEST_F(ToastTest, ATutorialThatBeginsCutsTheToastShort)
+{
+    Send("First");
+    Send("Second");
+    RunFor(1);
+    Hub().Publish(TutorialMessages::TutorialStarting{});
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("Headline"), "Second");
 }
 
 TEST_F(ToastTest, AQuestToastCanBeTappedOnceAndStays)

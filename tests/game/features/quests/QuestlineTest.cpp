@@ -198,8 +198,8 @@ TEST_F(Quests, ATaskAnnouncesOnceThatItHasReachedItsGoal)
     const auto& completions = Record<QuestlineMessages::QuestTaskCompletedMessage>();
     const auto* have = Definition<HaveBuildingTaskAbsoluteDefinition>("task.test_01_0_have");
     const auto push = [&](const QuestTaskDefinition* task, int progress) {
-        Get<IQuestlineService>().UpdateQuestTaskProgression(
-            std::make_shared<TaskProgressionVO>(TaskProgressionVO{.TaskDefinition = task, .Progress = IdleNumber(progress)}));
+        Get<IQuestlineService>().UpdateQuestTaskProgression(std::make_shared<TaskProgressionVO>(
+            TaskProgressionVO{.TaskDefinition = task, .Progress = IdleNumber(progress)}));
     };
     const auto announced = [&] {
         std::vector<std::string> ids;

@@ -10,8 +10,8 @@ namespace Zavrinto::Game {
 void ToastNotificationPanelPresenter::OnOpened()
 {
     _messageHubService->Subscribe(this, &ToastNotificationPanelPresenter::OnShowToast);
-    _messageHubService->Subscribe<TutorialMessages::TutorialStarting>(this,
-                                                                      &ToastNotificationPanelPresenter::GiveWayToTutorial);
+    _messageHubService->Subscribe<TutorialMessages::TutorialStarting>(
+        this, &ToastNotificationPanelPresenter::GiveWayToTutorial);
     ShowNext();
 }
 
