@@ -53,6 +53,19 @@ TEST_F(HintsTest, ATaskDoneInPlayShowsOneToastThatOpensTheTask)
     EXPECT_FALSE(IsShown("Toast")) << "the next task is no news";
 }
 
+TEST_F(HintsTest, AQuestToastTappedInTheCityLeadsIntoTheQuarterOfItsTask)
+{
+    Start();
+    WorkOnATask();
+    WaitFor("Toast/Headline");
+    PressBack();
+    WaitForCity();
+    // Cut off as the scene switched, it is shown again from the start.
+    Tap("Toast/Card");
+    WaitForQuarter();
+    EXPECT_TRUE(IsShown("Quest1/Collectable"));
+}
+
 } // namespace
 
 } // namespace Testing
