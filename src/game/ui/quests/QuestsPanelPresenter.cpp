@@ -116,7 +116,7 @@ void QuestsPanelPresenter::OnQuestTaskUpdated(const QuestlineMessages::QuestTask
 void QuestsPanelPresenter::OnShowQuestTaskInJournal(const CityQuickJumpMessages::ShowQuestTaskInJournal& message)
 {
     const QuestlineDefinition* questline = QuestlineOf(DPL::CitiesDataProvider().SelectedQuarter());
-    if (!questline || !message.QuestTask)
+    if (!questline || !message.QuestTask || !content->IsActiveSelf())
         return;
     for (const auto& [slot, progression] : DPL::QuestlineDataProvider().GetActiveQuests(questline)) {
         if (*progression->TaskDefinition != *message.QuestTask)

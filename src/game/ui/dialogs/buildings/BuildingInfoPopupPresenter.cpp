@@ -100,7 +100,7 @@ void BuildingInfoPopupPresenter::SetFocus()
         Modules::CameraConfigurationFactory::GetFocusConfigurationByTransformWithZoom(nullptr, FocusZoom);
     focus.Offset = UiData().BuildingPosition - shift;
     messageHubService->Publish(QuarterStateMessages::EnterFocusStateMessage{.FocusConfiguration = focus});
-    // A request that closes the sheet is still heard, though it comes to the sheet last.
+    // A request that closes the sheet reaches it last, but still before it has closed: the sheet fades out first.
     messageHubService->Subscribe<QuarterStateMessages::EnterFocusStateMessage>(
         this, [this] { _isFocusTakenOver = true; }, &_focusRequestWatcher);
     _isFocusTakenOver = false;
