@@ -1,4 +1,6 @@
 #include "engine/core/EnumNames.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/net/Url.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/shell/DPL.h"
 #include "game/ui/dialogs/options/LanguageListItemView.h"
@@ -6,7 +8,10 @@
 #include "game/world/quality/IGraphicSettingsService.h"
 #include "modules/audio/IAudioService.h"
 #include "tests/play/support/PlayTest.h"
+#include "tests/server/support/RawConnections.h"
 #include "zavcore/localization/ILocalizationService.h"
+
+#include <gmock/gmock.h>
 
 namespace Testing {
 namespace {
@@ -15,6 +20,8 @@ using namespace Engine;
 using namespace Zavrinto;
 using namespace Zavrinto::Game;
 using Modules::AudioChannelEnum;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
 
 class OptionsTest : public PlayTest {
 protected:
@@ -32,6 +39,22 @@ protected:
                 return Tap(*row);
         }
         FAIL() << "no row for " << EnumName(locale);
+    }
+
+    /// Each as a browser would fetch it, which knows only the address that the game handed it.
+    void ExpectEveryOpenedPageToAnswer(std::size_t count)
+    {
+        const auto& opened = UrlOpener::Instance().OpenedUrls();
+        ASSERT_EQ(opened.size(), count);
+        for (const std::string& address : opened) {
+            const auto url = Url::Parse(address);
+            ASSERT_TRUE(url) << address;
+            EXPECT_EQ(url->Host, "127.0.0.1") << address;
+            EXPECT_EQ(url->Port, ServerPort()) << address;
+            const RawAnswer page = SendHttp(url->Port, "GET", url->Target, "");
+            EXPECT_EQ(page.Status, 200) << address;
+            EXPECT_TRUE(page.Body.starts_with("Brimvale Town: ")) << address << ": " << page.Body;
+        }
     }
 };
 
@@ -75,6 +98,17 @@ TEST_F(OptionsTest, LanguageSoundAndQualityAreKeptAfterARestart)
     EXPECT_TRUE(Shows("Einstellungen"));
 }
 
+TEST_F(OptionsTest, TheTermsAndThePrivacyNoticeOpenFromTheGamesServer)
+{
+    Start();
+    Tap("SettingsButton");
+    Tap("Terms");
+    Tap("Privacy");
+    ExpectEveryOpenedPageToAnswer(2);
+    EXPECT_THAT(UrlOpener::Instance().OpenedUrls(),
+                ElementsAre(EndsWith("/portal/en/agb"), EndsWith("/portal/en/privacy")));
+}
+
 TEST_F(OptionsTest, AfterADayAndAHalfTheTownAsksForASurveyAndPaysForTakingIt)
 {
     Start();
@@ -89,6 +123,7 @@ TEST_F(OptionsTest, AfterADayAndAHalfTheTownAsksForASurveyAndPaysForTakingIt)
     const std::int64_t gems = DPL::ResourceDataProvider().GetResourceAmount("resource.Premium");
     Tap("SurveyButton");
     Tap("OpenSurvey");
+    ExpectEveryOpenedPageToAnswer(1);
     EXPECT_FALSE(IsShown("SurveyPopup"));
     EXPECT_FALSE(IsShown("SurveyButton"));
     EXPECT_GT(DPL::ResourceDataProvider().GetResourceAmount("resource.Premium"), gems);

@@ -145,6 +145,21 @@ TEST_F(AccountTest, EveryGameCallNeedsASession)
     }
 }
 
+TEST_F(AccountTest, ThePagesForTheBrowserNeedNoLoginAndComeInEnglishAndGerman)
+{
+    const std::pair<std::string, std::string> pages[] = {
+        {"/portal/en/agb", "Nutzungsbedingungen"},
+        {"/portal/en/privacy", "Datenschutzhinweis"},
+        {"/survey/form?player_id=1&market_id=en&game_id=KSR", "Umfrage"}};
+    for (const auto& [target, german] : pages) {
+        const RawAnswer page = SendHttp(server->Port(), "GET", target, "");
+        EXPECT_EQ(page.Status, 200) << target;
+        EXPECT_THAT(page.Body, HasSubstr("Brimvale Town: ")) << target;
+        EXPECT_THAT(page.Body, HasSubstr(german)) << target;
+        EXPECT_EQ(SendHttp(server->Port(), "POST", target, "").Status, 405) << target;
+    }
+}
+
 TEST_F(AccountTest, TheSocketGreetsASubscriberAndAnswersEveryFrame)
 {
     RawSocket socket(server->Port());

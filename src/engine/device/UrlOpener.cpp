@@ -1,5 +1,6 @@
 #include "engine/device/UrlOpener.h"
 
+#include "engine/net/Network.h"
 #include "engine/net/Url.h"
 #include "engine/runtime/Runtime.h"
 
@@ -26,11 +27,13 @@ bool UrlOpener::Open(const std::string& url)
         Log::Warning("Only http and https pages can be opened.");
         return false;
     }
-    if (!(_launcher ? _launcher(url) : StartBrowser(url))) {
+    const Network* network = TryGlobal<Network>();
+    const std::string address = network ? network->AddressOutside(url) : url;
+    if (!(_launcher ? _launcher(address) : StartBrowser(address))) {
         Log::Warning("No browser could be started.");
         return false;
     }
-    _opened.push_back(url);
+    _opened.push_back(address);
     return true;
 }
 

@@ -19,12 +19,13 @@ public:
 
     static UrlOpener& Instance();
 
-    /// False, after a logged warning, for anything but an http or https URL and when no browser starts.
+    /// False, after a logged warning, for anything but an http or https URL and when no browser starts. A host that
+    /// only the game's own connections know (Network::MapHostToLoopback) is replaced by the address it stands for.
     bool Open(const std::string& url);
 
     /// Takes the place of the system's browser.
     void SetLauncher(Launcher launcher) { _launcher = std::move(launcher); }
-    /// The URLs opened so far, oldest first.
+    /// The URLs opened so far, as the browser had them, oldest first.
     const std::vector<std::string>& OpenedUrls() const { return _opened; }
 
 private:

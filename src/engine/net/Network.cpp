@@ -2,8 +2,11 @@
 
 #include "engine/core/Strings.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebSocketTransport.h"
 #include "engine/runtime/Runtime.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -33,6 +36,17 @@ std::shared_ptr<WebSocket> Network::CreateWebSocket(std::string url)
 void Network::MapHostToLoopback(std::string_view host, std::uint16_t port)
 {
     _settings.LoopbackPorts[Strings::ToLower(host)] = port;
+}
+
+std::string Network::AddressOutside(const std::string& url) const
+{
+    const auto parsed = Url::Parse(url);
+    if (!parsed)
+        return url;
+    const auto mapped = _settings.LoopbackPorts.find(parsed->Host);
+    if (mapped == _settings.LoopbackPorts.end())
+        return url;
+    return fmt::format("{}://127.0.0.1:{}{}", parsed->Scheme, mapped->second, parsed->Target);
 }
 
 void Network::TrustOnly(std::string certificates)

@@ -28,6 +28,9 @@ public:
     /// Connections to `host`, whatever port their URL names, go to this port of 127.0.0.1 and through no proxy.
     /// So a server inside the game keeps one address from start to start, on whichever port is free.
     void MapHostToLoopback(std::string_view host, std::uint16_t port);
+    /// The URL as a program outside the game reaches it: a mapped host becomes 127.0.0.1 with its port. Any other URL,
+    /// and a text that is no URL, stays as it is.
+    std::string AddressOutside(const std::string& url) const;
     /// Trusts these certificates (PEM text) in place of the system's.
     void TrustOnly(std::string certificates);
 

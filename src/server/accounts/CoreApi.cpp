@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "server/Backend.h"
+#include "server/accounts/InfoPages.h"
 #include "server/accounts/Secrets.h"
 #include "server/ledger/NewPlayer.h"
 #include "zavcore/json/Json.h"
@@ -241,6 +242,9 @@ constexpr Route Routes[] = {
     {"POST", "/core/api/crm/content/reject", Access::Session, &Acknowledge},
     {"GET", "/support", Access::Anyone, &ShowPage<SupportPage>},
     {"GET", "/support/privacy", Access::Anyone, &ShowPage<PrivacyPage>},
+    {"GET", InfoPages::TermsPath, Access::Anyone, &InfoPages::ShowTerms},
+    {"GET", InfoPages::PrivacyPath, Access::Anyone, &InfoPages::ShowPrivacyNotice},
+    {"GET", InfoPages::SurveyFormPath, Access::Anyone, &InfoPages::ShowSurveyForm},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/integration/single_sign_on/ISingleSignOnServiceHandler.h"
 #include "game/integration/support/ISupportServiceHandler.h"
 #include "game/integration/support/SupportPopupUiData.h"
+#include "game/network/NetworkModel.h"
 #include "game/shell/config/DotEnvConfig.h"
 #include "game/ui/alerts/AlertMessages.h"
 #include "game/ui/dialogs/generic/AlertPopupPresenter.h"
@@ -142,8 +143,10 @@ protected:
         Context().Bind<RecordingCrm>().As<Core::ICrmService>();
         Context().Bind<HeldHttp>().As<Core::ICoreNetworkHttp>();
         Context().Bind<CrmServiceHandler>();
+        Context().Bind<NetworkModel>();
         StartViews();
-        Get<DotEnvConfig>().LegalSiteUrl = "https://legal.example";
+        Get<DotEnvConfig>().LegalSiteUrl = "";
+        Get<NetworkModel>().SelectServer("https://town.example");
     }
 
     void OpenOptions() { Open(UiViews::OptionsPopup, UiLayers::Popups); }
@@ -274,9 +277,9 @@ TEST_F(OptionsViewsTest, OpensTheLanguageListTheHelpPagesAndTheLegalPages)
     OpenOptions();
     Tap("Terms");
     Tap("Privacy");
-    EXPECT_EQ(
-        UrlOpener::Instance().OpenedUrls(),
-        (std::vector<std::string>{"https://legal.example/portal/en/agb", "https://legal.example/portal/en/privacy"}));
+    EXPECT_EQ(UrlOpener::Instance().OpenedUrls(), (std::vector<std::string>{"https://town.example/portal/en/agb",
+                                                                            "https://town.example/portal/en/privacy"}))
+        << "the pages come from the server the game plays on";
 
     Tap("DataUsage");
     EXPECT_TRUE(IsShown("SupportPopup/Loading"));

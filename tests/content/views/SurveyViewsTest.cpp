@@ -1,5 +1,6 @@
 #include "engine/device/UrlOpener.h"
 #include "game/features/survey/SurveyService.h"
+#include "game/network/NetworkModel.h"
 #include "game/shell/config/DotEnvConfig.h"
 #include "game/ui/widgets/DefaultButton.h"
 #include "modules/helpers/PlayerPrefsHelper.h"
@@ -23,8 +24,10 @@ protected:
     {
         Context().Bind<Core::FeatureFlagsModel>();
         Context().Bind<SurveyService>().As<ISurveyService>();
+        Context().Bind<NetworkModel>();
         StartViews();
-        Get<DotEnvConfig>().SurveyFormUrl = "https://survey.example/form";
+        Get<DotEnvConfig>().SurveyFormUrl = "/survey/form";
+        Get<NetworkModel>().SelectServer("https://town.example");
     }
 };
 
@@ -39,9 +42,10 @@ TEST_F(SurveyViewsTest, OpeningTheFormPaysTheRewardAndClosesThePopup)
 
     Tap("OpenSurvey");
     const auto session = Get<Core::IPortalService>().CurrentSessionInfo();
-    EXPECT_EQ(UrlOpener::Instance().OpenedUrls(),
-              std::vector<std::string>{"https://survey.example/form?player_id=" + std::to_string(session->AccountId) +
-                                       "&market_id=" + session->MarketId + "&game_id=KSR"});
+    EXPECT_EQ(
+        UrlOpener::Instance().OpenedUrls(),
+        std::vector<std::string>{"https://town.example/survey/form?player_id=" + std::to_string(session->AccountId) +
+                                 "&market_id=" + session->MarketId + "&game_id=KSR"});
     EXPECT_EQ(Amount("resource.Premium"), gems + 25);
     EXPECT_FALSE(IsShown("SurveyPopup"));
     EXPECT_TRUE(PlayerPrefsHelper::GetBool(SurveyService::HasTakenSurveyPopupKey));

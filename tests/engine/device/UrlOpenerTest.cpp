@@ -1,4 +1,5 @@
 #include "engine/device/UrlOpener.h"
+#include "engine/net/Network.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/support/NetworkWait.h"
 
@@ -15,6 +16,15 @@ TEST_F(UrlOpenerTest, OpensOnlyWebPages)
         EXPECT_FALSE(opener.Open(url)) << url;
     EXPECT_TRUE(opener.Open("https://a.example/terms"));
     EXPECT_EQ(opener.OpenedUrls(), std::vector<std::string>{"https://a.example/terms"});
+}
+
+TEST_F(UrlOpenerTest, OpensAHostThatOnlyTheGameKnowsAtTheLoopbackAddressItStandsFor)
+{
+    Network::Instance().MapHostToLoopback("Town.localhost", 8123);
+    EXPECT_TRUE(UrlOpener::Instance().Open("http://town.localhost/portal/en/agb?a=1"));
+    EXPECT_TRUE(UrlOpener::Instance().Open("https://a.example/terms"));
+    EXPECT_EQ(UrlOpener::Instance().OpenedUrls(),
+              (std::vector<std::string>{"http://127.0.0.1:8123/portal/en/agb?a=1", "https://a.example/terms"}));
 }
 
 TEST_F(UrlOpenerTest, HandsTheBrowserTheAddressUntouchedByAnyShell)

@@ -51,6 +51,11 @@ DotEnvConfig DotEnvConfig::Load()
     }
 }
 
+std::string DotEnvConfig::PageUrl(const std::string& setting, const std::string& masterUrl)
+{
+    return setting.empty() || setting.starts_with('/') ? masterUrl + setting : setting;
+}
+
 std::string DotEnvConfig::ToString() const
 {
     return "DotEnvConfig: PROFILE_NAME:" + ProfileName + "; MASTER_SERVER_URL:" + MasterServerURL +

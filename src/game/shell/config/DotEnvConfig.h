@@ -30,6 +30,9 @@ struct DotEnvConfig {
     static DotEnvConfig Load();
 
     std::string ToString() const;
+    /// The address of a page setting: a full address stays as it is, and a path (or nothing) is taken on the master
+    /// server, so that the pages come from whichever server the game plays on.
+    static std::string PageUrl(const std::string& setting, const std::string& masterUrl);
 
     std::string ProfileName;
     std::string MasterServerURL;
@@ -41,7 +44,7 @@ struct DotEnvConfig {
     /// The ad library's keys, which ToString leaves out.
     std::string AdsAndroidAppKey;
     std::string AdsIosAppKey;
-    /// Pages that open in the browser.
+    /// Pages that open in the browser, as PageUrl reads them.
     std::string LegalSiteUrl;
     std::string SurveyFormUrl;
 };

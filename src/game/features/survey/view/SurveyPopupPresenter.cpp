@@ -6,6 +6,7 @@
 #include "game/features/resources/ResourceChangesVO.h"
 #include "game/features/survey/ISurveyService.h"
 #include "game/features/survey/SurveyService.h"
+#include "game/network/NetworkModel.h"
 #include "game/shell/config/DotEnvConfig.h"
 #include "game/ui/widgets/DefaultButton.h"
 #include "zavcore/portal/IPortalService.h"
@@ -31,7 +32,9 @@ void SurveyPopupPresenter::OnOpenSurveyClicked()
     const auto session = _portalService->CurrentSessionInfo();
     const int accountId = session ? session->AccountId : 0;
     const std::string marketId = session ? session->MarketId : std::string();
-    UrlOpener::Instance().Open(_dotEnvConfig->SurveyFormUrl + Format(SurveyQuery, accountId, marketId));
+    const std::string form =
+        DotEnvConfig::PageUrl(_dotEnvConfig->SurveyFormUrl, _networkModel->SelectedServer().MasterUrl);
+    UrlOpener::Instance().Open(form + Format(SurveyQuery, accountId, marketId));
     surveyService->MarkSurveyAsTaken();
     Close();
 }

@@ -14,6 +14,7 @@ namespace Zavrinto::Game {
 
 class DefaultButton;
 class ISurveyService;
+class NetworkModel;
 struct DotEnvConfig;
 
 /// Invites the player to the survey. Opening the form pays the reward; closing the popup in any way marks it as seen.
@@ -36,6 +37,7 @@ private:
 
     Engine::Inject<Core::IPortalService> _portalService;
     Engine::Inject<DotEnvConfig> _dotEnvConfig;
+    Engine::Inject<NetworkModel> _networkModel;
 };
 
 /// The survey for players who have built everything. Its button works only while the survey is not taken and no

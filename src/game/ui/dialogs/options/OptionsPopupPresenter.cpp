@@ -9,6 +9,7 @@
 #include "game/integration/localization/Loca.h"
 #include "game/integration/single_sign_on/ISingleSignOnServiceHandler.h"
 #include "game/integration/support/SupportPopupUiData.h"
+#include "game/network/NetworkModel.h"
 #include "game/network/session/ConnectAccountService.h"
 #include "game/shell/config/DotEnvConfig.h"
 #include "game/ui/dialogs/options/SimpleTextListEntry.h"
@@ -227,7 +228,9 @@ void OptionsPopupPresenter::AddListEntry(SceneObject& list, const std::string& t
 
 void OptionsPopupPresenter::OpenLegalPage(const char* path) const
 {
-    UrlOpener::Instance().Open(_dotEnvConfig->LegalSiteUrl + path);
+    const std::string site =
+        DotEnvConfig::PageUrl(_dotEnvConfig->LegalSiteUrl, _networkModel->SelectedServer().MasterUrl);
+    UrlOpener::Instance().Open(site + path);
 }
 
 } // namespace Zavrinto::Game

@@ -28,6 +28,7 @@ class ConnectAccountService;
 class IEventTrackingService;
 class IGraphicSettingsService;
 class ISingleSignOnServiceHandler;
+class NetworkModel;
 class ToggleButton;
 struct DotEnvConfig;
 
@@ -100,6 +101,7 @@ private:
     Engine::Inject<IEventTrackingService> _eventTrackingService;
     Engine::Inject<IGraphicSettingsService> _graphicSettingsService;
     Engine::Inject<DotEnvConfig> _dotEnvConfig;
+    Engine::Inject<NetworkModel> _networkModel;
 
     std::array<Engine::Handle<ToggleButton>, 4> _qualityToggles;
     bool _hasSettingChanged = false;
