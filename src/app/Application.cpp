@@ -30,7 +30,8 @@ Application::Application(const ApplicationOptions& options)
 
     Container& context = ApplicationContext();
     context.Install<ProjectContextInstaller>();
-    context.BindShared(std::make_shared<LaunchOptions>(LaunchOptions{.Dev = options.Dev}));
+    context.BindShared(
+        std::make_shared<LaunchOptions>(LaunchOptions{.Dev = options.Dev, .ServerGiven = !options.ServerUrl.empty()}));
     if (!options.ServerUrl.empty())
         context.Resolve<DotEnvConfig>().MasterServerURL = options.ServerUrl;
 }

@@ -10,7 +10,8 @@ namespace {
 
 using namespace Zavrinto::Server;
 
-constexpr std::uint16_t DefaultPort = 8470;
+/// Where the developers' server list looks for "Local".
+constexpr std::uint16_t DefaultPort = 8080;
 
 /// Not the game's own folder, so that the game can run beside this server.
 std::filesystem::path DefaultDataFolder()

@@ -5,6 +5,7 @@
 #include "game/design/DesignIds.h"
 #include "game/devtools/TutorialDebugUi.h"
 #include "game/devtools/tools/QuarterPreviewsGameTool.h"
+#include "game/features/player/IPlayerProfileDataProvider.h"
 #include "game/features/resources/IResourceDataProvider.h"
 #include "game/integration/ui/AssetReferenceUiDefinition.h"
 #include "game/network/INetworkGateway.h"
@@ -14,6 +15,7 @@
 #include "game/world/previews/ObjectPreviewRenderer.h"
 #include "game/world/previews/ObjectPreviewTargetImage.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/portal/IPortalService.h"
 #include "zavcore/ui/IUiService.h"
 
 #include <gmock/gmock.h>
@@ -77,12 +79,13 @@ TEST_F(DeveloperToolsTest, EveryToolOpens)
     Screenshot("server-cheats");
     Tap("ServerCheatPopup/CloseButton");
 
-    Run("Tools: Server selection");
+    RunTool("Tools: Server selection");
     WaitFor("ServerSelectionPopup/Servers/Local");
     Tap("ServerSelectionPopup/CreateNewUser");
     Screenshot("server-selection");
     Tap("ServerSelectionPopup/CreateNewUser");
-    Tap("ServerSelectionPopup/Servers/Master (Continuous)");
+    Tap("ServerSelectionPopup/Servers/Default");
+    WaitForWorld();
 
     RunTool("View: ConfirmationPopup");
     Tap("ConfirmationPopup/No");
@@ -159,6 +162,42 @@ TEST_F(DeveloperToolsTest, TheToolScenesShowViewsAndQuartersOnTheirOwn)
     WaitForWorld();
 }
 
+TEST_F(DeveloperToolsTest, TheServerChoiceStartsTheGameOverThereAsANewPlayerOfTheChosenLevel)
+{
+    Options.Dev = true;
+    Start();
+    const auto before = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
+    StartServerAt("127.0.0.1");
+
+    RunTool("Tools: Server selection");
+    EXPECT_FALSE(IsInCity() || IsInQuarter()) << "the choice is made before the login";
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Tap("ServerSelectionPopup/RememberServer");
+    Tap("ServerSelectionPopup/Levels/Lvl-2/Choose");
+    // "Local" is the last of the list, below its fold.
+    const auto from = ScreenPositionOf(WaitFor("ServerSelectionPopup/Servers/Master (Nightly)"));
+    const auto to = ScreenPositionOf(WaitFor("ServerSelectionPopup/Servers/Default"));
+    for (int drag = 0; drag < 3; ++drag)
+        Drag(from, to);
+    Screenshot("server-selection-new-player");
+    Tap("ServerSelectionPopup/Servers/Local");
+    WaitForWorld();
+
+    const auto session = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
+    EXPECT_EQ(session->Url, "http://127.0.0.1:8080");
+    EXPECT_TRUE(session->FirstLogin) << "a new player";
+    EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
+    Screenshot("server-selection-arrived");
+
+    // The remembered server, and the player made there, are the next start's.
+    Restart();
+    const auto later = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
+    EXPECT_EQ(later->Url, "http://127.0.0.1:8080");
+    EXPECT_EQ(later->AccountId, session->AccountId);
+    EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
+    EXPECT_NE(before->Url, later->Url);
+}
+
 TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)
 {
     Start();
@@ -201,6 +240,12 @@ TEST_P(DialogSamplesTest, EveryViewOpensFromTheConsoleWithItsSample)
         if (view == "InfoPopup" || view == "QuarterCompletedPopup" || view == "GuildMessagesPopup")
             LetPass(Engine::TimeSpan::FromSeconds(5));
         Screenshot(language + "-" + view);
+        // It asks at the boot, before the login, and the game goes on where it is chosen.
+        if (view == "ServerSelectionPopup") {
+            Tap("ServerSelectionPopup/Servers/Default");
+            WaitForWorld();
+            return;
+        }
         const bool isPopup = view.ends_with("Popup");
         if (isPopup && IsShown(shown))
             PressBack();

@@ -1,15 +1,18 @@
 #include "game/devtools/DeveloperConsole.h"
 
+#include "engine/container/Container.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/devtools/DeveloperToolScenes.h"
-#include "game/devtools/ServerConfig.h"
-#include "game/devtools/ServerSelectionUiData.h"
+#include "game/devtools/ServerSelectionRequest.h"
 #include "game/devtools/UiTestData.h"
 #include "game/features/cheats/CheatModel.h"
 #include "game/features/cheats/ServerCheatUiData.h"
 #include "game/integration/ui/AssetReferenceUiDefinition.h"
+#include "game/network/NetworkModel.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "modules/application/IApplicationService.h"
 #include "zavcore/ui/IUiService.h"
 
 namespace Zavrinto::Game {
@@ -34,11 +37,15 @@ void DeveloperConsole::AddViewActions()
         return view == UiViews::VignetteEffect ? UiLayers::Vignette : UiLayers::Popups;
     };
     for (const AssetReferenceUiDefinition* view : AssetReferenceUiDefinition::All()) {
-        Engine::DebugConsole::Instance().AddAction(*this, ViewPrefix + view->Name(),
-                                                   {this, [this, view, &layer = layerOf(*view)] {
-                                                        _uiService.OpenUi(*view, layer,
-                                                                          UiTestData::Make(view->Name(), _context));
-                                                    }});
+        const std::string label = ViewPrefix + view->Name();
+        if (*view == UiViews::ServerSelectionPopup) {
+            Add(label, &DeveloperConsole::OpenServerSelection);
+            continue;
+        }
+        Engine::DebugConsole::Instance().AddAction(
+            *this, label, {this, [this, view, &layer = layerOf(*view)] {
+                               _uiService.OpenUi(*view, layer, UiTestData::Make(view->Name(), _context));
+                           }});
     }
 }
 
@@ -57,8 +64,13 @@ void DeveloperConsole::OpenPerformancePanel()
 
 void DeveloperConsole::OpenServerSelection()
 {
-    _uiService.OpenUi(UiViews::ServerSelectionPopup, UiLayers::Popups,
-                      ServerSelectionUiData{.ServerData = ServerConfig::ServerList()});
+    // A new player's tap deletes the stored account that the running session still uses, so the choice is made at the
+    // next boot, before the login.
+    auto& request = Engine::Global<ServerSelectionRequest>();
+    request.Pending = true;
+    auto& network = _context.Resolve<NetworkModel>();
+    request.PreviousMasterUrl = network.HasSelectedServer() ? network.SelectedServer().MasterUrl : std::string();
+    _context.Resolve<Modules::IApplicationService>().Reload(Modules::ReconnectReason::DebugConsole);
 }
 
 void DeveloperConsole::OpenUiTestScene()

@@ -25,6 +25,7 @@ public:
 
     void OpenServerCheats();
     void OpenPerformancePanel();
+    /// Reloads, and has the boot ask for the server before it logs in.
     void OpenServerSelection();
     void OpenUiTestScene();
     void OpenQuarterPreview();

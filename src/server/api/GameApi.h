@@ -52,6 +52,8 @@ public:
 
     /// Nothing for a path that is not in the endpoint table.
     std::optional<HttpAnswer> TryAnswer(const HttpRequest& request);
+    /// Sends the whole startup answer, for a call that prepares the player first.
+    void RunStartup(GameCall& call) const;
 
 private:
     struct Route {
@@ -61,7 +63,6 @@ private:
 
     void AddRoute(Game::EndpointId endpoint, const google::protobuf::Descriptor* bodyType, Route route);
     std::string Run(const Game::Endpoint& endpoint, const HttpRequest& request, int accountId);
-    void RunStartup(GameCall& call) const;
     void RunBatch(GameCall& call, const BatchedRequestsRequest& batch) const;
     const Route& ActionFor(const google::protobuf::Message* body) const;
 

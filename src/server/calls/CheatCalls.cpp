@@ -1,10 +1,13 @@
+#include "engine/core/EnumNames.h"
 #include "engine/core/Strings.h"
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/CityDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/design/definitions/ResourceDefinition.h"
+#include "game/features/tutorial/TutorialKeys.h"
 #include "game/network/wire/DtoConverterHelper.h"
 #include "schema/modules/cheat.pb.h"
+#include "schema/player.pb.h"
 #include "server/Backend.h"
 #include "server/calls/Calls.h"
 #include "server/ledger/Levels.h"
@@ -189,6 +192,58 @@ void RunCheat(GameCall& call, const CheatDTO& request)
     throw Refusal(NOT_FOUND, "There is no cheat '" + request.type() + "'.");
 }
 
+/// How many quarters, in the order of the design data, each player preset has complete.
+constexpr std::pair<std::string_view, std::size_t> Presets[] = {
+    {PlayerPresetConstants::Quarter1Finished, 1},   {PlayerPresetConstants::Quarter2Finished, 2},
+    {PlayerPresetConstants::Quarter3Finished, 3},   {PlayerPresetConstants::Quarter6Finished, 6},
+    {PlayerPresetConstants::Quarter10Finished, 10}, {PlayerPresetConstants::Quarter13Finished, 13},
+};
+
+/// Builds what is missing and completes what is not, as the complete-quarter cheat does.
+void FinishQuartersOf(Player& player, const std::string& presetId)
+{
+    const auto preset = std::ranges::find(Presets, presetId, [](const auto& entry) { return entry.first; });
+    if (preset == std::end(Presets))
+        throw Refusal(NOT_FOUND, "There is no player preset '" + presetId + "'.");
+    const auto definitions = player.Catalogue().Definitions().GetAll<QuarterDefinition>();
+    if (definitions.size() < preset->second)
+        throw Refusal(NOT_FOUND, "The design data has fewer quarters than " + presetId + " finishes.");
+
+    for (std::size_t index = 0; index < preset->second; ++index) {
+        const QuarterDefinition& definition = *definitions[index];
+        auto& quarters = *player.State.City.mutable_quarters();
+        const auto found = std::ranges::find(quarters, definition.DefinitionId, &QuarterDTO::definition_id);
+        QuarterDTO& quarter = found != quarters.end() ? *found : Quarters::Add(player, definition);
+        if (quarter.state() != COMPLETE)
+            Quarters::Complete(player, quarter);
+    }
+}
+
+/// A new player as a developer asked for it. Each step leaves done what is done, so a repeated call changes nothing.
+void PreparePlayer(GameCall& call, const CheatStartupRequest& request)
+{
+    if (!call.Server.Options.Dev)
+        throw Refusal(NOT_ALLOWED, "Cheats need a server that was started with --dev.");
+    Player& player = call.Caller();
+    if (!request.city_definition_id().empty() && request.city_definition_id() != player.State.City.definition_id())
+        throw Refusal(NOT_FOUND, "The city was not found.");
+
+    if (!request.preset_definition_id().empty())
+        FinishQuartersOf(player, request.preset_definition_id());
+    while (player.State.Profile.level() < request.initial_level())
+        Levels::Raise(player);
+
+    PlayerChangedResponse& profile = player.State.Profile;
+    for (const std::string& tutorial : request.skip_tutorial()) {
+        const auto key = Engine::ParseEnum<TutorialKeys>(tutorial);
+        if (!key || *key == TutorialKeys::None)
+            throw Refusal(NOT_FOUND, "There is no tutorial '" + tutorial + "'.");
+        if (std::ranges::count(profile.finished_tutorials(), tutorial) == 0)
+            profile.add_finished_tutorials(tutorial);
+        profile.clear_tutorial_restore_point();
+    }
+}
+
 void AnnounceCheats(GameCall& call)
 {
     if (!call.Server.Options.Dev)
@@ -205,6 +260,11 @@ void AnnounceCheats(GameCall& call)
 void InstallCheatCalls(GameApi& api)
 {
     api.Add<CheatDTO>(EndpointId::DevCheat, CallKind::Action, &RunCheat);
+    api.Add<CheatStartupRequest>(EndpointId::DevCheatStartup, CallKind::Repeatable,
+                                 [&api](GameCall& call, const CheatStartupRequest& request) {
+                                     PreparePlayer(call, request);
+                                     api.RunStartup(call);
+                                 });
     api.AddStartupSection(&AnnounceCheats);
 }
 

@@ -167,9 +167,12 @@ TEST_F(ServerSelectionTest, PresetsAndLevelsStandInForEachOther)
     Tap("UsePresets");
     EXPECT_EQ(presenter.SelectedPlayerPreset(), "playerPreset.Quarter10Finished");
 
-    // The level list is never shown; a level switched on there is taken once presets are off.
+    // The level list shows only without presets; a level switched on there is taken once presets are off.
+    EXPECT_FALSE(IsShown("Levels"));
     toggle(presenter.PlayerLevelToggleGroup, "Lvl-3").SetIsOnWithoutNotify(true);
     Tap("UsePresets");
+    EXPECT_TRUE(IsShown("Levels/Lvl-3"));
+    EXPECT_FALSE(IsShown("Presets"));
     EXPECT_FALSE(presenter.SelectedPlayerPreset());
     EXPECT_EQ(presenter.SelectedPlayerLevel(), 3);
     Tap("Servers/Beta");

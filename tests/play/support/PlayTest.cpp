@@ -136,9 +136,25 @@ void PlayTest::StartServer()
         PointGameAtServer();
 }
 
+std::uint16_t PlayTest::StartServerAt(std::string host)
+{
+    const auto onError = [](const std::string& message) { ADD_FAILURE() << "A server failed: " << message; };
+    const auto folder = DataPath() / ("server-" + std::to_string(_otherServers.size() + 1));
+    auto server = std::make_unique<Server::LocalServer>(
+        Server::LocalServerOptions{
+            .DataFolder = folder, .Dev = Options.Dev, .Clock = std::ref(_serverClock), .OnError = onError},
+        TheGame());
+    const std::uint16_t port = server->Port();
+    _otherServers.emplace_back(std::move(host), std::move(server));
+    PointGameAtServer();
+    return port;
+}
+
 void PlayTest::PointGameAtServer()
 {
     Network::Instance().MapHostToLoopback(Server::LocalServer::Host, Relay ? Relay(_serverPort) : _serverPort);
+    for (const auto& [host, server] : _otherServers)
+        Network::Instance().MapHostToLoopback(host, server->Port());
 }
 
 void PlayTest::LetPass(TimeSpan span)

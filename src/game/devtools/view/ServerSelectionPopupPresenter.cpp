@@ -82,6 +82,8 @@ void ServerSelectionPopupPresenter::OnCreateNewUserToggleChanged(bool value)
     UsePresetsToggle->Object().SetActive(value);
     UsePresetsToggle->SetIsOn(false);
     PlayerPresetsScrollView->SetActive(false);
+    // A new player starts at a level of this list, or from a preset of the other one.
+    PlayerLevelScrollView->SetActive(value);
     if (value) {
         UpdateToggles(false);
     } else {
@@ -93,6 +95,7 @@ void ServerSelectionPopupPresenter::OnCreateNewUserToggleChanged(bool value)
 void ServerSelectionPopupPresenter::OnUsePresetsToggleChanged(bool value)
 {
     PlayerPresetsScrollView->SetActive(value);
+    PlayerLevelScrollView->SetActive(!value && CreateNewUserToggle->IsOn());
     UpdateToggles(value);
 }
 

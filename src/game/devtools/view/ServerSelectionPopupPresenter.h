@@ -24,7 +24,9 @@ class PlayerSelectionButtonListEntry;
 class ServerSelectionButtonListEntry;
 
 /// Before the login: which master server to talk to, and with what kind of player to start. A tap on a server
-/// announces the choice as a ServerSelectionResultMessage and closes the dialog.
+/// announces the choice as a ServerSelectionResultMessage and closes the dialog; the boot that opened it goes on there.
+/// With a new user, the tap first deletes every stored preference and that server's stored account, so it must not
+/// be open while a session runs.
 class ServerSelectionPopupPresenter final : public Core::TypedUiPresenter<ServerSelectionUiData> {
 public:
     Engine::Template ServerListEntryTemplate;

@@ -1,7 +1,10 @@
 #include "game/network/session/StartupStates.h"
 
+#include "engine/core/EnumNames.h"
 #include "game/design/IGameDefinitionService.h"
+#include "game/features/cheats/CheatModel.h"
 #include "game/features/save/ISaveGameStateService.h"
+#include "game/features/tutorial/TutorialKeys.h"
 #include "game/integration/localization/Loca.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/network/INetworkGateway.h"
@@ -11,6 +14,7 @@
 #include "game/network/wire/RequestMapping.h"
 #include "game/ui/alerts/AlertMessages.h"
 #include "schema/gamedesign.pb.h"
+#include "schema/modules/cheat.pb.h"
 #include "schema/startup.pb.h"
 #include "zavcore/feature_flags/IABCohortModel.h"
 #include "zavcore/message_hub/IMessageHubService.h"
@@ -63,8 +67,37 @@ void RequestStartupState::OnEntry()
     StartupRequest request;
     for (const std::string& name : _cohorts->ActiveAbTests())
         request.add_ab_test_names(name);
+    if (auto prepared = TakeStartOptions(request)) {
+        _gateway->Request(RequestMapping::DevCheatStartup(*prepared), {this, &RequestStartupState::OnSuccess},
+                          FailAsAWhole({this, &RequestStartupState::OnError}, this));
+        return;
+    }
     _gateway->Request(RequestMapping::Startup(request), {this, &RequestStartupState::OnSuccess},
                       FailAsAWhole({this, &RequestStartupState::OnError}, this));
+}
+
+/// A developer's start options go with one startup only, so that a later one does not prepare the player again.
+std::optional<CheatStartupRequest> RequestStartupState::TakeStartOptions(const StartupRequest& startup)
+{
+    CheatModel* cheats = _cheats.TryGet();
+    std::optional<std::string>& preset = CheatModel::PlayerPreset();
+    if (!cheats || (!cheats->InitialPlayerLevel && !cheats->SkipTutorial && !preset))
+        return std::nullopt;
+
+    CheatStartupRequest request;
+    *request.mutable_startup_request() = startup;
+    request.set_initial_level(cheats->InitialPlayerLevel.value_or(0));
+    request.set_preset_definition_id(preset.value_or(""));
+    if (cheats->SkipTutorial) {
+        for (const TutorialKeys key : Engine::EnumValues<TutorialKeys>()) {
+            if (key != TutorialKeys::None)
+                request.add_skip_tutorial(std::string(Engine::EnumName(key)));
+        }
+    }
+    cheats->InitialPlayerLevel.reset();
+    cheats->SkipTutorial = false;
+    preset.reset();
+    return request;
 }
 
 void RequestStartupState::OnSuccess()

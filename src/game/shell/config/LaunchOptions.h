@@ -6,6 +6,8 @@ namespace Zavrinto::Game {
 struct LaunchOptions {
     /// The developer tools are available.
     bool Dev = false;
+    /// The master server was named with --server, which no remembered choice overrides.
+    bool ServerGiven = false;
 };
 
 } // namespace Zavrinto::Game

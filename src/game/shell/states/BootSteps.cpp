@@ -2,9 +2,14 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Exceptions.h"
+#include "game/devtools/ApplicationDebugService.h"
+#include "game/devtools/ServerConfig.h"
+#include "game/devtools/ServerSelectionRequest.h"
 #include "game/devtools/ServerSelectionResultMessage.h"
+#include "game/devtools/ServerSelectionUiData.h"
 #include "game/features/audio/AudioAssetCatalogue.h"
 #include "game/features/cheats/CheatModel.h"
+#include "game/features/save/ISaveGameStateService.h"
 #include "game/features/tracking/IEventTrackingService.h"
 #include "game/integration/crash_report/CrashReportHandler.h"
 #include "game/integration/logger/LoggerGame.h"
@@ -15,6 +20,7 @@
 #include "game/network/session/NetworkStateChart.h"
 #include "game/shell/config/BuildConfig.h"
 #include "game/shell/config/DotEnvConfig.h"
+#include "game/shell/config/LaunchOptions.h"
 #include "game/ui/alerts/AlertPopupUiData.h"
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/icons/UiConfigurationFactory.h"
@@ -84,7 +90,13 @@ Routine InitLoadingScreenState::OpenLoadingScreen()
 
 void ServerSelectionState::OnDoActivity()
 {
-    if (_dotEnvConfig->MasterServerURL.empty()) {
+    if (IsDev() && std::exchange(Global<ServerSelectionRequest>().Pending, false)) {
+        OpenServerSelection();
+        return;
+    }
+
+    const std::string masterUrl = BootServerUrl();
+    if (masterUrl.empty()) {
         _uiService->OpenUi(
             UiViews::AlertPopup, UiLayers::PopupsForeground,
             AlertPopupUiData{.HeadlineText = "Error",
@@ -92,18 +104,57 @@ void ServerSelectionState::OnDoActivity()
                                  "MasterURL not set and debug settings are not active. Please build a new version"});
         return;
     }
-    _networkModel->SelectServer(_dotEnvConfig->MasterServerURL);
+    _networkModel->SelectServer(masterUrl);
     Complete();
+}
+
+bool ServerSelectionState::IsDev() const
+{
+    const LaunchOptions* options = _launchOptions.TryGet();
+    return options && options->Dev && _applicationDebugService.TryGet();
+}
+
+/// Over the loading screen. The build's own server comes first, so that a developer can always go back to it.
+void ServerSelectionState::OpenServerSelection()
+{
+    _previousMasterUrl = Global<ServerSelectionRequest>().PreviousMasterUrl;
+    ServerSelectionUiData data;
+    if (!_dotEnvConfig->MasterServerURL.empty())
+        data.ServerData.push_back({.MasterUrl = _dotEnvConfig->MasterServerURL, .ServerName = DefaultServerName});
+    std::ranges::copy(ServerConfig::ServerList(), std::back_inserter(data.ServerData));
+
+    _messageHubService->Subscribe(this, &ServerSelectionState::OnServerSelectionResult);
+    _uiService->OpenUi(UiViews::ServerSelectionPopup, UiLayers::PopupsForeground, std::move(data));
+}
+
+std::string ServerSelectionState::BootServerUrl()
+{
+    if (IsDev() && !_launchOptions->ServerGiven) {
+        if (const auto remembered = _applicationDebugService->SavedServerURL(); remembered && !remembered->empty())
+            return *remembered;
+    }
+    return _dotEnvConfig->MasterServerURL;
 }
 
 void ServerSelectionState::OnServerSelectionResult(const ServerSelectionResultMessage& message)
 {
     _messageHubService->Unsubscribe(this, &ServerSelectionState::OnServerSelectionResult);
+    ForgetUnsentActionsOfAnotherPlayer(message.MasterUrl);
     _networkModel->SelectServer(message.MasterUrl);
     _cheatModel->InitialPlayerLevel = message.InitialPlayerLevel;
     _cheatModel->SkipTutorial = message.SkipTutorial;
     CheatModel::PlayerPreset() = message.PlayerPreset;
     Complete();
+}
+
+/// The actions that the last session left unsent, in the gateway or in the saved game, are the player's before the
+/// choice. Another server, or a new player, must not receive them.
+void ServerSelectionState::ForgetUnsentActionsOfAnotherPlayer(const std::string& masterUrl)
+{
+    if (masterUrl == _previousMasterUrl && _portalService->HasCredentials(masterUrl))
+        return;
+    _networkGateway->SetUnprocessedIdleActions({});
+    _saveService->DeleteState();
 }
 
 void PreloadAssetsState::OnDoActivity()

@@ -17,6 +17,7 @@ class IAudioService;
 
 namespace Zavrinto::Game {
 
+class ApplicationDebugService;
 class CheatModel;
 class CityGroupViewConfigurationFactory;
 class CrashReportHandler;
@@ -24,6 +25,7 @@ class IconFactory;
 class IEventTrackingService;
 class INetworkGateway;
 class INotificationService;
+class ISaveGameStateService;
 class InitialLoadingScreenPresenter;
 class NetworkModel;
 class NetworkStateChart;
@@ -32,6 +34,7 @@ class UiConfigurationFactory;
 struct AudioAssetCatalogue;
 struct BuildConfig;
 struct DotEnvConfig;
+struct LaunchOptions;
 struct ServerSelectionResultMessage;
 
 // The states inside BootState, in the order they run. The chart owns them.
@@ -67,20 +70,37 @@ class InitLoadingScreenState final : public AActivityStateChartState {
     Engine::Inject<InitialLoadingScreenPresenter> _initialLoadingScreen;
 };
 
-/// Selects the build's master server. Without one, the boot ends here with an alert.
+/// Selects the master server: the one named with --server, else (with --dev) the one a developer remembered, else the
+/// build's. Without any, the boot ends here with an alert. When a developer asked for it in the console, the server
+/// selection dialog chooses instead, before anything logs in.
 class ServerSelectionState final : public AActivityStateChartState {
 public:
-    /// Takes the choice of the developers' server dialog, for a build that subscribes it.
+    /// The name under which the dialog lists the build's server, or the one named with --server.
+    static constexpr char DefaultServerName[] = "Default";
+
+    /// Takes the choice of the developers' server dialog, with the start options of a new player.
     void OnServerSelectionResult(const ServerSelectionResultMessage& message);
 
 private:
     void OnDoActivity() override;
+    bool IsDev() const;
+    void OpenServerSelection();
+    std::string BootServerUrl();
+    void ForgetUnsentActionsOfAnotherPlayer(const std::string& masterUrl);
 
     Engine::Inject<Core::IUiService> _uiService;
     Engine::Inject<Core::IMessageHubService> _messageHubService;
     Engine::Inject<NetworkModel> _networkModel;
     Engine::Inject<DotEnvConfig> _dotEnvConfig;
     Engine::Inject<CheatModel> _cheatModel;
+    Engine::Inject<LaunchOptions> _launchOptions;
+    Engine::Inject<ApplicationDebugService> _applicationDebugService;
+    Engine::Inject<Core::IPortalService> _portalService;
+    Engine::Inject<INetworkGateway> _networkGateway;
+    Engine::Inject<ISaveGameStateService> _saveService;
+
+    /// Of the session before the dialog, whose unsent actions the gateway may still hold.
+    std::string _previousMasterUrl;
 };
 
 /// Loads what the first scene needs at once, while the player is logged in.
