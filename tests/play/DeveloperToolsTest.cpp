@@ -6,7 +6,9 @@
 #include "game/devtools/TutorialDebugUi.h"
 #include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/resources/IResourceDataProvider.h"
+#include "game/features/tutorial/ITutorialDataProvider.h"
 #include "game/integration/ui/AssetReferenceUiDefinition.h"
 #include "game/network/INetworkGateway.h"
 #include "game/shell/DPL.h"
@@ -196,6 +198,28 @@ TEST_F(DeveloperToolsTest, TheServerChoiceStartsTheGameOverThereAsANewPlayerOfTh
     EXPECT_EQ(later->AccountId, session->AccountId);
     EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
     EXPECT_NE(before->Url, later->Url);
+}
+
+TEST_F(DeveloperToolsTest, ANewPlayerFromAPresetStartsOnTheCityMapWithoutTheTutorial)
+{
+    Options.Dev = true;
+    Options.Tutorials = true;
+    Start();
+    EXPECT_TRUE(DPL::TutorialDataProvider().IsTutorialRunning());
+
+    RunTool("Tools: Server selection");
+    Tap("ServerSelectionPopup/CreateNewUser");
+    Tap("ServerSelectionPopup/SkipTutorial");
+    Tap("ServerSelectionPopup/UsePresets");
+    Tap("ServerSelectionPopup/Presets/playerPreset.Quarter1Finished/Choose");
+    Tap("ServerSelectionPopup/Servers/Default");
+    WaitForCity();
+    LetPass(Engine::TimeSpan::FromSeconds(2));
+
+    EXPECT_TRUE(Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo()->FirstLogin);
+    EXPECT_EQ(DPL::QuarterDataProvider().GetAmountCompletedQuartersInSelectedCity(), 1);
+    EXPECT_FALSE(DPL::TutorialDataProvider().IsTutorialRunning());
+    Screenshot("server-selection-preset");
 }
 
 TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)

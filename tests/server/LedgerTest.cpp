@@ -526,5 +526,36 @@ TEST_F(LedgerTest, CheatsAreAnnouncedAndWorkOnlyInDeveloperMode)
     EXPECT_EQ(SavedQuarter().state(), CONSTRUCTING);
 }
 
+TEST_F(LedgerTest, ADevelopersNewPlayerStartsPreparedAndOnlyInDeveloperMode)
+{
+    const std::string prepared = "startup_request {} initial_level: 3 preset_definition_id: "
+                                 "'playerPreset.Quarter2Finished' skip_tutorial: 'FirstQuarterTutorial'";
+    Start();
+    EXPECT_EQ(Send(Call::DevCheatStartup, prepared).error(), NOT_ALLOWED);
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 1);
+    options.Dev = true;
+    Restart();
+
+    // Asked again, as after a lost answer, it prepares nothing more.
+    for (int call = 0; call < 2; ++call) {
+        const WrappedResponse answer = Send(Call::DevCheatStartup, prepared);
+        ASSERT_EQ(answer.error(), NONE) << answer.error_message();
+        const auto profile = EntryOf<PlayerChangedResponse>(answer);
+        EXPECT_EQ(profile.level(), 3);
+        EXPECT_THAT(profile.finished_tutorials(), ElementsAre("FirstQuarterTutorial"));
+        const CityDTO city = EntryOf<StartupResponse>(answer).cities().cities(0);
+        ASSERT_EQ(city.quarters_size(), 2);
+        EXPECT_EQ(city.quarters(0).state(), COMPLETE);
+        EXPECT_EQ(city.quarters(1).definition_id(), "quarter.test_02");
+        EXPECT_EQ(city.quarters(1).state(), COMPLETE);
+    }
+
+    for (const std::string wrong :
+         {"preset_definition_id: 'playerPreset.Quarter13Finished'", "preset_definition_id: 'quarter.test_01'",
+          "skip_tutorial: 'None'", "city_definition_id: 'city.elsewhere'", "initial_level: 1000"})
+        EXPECT_NE(Send(Call::DevCheatStartup, wrong).error(), NONE) << wrong;
+    EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 3) << "a refusal changes nothing";
+}
+
 } // namespace
 } // namespace Testing
