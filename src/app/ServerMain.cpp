@@ -10,9 +10,6 @@ namespace {
 
 using namespace Zavrinto::Server;
 
-/// Where the developers' server list looks for "Local".
-constexpr std::uint16_t DefaultPort = 8080;
-
 /// Not the game's own folder, so that the game can run beside this server.
 std::filesystem::path DefaultDataFolder()
 {
@@ -49,7 +46,7 @@ void Serve(const LocalServerOptions& options)
 
 int main(int argc, char** argv)
 try {
-    LocalServerOptions options{.DataFolder = DefaultDataFolder(), .Port = DefaultPort};
+    LocalServerOptions options{.DataFolder = DefaultDataFolder(), .Port = LocalServer::DefaultPort};
     CLI::App app("The local server of Brimvale Town. It listens on 127.0.0.1 only.", "kestro-server");
     app.add_option("--port", options.Port, "The port; 0 takes any free one")->type_name("N")->capture_default_str();
     app.add_option("--data-dir", options.DataFolder, "Where accounts and games are kept")

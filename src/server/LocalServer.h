@@ -31,6 +31,8 @@ class LocalServer {
 public:
     /// The host of the client's default master URL. Map it to Port() with Engine::Network::MapHostToLoopback.
     static constexpr char Host[] = "brimvale.localhost";
+    /// Where kestro-server listens unless told otherwise, and so where the developers' server list finds "Local".
+    static constexpr std::uint16_t DefaultPort = 8080;
 
     /// Throws std::runtime_error, with a message for the player, when the folder is in use, its database is damaged,
     /// the port is taken or the game's data is unusable.

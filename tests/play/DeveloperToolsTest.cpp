@@ -1,8 +1,10 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "game/design/DesignIds.h"
+#include "game/devtools/ServerConfig.h"
 #include "game/devtools/TutorialDebugUi.h"
 #include "game/devtools/tools/QuarterPreviewsGameTool.h"
 #include "game/features/player/IPlayerProfileDataProvider.h"
@@ -169,24 +171,22 @@ TEST_F(DeveloperToolsTest, TheServerChoiceStartsTheGameOverThereAsANewPlayerOfTh
     Options.Dev = true;
     Start();
     const auto before = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
-    StartServerAt("127.0.0.1");
+    // "Local" as on a machine where kestro-server listens on this port.
+    const std::string local = "http://127.0.0.1:" + std::to_string(StartAnotherServer());
+    Engine::Resources::Override(std::string(ServerConfig::ResourcesPath),
+                                R"({"servers": [{"name": "Local", "url": ")" + local + R"("}]})");
 
     RunTool("Tools: Server selection");
     EXPECT_FALSE(IsInCity() || IsInQuarter()) << "the choice is made before the login";
     Tap("ServerSelectionPopup/CreateNewUser");
     Tap("ServerSelectionPopup/RememberServer");
     Tap("ServerSelectionPopup/Levels/Lvl-2/Choose");
-    // "Local" is the last of the list, below its fold.
-    const auto from = ScreenPositionOf(WaitFor("ServerSelectionPopup/Servers/Master (Nightly)"));
-    const auto to = ScreenPositionOf(WaitFor("ServerSelectionPopup/Servers/Default"));
-    for (int drag = 0; drag < 3; ++drag)
-        Drag(from, to);
     Screenshot("server-selection-new-player");
     Tap("ServerSelectionPopup/Servers/Local");
     WaitForWorld();
 
     const auto session = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
-    EXPECT_EQ(session->Url, "http://127.0.0.1:8080");
+    EXPECT_EQ(session->Url, local);
     EXPECT_TRUE(session->FirstLogin) << "a new player";
     EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
     Screenshot("server-selection-arrived");
@@ -194,7 +194,7 @@ TEST_F(DeveloperToolsTest, TheServerChoiceStartsTheGameOverThereAsANewPlayerOfTh
     // The remembered server, and the player made there, are the next start's.
     Restart();
     const auto later = Get<Zavrinto::Core::IPortalService>().CurrentSessionInfo();
-    EXPECT_EQ(later->Url, "http://127.0.0.1:8080");
+    EXPECT_EQ(later->Url, local);
     EXPECT_EQ(later->AccountId, session->AccountId);
     EXPECT_EQ(DPL::PlayerProfileDataProvider().GetPlayerLevel(), 2);
     EXPECT_NE(before->Url, later->Url);

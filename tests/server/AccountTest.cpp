@@ -1,4 +1,6 @@
+#include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
+#include "game/devtools/ServerConfig.h"
 #include "schema/modules/socketserver.pb.h"
 #include "tests/server/support/ServerTest.h"
 #include "zavcore/network/StompMessage.h"
@@ -158,6 +160,16 @@ TEST_F(AccountTest, ThePagesForTheBrowserNeedNoLoginAndComeInEnglishAndGerman)
         EXPECT_THAT(page.Body, HasSubstr(german)) << target;
         EXPECT_EQ(SendHttp(server->Port(), "POST", target, "").Status, 405) << target;
     }
+}
+
+TEST(LocalServerTest, IsTheDevelopersLocalServerWhenStartedWithoutFlags)
+{
+    using namespace Zavrinto;
+    const auto servers =
+        Game::ServerConfig::Parse(Engine::Resources::LoadText(Game::ServerConfig::ResourcesPath).value());
+    const auto local = std::ranges::find(servers, "Local", &Game::ServerInfo::ServerName);
+    ASSERT_NE(local, servers.end());
+    EXPECT_EQ(local->MasterUrl, "http://127.0.0.1:" + std::to_string(Server::LocalServer::DefaultPort));
 }
 
 TEST_F(AccountTest, TheSocketGreetsASubscriberAndAnswersEveryFrame)

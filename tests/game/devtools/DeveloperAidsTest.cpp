@@ -117,7 +117,7 @@ TEST_F(DeveloperAidsTest, TheServerListHasSevenServersEndingWithTheLocalOne)
     ASSERT_EQ(servers.size(), 7u);
     EXPECT_EQ(servers.front().ServerName, "Master (Continuous)");
     EXPECT_EQ(servers.back().ServerName, "Local");
-    EXPECT_EQ(servers.back().MasterUrl, "http://127.0.0.1:8080") << "where kestro-server listens by default";
+    EXPECT_EQ(servers.back().MasterUrl, "http://127.0.0.1:8080");
 
     EXPECT_TRUE(ServerConfig::Parse("{\"servers\": 3}").empty());
     EXPECT_TRUE(TakeError("The server list cannot be read"));

@@ -136,25 +136,20 @@ void PlayTest::StartServer()
         PointGameAtServer();
 }
 
-std::uint16_t PlayTest::StartServerAt(std::string host)
+std::uint16_t PlayTest::StartAnotherServer()
 {
     const auto onError = [](const std::string& message) { ADD_FAILURE() << "A server failed: " << message; };
     const auto folder = DataPath() / ("server-" + std::to_string(_otherServers.size() + 1));
-    auto server = std::make_unique<Server::LocalServer>(
+    _otherServers.push_back(std::make_unique<Server::LocalServer>(
         Server::LocalServerOptions{
             .DataFolder = folder, .Dev = Options.Dev, .Clock = std::ref(_serverClock), .OnError = onError},
-        TheGame());
-    const std::uint16_t port = server->Port();
-    _otherServers.emplace_back(std::move(host), std::move(server));
-    PointGameAtServer();
-    return port;
+        TheGame()));
+    return _otherServers.back()->Port();
 }
 
 void PlayTest::PointGameAtServer()
 {
     Network::Instance().MapHostToLoopback(Server::LocalServer::Host, Relay ? Relay(_serverPort) : _serverPort);
-    for (const auto& [host, server] : _otherServers)
-        Network::Instance().MapHostToLoopback(host, server->Port());
 }
 
 void PlayTest::LetPass(TimeSpan span)

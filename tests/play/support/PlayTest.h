@@ -49,9 +49,8 @@ public:
     void StartServer();
     /// For a second player, who speaks to the server on the wire.
     std::uint16_t ServerPort() const { return _serverPort; }
-    /// Another server on the same clock, with a folder of its own, which the game reaches at `host` from now on,
-    /// whatever port its URL names. Answers its real port.
-    std::uint16_t StartServerAt(std::string host);
+    /// Another server on the same clock, with a folder of its own, at http://127.0.0.1 and the port it answers.
+    std::uint16_t StartAnotherServer();
 
     /// Plays on for this long, in long frames.
     void LetPass(Engine::TimeSpan span);
@@ -110,7 +109,7 @@ private:
     Zavrinto::Server::DrivenClock _serverClock;
     std::unique_ptr<Zavrinto::Server::LocalServer> _server;
     std::uint16_t _serverPort = 0;
-    std::vector<std::pair<std::string, std::unique_ptr<Zavrinto::Server::LocalServer>>> _otherServers;
+    std::vector<std::unique_ptr<Zavrinto::Server::LocalServer>> _otherServers;
     std::set<std::string> _reportedKeys;
 };
 
