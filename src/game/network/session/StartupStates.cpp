@@ -91,7 +91,7 @@ std::optional<CheatStartupRequest> RequestStartupState::TakeStartOptions(const S
     if (cheats->SkipTutorial) {
         for (const TutorialKeys key : Engine::EnumValues<TutorialKeys>()) {
             if (key != TutorialKeys::None)
-                request.add_skip_tutorial(std::string(Engine::EnumName(key)));
+                request.add_skip_tutorial(Engine::EnumName(key));
         }
     }
     cheats->InitialPlayerLevel.reset();
