@@ -13,6 +13,23 @@ namespace {
 
 constexpr char DatabaseFile[] = "server.db";
 
+/// What went wrong inside goes to the report only: the client learns that nothing changed.
+Reply Guarded(Backend& backend, const std::string& path, const std::function<Reply()>& answer)
+{
+    try {
+        Reply reply = answer();
+        if (auto* slow = std::get_if<SlowAnswer>(&reply)) {
+            slow->Finish = [&backend, path, finish = std::move(slow->Finish)] {
+                return std::get<HttpAnswer>(Guarded(backend, path, finish));
+            };
+        }
+        return reply;
+    } catch (const std::exception& error) {
+        backend.ReportFailure(path + " failed: " + error.what());
+        return HttpAnswer{HttpStatus::InternalError, "The server failed, and changed nothing."};
+    }
+}
+
 } // namespace
 
 Backend::Backend(LocalServerOptions options, const SampleGame& game)
@@ -20,7 +37,8 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Lock(Options.DataFolder),
       Catalogue(game),
       Storage(Options.DataFolder / DatabaseFile),
-      Accounts(Storage),
+      Accounts(Storage, Options.Clock),
+      Guard(Options.Limits),
       Ledgers(Storage),
       Guilds(Storage),
       Rules(Catalogue, Guilds),
@@ -42,18 +60,15 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
     seeding.Commit();
 }
 
-HttpAnswer Backend::Answer(const HttpRequest& request)
+Reply Backend::Answer(const HttpRequest& request)
 {
-    try {
+    return Guarded(*this, request.Path, [&]() -> Reply {
         if (auto answer = Api.TryAnswer(request))
             return std::move(*answer);
-        if (auto answer = CoreApi::TryAnswer(*this, request))
-            return std::move(*answer);
-        return {HttpStatus::NotFound, "There is no such endpoint."};
-    } catch (const std::exception& error) {
-        ReportFailure(request.Path + " failed: " + error.what());
-        return {HttpStatus::InternalError, std::string("The server failed, and changed nothing: ") + error.what()};
-    }
+        if (auto reply = CoreApi::TryAnswer(*this, request))
+            return std::move(*reply);
+        return HttpAnswer{HttpStatus::NotFound, "There is no such endpoint."};
+    });
 }
 
 std::unique_ptr<ISocketSession> Backend::OpenSocket(ISocketPeer& peer)

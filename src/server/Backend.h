@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/LocalServer.h"
+#include "server/accounts/AccountGuard.h"
 #include "server/accounts/AccountStore.h"
 #include "server/api/GameApi.h"
 #include "server/guild/GuildRules.h"
@@ -18,7 +19,7 @@ namespace Zavrinto::Server {
 struct Backend final : IService {
     Backend(LocalServerOptions options, const SampleGame& game);
 
-    HttpAnswer Answer(const HttpRequest& request) override;
+    Reply Answer(const HttpRequest& request) override;
     std::unique_ptr<ISocketSession> OpenSocket(ISocketPeer& peer) override;
     void ReportFailure(const std::string& message) override;
 
@@ -27,6 +28,7 @@ struct Backend final : IService {
     const GameCatalogue Catalogue;
     Database Storage;
     AccountStore Accounts;
+    AccountGuard Guard;
     LedgerStore Ledgers;
     GuildStore Guilds;
     const GuildRules Rules;

@@ -6,7 +6,7 @@ namespace Zavrinto::Server {
 
 struct LocalServer::Parts {
     Parts(LocalServerOptions options, const SampleGame& game)
-        : Service(std::move(options), game), Front(Service.Options.Port, Service)
+        : Service(std::move(options), game), Front(Service.Options.Port, Service, {"127.0.0.1", "localhost", Host})
     {}
 
     Backend Service;

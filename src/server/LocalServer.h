@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,28 @@ namespace Zavrinto::Server {
 
 struct SampleGame;
 
+/// How many of something may start: a bucket of `Burst`, refilled by one every `Every`.
+struct RateLimit {
+    int Burst = 0;
+    std::chrono::milliseconds Every{0};
+};
+
+/// How fast passwords may be tried and accounts made, far beyond what players do. A client is an address: on loopback
+/// that is mostly 127.0.0.1, so there the limit in all is what holds.
+struct AccountLimits {
+    RateLimit RegistrationsPerClient{.Burst = 30, .Every = std::chrono::seconds(2)};
+    RateLimit RegistrationsInAll{.Burst = 60, .Every = std::chrono::seconds(1)};
+    RateLimit LoginsPerClient{.Burst = 60, .Every = std::chrono::milliseconds(500)};
+    RateLimit LoginsInAll{.Burst = 120, .Every = std::chrono::milliseconds(250)};
+    /// Password hashes waiting for a worker thread, beyond which calls that need one are refused at once.
+    int WaitingHashes = 32;
+    /// Failed password logins of one name in a row that cost nothing; each one after them closes the name for twice
+    /// as long as the one before, from FirstBackOff up to LongestBackOff. A good password ends the run.
+    int FreeFailures = 5;
+    std::chrono::seconds FirstBackOff{1};
+    std::chrono::seconds LongestBackOff{300};
+};
+
 /// How a LocalServer runs. The two functions are called on the server's thread.
 struct LocalServerOptions {
     /// Made when missing. The server keeps its files, all named "server.*", directly in it.
@@ -21,12 +44,13 @@ struct LocalServerOptions {
     /// Accepts cheats.
     bool Dev = false;
     std::function<Engine::DateTime()> Clock = &Engine::DateTime::SystemUtcNow;
+    AccountLimits Limits;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.
     std::function<void(const std::string& message)> OnError;
 };
 
 /// The account, game and socket servers, on 127.0.0.1 and on a thread of their own. It needs no engine Runtime.
-/// It listens from construction to destruction.
+/// It listens from construction to destruction, and answers only requests addressed to 127.0.0.1, localhost or Host.
 class LocalServer {
 public:
     /// The host of the client's default master URL. Map it to Port() with Engine::Network::MapHostToLoopback.

@@ -24,7 +24,10 @@ std::filesystem::path EmptyFolder()
 struct PlayedServer {
     PlayedServer() : Backend({.DataFolder = Folder, .OnError = [](const std::string&) {}}, Sample)
     {
-        const auto login = Backend.Answer({.Method = "POST", .Path = "/core/api/account/direct-play", .Body = "{}"});
+        const auto login = Server::AnswerAtOnce(Backend.Answer({.Method = "POST",
+                                                                .Path = "/core/api/account/direct-play",
+                                                                .ContentType = "application/json",
+                                                                .Body = "{}"}));
         Session = Zavrinto::Core::PortalPlayResponsePayload::FromJson(login.Body).sessionId;
     }
     ~PlayedServer() { std::filesystem::remove_all(Folder); }

@@ -11,6 +11,18 @@ namespace {
 
 constexpr int TokensKept = 8;
 constexpr std::uint32_t GuestNumbers = 1'000'000;
+/// Once this many made-up names in a row are taken, nearly all are.
+constexpr int GuestNameTries = 64;
+
+/// A game logs in by password at each start, so only a game that has run for weeks, or a login token that was never
+/// used, meets these.
+constexpr auto LoginTokenLife = Engine::TimeSpan::FromTicks(180 * Engine::TimeSpan::TicksPerDay);
+constexpr auto SessionLife = Engine::TimeSpan::FromTicks(30 * Engine::TimeSpan::TicksPerDay);
+
+Engine::TimeSpan LifeOf(TokenKind kind)
+{
+    return kind == TokenKind::Login ? LoginTokenLife : SessionLife;
+}
 
 std::optional<int> IdOf(const std::optional<Row>& row)
 {
@@ -19,7 +31,7 @@ std::optional<int> IdOf(const std::optional<Row>& row)
 
 } // namespace
 
-AccountStore::AccountStore(Database& database) : _database(database)
+AccountStore::AccountStore(Database& database, Clock clock) : _database(database), _clock(std::move(clock))
 {
     _database.Execute(R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -31,7 +43,10 @@ AccountStore::AccountStore(Database& database) : _database(database)
         id INTEGER PRIMARY KEY,
         digest TEXT NOT NULL UNIQUE,
         kind INTEGER NOT NULL,
-        account_id INTEGER NOT NULL REFERENCES accounts))");
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        game INTEGER NOT NULL DEFAULT 0,
+        issued INTEGER NOT NULL DEFAULT 0))");
+    AddTokenLives();
     _database.Execute(R"(CREATE TABLE IF NOT EXISTS social_logins (
         account_id INTEGER NOT NULL REFERENCES accounts,
         network TEXT NOT NULL,
@@ -40,15 +55,27 @@ AccountStore::AccountStore(Database& database) : _database(database)
         UNIQUE (network, digest)))");
 }
 
-Account AccountStore::Create(std::string_view password)
+/// Tokens from before games and expiry count as one game, issued now.
+void AccountStore::AddTokenLives()
 {
-    std::string name;
-    while (name.empty() || FindByName(name))
-        name = fmt::format("Mayor{:06}", Secrets::RandomBelow(GuestNumbers));
+    if (_database.QueryOne("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'game'"))
+        return;
+    _database.Execute("ALTER TABLE tokens ADD COLUMN game INTEGER NOT NULL DEFAULT 0");
+    _database.Execute("ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0");
+    _database.Execute("UPDATE tokens SET issued = ?", {_clock().Ticks()});
+}
 
-    const auto row = _database.QueryOne("INSERT INTO accounts (name, password_hash) VALUES (?, ?) RETURNING id",
-                                        {name, Secrets::HashPassword(password)});
-    return {.Id = IdOf(row).value(), .Name = name};
+std::optional<Account> AccountStore::Create(std::string_view passwordHash)
+{
+    for (int attempt = 0; attempt < GuestNameTries; ++attempt) {
+        const std::string name = fmt::format("Mayor{:06}", Secrets::RandomBelow(GuestNumbers));
+        if (FindByName(name))
+            continue;
+        const auto row = _database.QueryOne("INSERT INTO accounts (name, password_hash) VALUES (?, ?) RETURNING id",
+                                            {name, passwordHash});
+        return Account{.Id = IdOf(row).value(), .Name = name};
+    }
+    return std::nullopt;
 }
 
 Account AccountStore::Get(int accountId) const
@@ -64,10 +91,12 @@ std::optional<int> AccountStore::FindByName(std::string_view name) const
     return IdOf(_database.QueryOne("SELECT id FROM accounts WHERE name = ?", {name}));
 }
 
-std::optional<int> AccountStore::FindByPassword(std::string_view name, std::string_view password) const
+std::optional<StoredPassword> AccountStore::FindPassword(std::string_view name) const
 {
     const auto row = _database.QueryOne("SELECT id, password_hash FROM accounts WHERE name = ?", {name});
-    return row && Secrets::VerifyPassword(row->Text(1), password) ? IdOf(row) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    return StoredPassword{.AccountId = static_cast<int>(row->Integer(0)), .Hash = row->Text(1)};
 }
 
 void AccountStore::SetName(int accountId, std::string_view name)
@@ -80,28 +109,44 @@ void AccountStore::SetEmail(int accountId, std::string_view email)
     _database.Execute("UPDATE accounts SET email = ? WHERE id = ?", {email, accountId});
 }
 
-void AccountStore::SetPassword(int accountId, std::string_view password)
+void AccountStore::SetPassword(int accountId, std::string_view passwordHash)
 {
-    _database.Execute("UPDATE accounts SET password_hash = ?, guest = 0 WHERE id = ?",
-                      {Secrets::HashPassword(password), accountId});
+    _database.Execute("UPDATE accounts SET password_hash = ?, guest = 0 WHERE id = ?", {passwordHash, accountId});
 }
 
-std::string AccountStore::IssueToken(int accountId, TokenKind kind)
+std::string AccountStore::IssueToken(int accountId, TokenKind kind, std::string_view besideToken)
 {
+    const auto sameGame = besideToken.empty()
+                              ? std::nullopt
+                              : _database.QueryOne("SELECT game FROM tokens WHERE digest = ? AND account_id = ?",
+                                                   {Secrets::Digest(besideToken), accountId});
+    const std::int64_t game =
+        sameGame ? sameGame->Integer(0) : _database.QueryOne("SELECT COALESCE(MAX(game), 0) + 1 FROM tokens")->Integer(0);
+    const Engine::DateTime now = _clock();
+
     std::string token = Secrets::NewToken();
-    _database.Execute("INSERT INTO tokens (digest, kind, account_id) VALUES (?, ?, ?)",
-                      {Secrets::Digest(token), static_cast<int>(kind), accountId});
+    _database.Execute("INSERT INTO tokens (digest, kind, account_id, game, issued) VALUES (?, ?, ?, ?, ?)",
+                      {Secrets::Digest(token), static_cast<int>(kind), accountId, game, now.Ticks()});
     _database.Execute(R"(DELETE FROM tokens WHERE id IN (
                              SELECT id FROM tokens WHERE account_id = ? AND kind = ?
                              ORDER BY id DESC LIMIT -1 OFFSET ?))",
                       {accountId, static_cast<int>(kind), TokensKept});
+    _database.Execute("DELETE FROM tokens WHERE account_id = ? AND kind = ? AND issued < ?",
+                      {accountId, static_cast<int>(kind), (now - LifeOf(kind)).Ticks()});
     return token;
 }
 
 std::optional<int> AccountStore::FindByToken(std::string_view token, TokenKind kind) const
 {
-    return IdOf(_database.QueryOne("SELECT account_id FROM tokens WHERE digest = ? AND kind = ?",
-                                   {Secrets::Digest(token), static_cast<int>(kind)}));
+    return IdOf(_database.QueryOne("SELECT account_id FROM tokens WHERE digest = ? AND kind = ? AND issued >= ?",
+                                   {Secrets::Digest(token), static_cast<int>(kind), (_clock() - LifeOf(kind)).Ticks()}));
+}
+
+void AccountStore::EndOtherGames(int accountId, std::string_view keptToken)
+{
+    _database.Execute(R"(DELETE FROM tokens WHERE account_id = ?1 AND game IS NOT
+                             (SELECT game FROM tokens WHERE digest = ?2 AND account_id = ?1))",
+                      {accountId, Secrets::Digest(keptToken)});
 }
 
 void AccountStore::Connect(int accountId, std::string_view network, std::string_view token)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,25 +24,37 @@ struct Account {
 /// What a token lets its holder do. The numbers are stored.
 enum class TokenKind { Login = 1, Session = 2, Socket = 3 };
 
-/// The accounts and their ways in. Passwords and tokens are stored only as hashes.
+/// An account's password hash, to be checked away from the server's thread.
+struct StoredPassword {
+    int AccountId = 0;
+    std::string Hash;
+};
+
+/// The accounts and their ways in. Passwords and tokens are stored only as hashes. Password hashes are made and
+/// checked by the caller, because that is slow.
 class AccountStore {
 public:
-    explicit AccountStore(Database& database);
+    using Clock = std::function<Engine::DateTime()>;
 
-    /// A guest with a made-up name.
-    Account Create(std::string_view password);
+    AccountStore(Database& database, Clock clock);
+
+    /// A guest with a made-up name. Nothing when no made-up name is left.
+    std::optional<Account> Create(std::string_view passwordHash);
     /// Throws for an unknown id.
     Account Get(int accountId) const;
     std::optional<int> FindByName(std::string_view name) const;
-    std::optional<int> FindByPassword(std::string_view name, std::string_view password) const;
+    std::optional<StoredPassword> FindPassword(std::string_view name) const;
 
     void SetName(int accountId, std::string_view name);
     void SetEmail(int accountId, std::string_view email);
-    void SetPassword(int accountId, std::string_view password);
+    void SetPassword(int accountId, std::string_view passwordHash);
 
-    /// The account's few latest tokens of each kind stay valid, also across a restart.
-    std::string IssueToken(int accountId, TokenKind kind);
+    /// The account's few latest tokens of each kind stay valid until they expire, also across a restart. A token
+    /// issued beside another (of the same account) belongs to the same game; one issued beside none starts a game.
+    std::string IssueToken(int accountId, TokenKind kind, std::string_view besideToken = {});
     std::optional<int> FindByToken(std::string_view token, TokenKind kind) const;
+    /// Every token of the account ends, but those of the game that `keptToken` belongs to.
+    void EndOtherGames(int accountId, std::string_view keptToken);
 
     /// No social network can be asked from here, so a connected token works as a secret of its own.
     void Connect(int accountId, std::string_view network, std::string_view token);
@@ -48,7 +63,10 @@ public:
     std::vector<std::string> ConnectedNetworks(int accountId) const;
 
 private:
+    void AddTokenLives();
+
     Database& _database;
+    Clock _clock;
 };
 
 } // namespace Zavrinto::Server

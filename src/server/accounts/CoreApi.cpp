@@ -1,6 +1,7 @@
 #include "server/accounts/CoreApi.h"
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Strings.h"
 #include "server/Backend.h"
 #include "server/accounts/InfoPages.h"
 #include "server/accounts/Secrets.h"
@@ -9,6 +10,7 @@
 #include "zavcore/portal/AuthToken.h"
 #include "zavcore/portal/PortalPayloads.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
 
 namespace Zavrinto::Server {
@@ -54,6 +56,45 @@ HttpAnswer InvalidNewCredentials(std::string text)
     return Failure(HttpStatus::Unprocessable, PortalErrorCode::NEW_CREDENTIALS_INVALID, std::move(text));
 }
 
+HttpAnswer TooMany(std::string text)
+{
+    return Failure(HttpStatus::TooManyRequests, PortalErrorCode::UNKNOWN, std::move(text));
+}
+
+/// A browser sends a form as text without asking first, but asks a page's server before it sends JSON elsewhere.
+bool IsJson(std::string_view contentType)
+{
+    constexpr std::string_view Json = ContentTypes::Json;
+    const std::string media = Engine::Strings::Trim(contentType.substr(0, contentType.find(';')));
+    return media.size() == Json.size() && std::ranges::equal(media, Json, [](unsigned char character, char expected) {
+               return std::tolower(character) == expected;
+           });
+}
+
+/// Hands `work` (a password hash or check) to a worker thread, and answers with `then` on the server's thread.
+template <class Result>
+Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<HttpAnswer(Backend&, Result)> then)
+{
+    if (auto busy = backend.Guard.StartHash())
+        return TooMany(*busy);
+    using Outcome = std::variant<std::monostate, Result, std::exception_ptr>;
+    const auto outcome = std::make_shared<Outcome>();
+    return SlowAnswer{.Work =
+                          [outcome, work = std::move(work)] {
+                              try {
+                                  *outcome = work();
+                              } catch (...) {
+                                  *outcome = std::current_exception();
+                              }
+                          },
+                      .Finish = [&backend, outcome, then = std::move(then)] {
+                          backend.Guard.EndHash();
+                          if (const auto* failure = std::get_if<std::exception_ptr>(outcome.get()))
+                              std::rethrow_exception(*failure);
+                          return then(backend, std::get<Result>(std::move(*outcome)));
+                      }};
+}
+
 bool IsSocial(std::string_view networkName)
 {
     const auto network = Engine::ParseEnum<AuthNetwork>(networkName);
@@ -73,18 +114,23 @@ bool IsUsableName(std::string_view name)
            });
 }
 
-/// There are no test or admin tokens.
+/// A name and password of the account server, or nothing for any other token.
+std::optional<std::pair<std::string, std::string>> PasswordLogin(const PortalPlayPayload& payload)
+{
+    const std::size_t colon = payload.token.find(':');
+    if (Engine::ParseEnum<AuthNetwork>(payload.network) != AuthNetwork::ZAVRINTO_PORTAL || colon == std::string::npos)
+        return std::nullopt;
+    return std::pair(payload.token.substr(0, colon), payload.token.substr(colon + 1));
+}
+
+/// By a token, which is fast to check. There are no test or admin tokens.
 std::optional<int> Identify(const AccountStore& accounts, std::string_view network, std::string_view token)
 {
     if (IsMasterToken(network))
         return accounts.FindByToken(token, TokenKind::Login);
     if (IsSocial(network))
         return accounts.FindBySocialToken(network, token);
-
-    const std::size_t colon = token.find(':');
-    if (Engine::ParseEnum<AuthNetwork>(network) != AuthNetwork::ZAVRINTO_PORTAL || colon == std::string_view::npos)
-        return std::nullopt;
-    return accounts.FindByPassword(token.substr(0, colon), token.substr(colon + 1));
+    return std::nullopt;
 }
 
 /// Only the master token may change an account.
@@ -94,8 +140,12 @@ std::optional<int> IdentifyOwner(const AccountStore& accounts, const Payload& pa
     return IsMasterToken(payload.network) ? accounts.FindByToken(payload.authToken, TokenKind::Login) : std::nullopt;
 }
 
-PortalPlayResponsePayload StartSession(AccountStore& accounts, const Account& account, const HttpRequest& request)
+/// A login by master token goes on the game of that token; any other starts one.
+PortalPlayResponsePayload StartSession(AccountStore& accounts, const Account& account, const HttpRequest& request,
+                                       std::string_view masterToken = {})
 {
+    std::string session = accounts.IssueToken(account.Id, TokenKind::Session, masterToken);
+    std::string login = accounts.IssueToken(account.Id, TokenKind::Login, session);
     return {.gameId = GameId,
             .marketId = MarketId,
             .worldId = WorldId,
@@ -104,36 +154,79 @@ PortalPlayResponsePayload StartSession(AccountStore& accounts, const Account& ac
             .nickname = account.Name,
             .guest = account.IsGuest,
             .url = "http://" + request.Host,
-            .sessionId = accounts.IssueToken(account.Id, TokenKind::Session),
-            .masterLoginToken = accounts.IssueToken(account.Id, TokenKind::Login),
+            .sessionId = std::move(session),
+            .masterLoginToken = std::move(login),
             .socialLogins = accounts.ConnectedNetworks(account.Id)};
 }
 
-HttpAnswer Register(Backend& backend, const HttpRequest& request)
+HttpAnswer MakeAccount(Backend& backend, const HttpRequest& request, const std::string& password,
+                       const std::string& passwordHash)
 {
-    // Nothing in it matters here, but a malformed one must make no account.
-    PortalDirectPlayPayload::FromJson(request.Body);
+    const auto account = backend.Accounts.Create(passwordHash);
+    if (!account)
+        return Failure(HttpStatus::Conflict, PortalErrorCode::UNKNOWN, "No made-up name is left for a new account.");
+    backend.Ledgers.Save(NewPlayer::Create(backend.Catalogue, account->Id, backend.Options.Clock()));
 
-    const std::string password = Secrets::NewToken();
-    const Account account = backend.Accounts.Create(password);
-    backend.Ledgers.Save(NewPlayer::Create(backend.Catalogue, account.Id, backend.Options.Clock()));
-
-    PortalPlayResponsePayload session = StartSession(backend.Accounts, account, request);
+    PortalPlayResponsePayload session = StartSession(backend.Accounts, *account, request);
     session.password = password;
     session.firstLogin = true;
     return Success(session.ToJson());
 }
 
-HttpAnswer LogIn(Backend& backend, const HttpRequest& request)
+Reply Register(Backend& backend, const HttpRequest& request)
+{
+    // Nothing in it matters here, but a malformed one must make no account.
+    PortalDirectPlayPayload::FromJson(request.Body);
+    if (auto refused = backend.Guard.AdmitRegistration(request.Peer))
+        return TooMany(*refused);
+
+    std::string password = Secrets::NewToken();
+    return AfterHash<std::string>(
+        backend, [password] { return Secrets::HashPassword(password); },
+        [request, password](Backend& backend, const std::string& hash) {
+            return MakeAccount(backend, request, password, hash);
+        });
+}
+
+/// An unknown name is checked against a stand-in, so that the time of the answer does not tell which names exist.
+Reply LogInByPassword(Backend& backend, const HttpRequest& request, const std::string& name, std::string password)
+{
+    if (auto closed = backend.Guard.AdmitPasswordTry(name))
+        return TooMany(*closed);
+
+    const auto stored = backend.Accounts.FindPassword(name);
+    std::string hash = stored ? stored->Hash : std::string();
+    return AfterHash<bool>(
+        backend,
+        [hash, password = std::move(password)] {
+            return Secrets::VerifyPassword(hash.empty() ? Secrets::StandInHash() : hash, password) && !hash.empty();
+        },
+        [request, name, stored](Backend& backend, bool matches) {
+            // The password may have changed while it was being checked.
+            const auto now = backend.Accounts.FindPassword(name);
+            if (!matches || !now || now->AccountId != stored->AccountId || now->Hash != stored->Hash)
+                return InvalidCredentials();
+            backend.Guard.NoteGoodPassword(name);
+            return Success(StartSession(backend.Accounts, backend.Accounts.Get(now->AccountId), request).ToJson());
+        });
+}
+
+Reply LogIn(Backend& backend, const HttpRequest& request)
 {
     const auto payload = PortalPlayPayload::FromJson(request.Body);
+    if (auto refused = backend.Guard.AdmitLogin(request.Peer))
+        return TooMany(*refused);
+    if (auto password = PasswordLogin(payload))
+        return LogInByPassword(backend, request, password->first, std::move(password->second));
+
     const auto accountId = Identify(backend.Accounts, payload.network, payload.token);
     if (!accountId)
         return InvalidCredentials();
-    return Success(StartSession(backend.Accounts, backend.Accounts.Get(*accountId), request).ToJson());
+    const std::string_view masterToken = IsMasterToken(payload.network) ? payload.token : std::string_view();
+    return Success(StartSession(backend.Accounts, backend.Accounts.Get(*accountId), request, masterToken).ToJson());
 }
 
-HttpAnswer ConnectSocialAccount(Backend& backend, const HttpRequest& request)
+Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalSocialConnectPayload::FromJson(request.Body);
@@ -160,7 +253,7 @@ HttpAnswer ConnectSocialAccount(Backend& backend, const HttpRequest& request)
     return Success();
 }
 
-HttpAnswer DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
+Reply DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
 {
     const auto payload = PortalSocialDisconnectPayload::FromJson(request.Body);
     const auto accountId = IdentifyOwner(backend.Accounts, payload);
@@ -171,8 +264,9 @@ HttpAnswer DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
     return Success();
 }
 
-/// An empty field stays as it is.
-HttpAnswer UpdateAccount(Backend& backend, const HttpRequest& request)
+/// An empty field stays as it is. A new password is hashed first, and then everything is checked again; it ends every
+/// other game of the account.
+Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::optional<std::string>& passwordHash)
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalUpdateAccountPayload::FromJson(request.Body);
@@ -185,39 +279,53 @@ HttpAnswer UpdateAccount(Backend& backend, const HttpRequest& request)
         return InvalidNewCredentials("The password is too short.");
     if (payload.email.size() > MaxEmailLength)
         return InvalidNewCredentials("The address is too long.");
+    if (!payload.password.empty() && !passwordHash) {
+        return AfterHash<std::string>(
+            backend, [password = payload.password] { return Secrets::HashPassword(password); },
+            [request](Backend& backend, const std::string& hash) {
+                return std::get<HttpAnswer>(ChangeAccount(backend, request, hash));
+            });
+    }
 
     if (!payload.username.empty())
         accounts.SetName(*accountId, payload.username);
     if (!payload.email.empty())
         accounts.SetEmail(*accountId, payload.email);
-    if (!payload.password.empty())
-        accounts.SetPassword(*accountId, payload.password);
+    if (passwordHash) {
+        accounts.SetPassword(*accountId, *passwordHash);
+        accounts.EndOtherGames(*accountId, payload.authToken);
+    }
     return Success();
+}
+
+Reply UpdateAccount(Backend& backend, const HttpRequest& request)
+{
+    return ChangeAccount(backend, request, std::nullopt);
 }
 
 /// The links may open in a browser, which knows nothing of the game's name for this server. Each has a query because
 /// the client appends to it.
-HttpAnswer GiveSupportLinks(Backend&, const HttpRequest& request)
+Reply GiveSupportLinks(Backend&, const HttpRequest& request)
 {
     const std::string site = "http://" + request.LocalAddress;
     return Success(Json::ToText({{"link", site + "/support?game=" + GameId},
                                  {"privacy_management", site + "/support/privacy?game=" + GameId}}));
 }
 
-HttpAnswer ListCampaigns(Backend&, const HttpRequest&)
+Reply ListCampaigns(Backend&, const HttpRequest&)
 {
     return Success("[]");
 }
 
-HttpAnswer Acknowledge(Backend&, const HttpRequest&)
+Reply Acknowledge(Backend&, const HttpRequest&)
 {
     return Success();
 }
 
 template <const char* Text>
-HttpAnswer ShowPage(Backend&, const HttpRequest&)
+Reply ShowPage(Backend&, const HttpRequest&)
 {
-    return {HttpStatus::Ok, Text};
+    return HttpAnswer{HttpStatus::Ok, Text};
 }
 
 enum class Access { Anyone, Session };
@@ -226,7 +334,7 @@ struct Route {
     std::string_view Method;
     std::string_view Path;
     Access Needs;
-    HttpAnswer (*Handle)(Backend&, const HttpRequest&);
+    Reply (*Handle)(Backend&, const HttpRequest&);
 };
 
 constexpr Route Routes[] = {
@@ -247,9 +355,29 @@ constexpr Route Routes[] = {
     {"GET", InfoPages::SurveyFormPath, Access::Anyone, &InfoPages::ShowSurveyForm},
 };
 
+/// Runs `handle` as one transaction, committed only for a 200. A slow answer writes nothing until its Finish, which
+/// runs as a transaction of its own.
+Reply InTransaction(Backend& backend, const std::function<Reply()>& handle)
+{
+    try {
+        Transaction transaction(backend.Storage);
+        Reply reply = handle();
+        if (auto* slow = std::get_if<SlowAnswer>(&reply)) {
+            slow->Finish = [&backend, finish = std::move(slow->Finish)] {
+                return std::get<HttpAnswer>(InTransaction(backend, finish));
+            };
+        } else if (std::get<HttpAnswer>(reply).Status == HttpStatus::Ok) {
+            transaction.Commit();
+        }
+        return reply;
+    } catch (const std::invalid_argument& malformed) {
+        return Failure(HttpStatus::Unprocessable, PortalErrorCode::UNKNOWN, malformed.what());
+    }
+}
+
 } // namespace
 
-std::optional<HttpAnswer> CoreApi::TryAnswer(Backend& backend, const HttpRequest& request)
+std::optional<Reply> CoreApi::TryAnswer(Backend& backend, const HttpRequest& request)
 {
     const Route* route = std::ranges::find(Routes, request.Path, &Route::Path);
     if (route == std::end(Routes))
@@ -258,16 +386,10 @@ std::optional<HttpAnswer> CoreApi::TryAnswer(Backend& backend, const HttpRequest
         return Failure(HttpStatus::MethodNotAllowed, PortalErrorCode::UNKNOWN, "The method is wrong.");
     if (route->Needs == Access::Session && !backend.Accounts.FindByToken(request.SessionToken, TokenKind::Session))
         return InvalidCredentials();
+    if (route->Method == "POST" && !IsJson(request.ContentType))
+        return Failure(HttpStatus::UnsupportedMediaType, PortalErrorCode::UNKNOWN, "The body must be application/json.");
 
-    try {
-        Transaction transaction(backend.Storage);
-        HttpAnswer answer = route->Handle(backend, request);
-        if (answer.Status == HttpStatus::Ok)
-            transaction.Commit();
-        return answer;
-    } catch (const std::invalid_argument& malformed) {
-        return Failure(HttpStatus::Unprocessable, PortalErrorCode::UNKNOWN, malformed.what());
-    }
+    return InTransaction(backend, [&] { return route->Handle(backend, request); });
 }
 
 } // namespace Zavrinto::Server

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/net/Http.h"
+#include "server/net/Listener.h"
 
 #include <optional>
 
@@ -11,8 +11,8 @@ struct Backend;
 /// The JSON calls below /core/api (accounts, campaigns, support) and the pages that they link to.
 namespace CoreApi {
 
-/// Nothing for a path that is not one of these.
-std::optional<HttpAnswer> TryAnswer(Backend& backend, const HttpRequest& request);
+/// Nothing for a path that is not one of these. A password is hashed or checked by a slow answer.
+std::optional<Reply> TryAnswer(Backend& backend, const HttpRequest& request);
 
 } // namespace CoreApi
 } // namespace Zavrinto::Server

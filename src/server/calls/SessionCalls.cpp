@@ -84,7 +84,7 @@ void SendSocketLogin(GameCall& call)
 {
     SocketLoginResponse login;
     login.set_url("ws://" + call.Request.Host + "/socket");
-    login.set_token(call.Server.Accounts.IssueToken(call.AccountId, TokenKind::Socket));
+    login.set_token(call.Server.Accounts.IssueToken(call.AccountId, TokenKind::Socket, call.Request.SessionToken));
     call.Send(login);
 }
 

@@ -13,7 +13,9 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     Conflict = 409,
     TooLarge = 413,
+    UnsupportedMediaType = 415,
     Unprocessable = 422,
+    TooManyRequests = 429,
     InternalError = 500,
 };
 
@@ -28,10 +30,14 @@ struct HttpRequest {
     std::string Method;
     /// Without the query.
     std::string Path;
-    /// The host, and perhaps the port, by which the client knows the server.
+    /// The host, and perhaps the port, by which the client knows the server: one of the loopback names, or without a
+    /// Host header the local address.
     std::string Host;
     /// The address at which the server really listens, for links that leave the game.
     std::string LocalAddress;
+    /// The client's address, without the port.
+    std::string Peer;
+    std::string ContentType;
     std::string SessionToken;
     std::string SyncData;
     /// A JSON array with the "Sync-Data" text of each call of a batch, in order.

@@ -1,7 +1,11 @@
 #include "server/net/Listener.h"
 
+#include "server/net/LoopbackNames.h"
+
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -29,24 +33,32 @@ constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
 constexpr std::size_t MaxUnsentMessages = 1000;
 constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
 
-/// The Host header goes into URLs, so it must be nothing but a host and a port.
-bool IsPlainHost(std::string_view host)
+constexpr char ForeignCaller[] = "The server answers only the game and the browser of this machine.";
+
+/// The context that every connection shares.
+struct Surroundings {
+    IService& Service;
+    const LoopbackNames Names;
+    std::uint16_t Port;
+    asio::thread_pool& Workers;
+};
+
+bool IsFromThisMachine(const RawRequest& request, const LoopbackNames& names)
 {
-    constexpr std::string_view Punctuation = ".-:[]";
-    return !host.empty() && std::ranges::all_of(host, [&](unsigned char character) {
-        return std::isalnum(character) || Punctuation.find(static_cast<char>(character)) != std::string_view::npos;
-    });
+    return names.AcceptsHost(request[http::field::host]) && names.AcceptsOrigin(request[http::field::origin]);
 }
 
-HttpRequest ToRequest(RawRequest raw, std::uint16_t port)
+HttpRequest ToRequest(RawRequest raw, std::uint16_t port, const std::string& peer)
 {
     const std::string target = raw.target();
     const std::string host = raw[http::field::host];
     const std::string localAddress = fmt::format("127.0.0.1:{}", port);
     return {.Method = raw.method_string(),
             .Path = target.substr(0, target.find('?')),
-            .Host = IsPlainHost(host) ? host : localAddress,
+            .Host = host.empty() ? localAddress : host,
             .LocalAddress = localAddress,
+            .Peer = peer,
+            .ContentType = raw[http::field::content_type],
             .SessionToken = raw["X-AUTH-TOKEN"],
             .SyncData = raw["Sync-Data"],
             .BatchSyncData = raw["Batch-Sync-Data"],
@@ -158,9 +170,11 @@ private:
 /// One HTTP connection, answering request after request. Its pending operations keep it alive.
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket socket, IService& service, std::uint16_t port)
-        : _stream(std::move(socket)), _service(service), _port(port)
-    {}
+    HttpConnection(tcp::socket socket, Surroundings& around) : _stream(std::move(socket)), _around(around)
+    {
+        ErrorCode unknown;
+        _peer = _stream.socket().remote_endpoint(unknown).address().to_string();
+    }
 
     void Read()
     {
@@ -183,10 +197,27 @@ private:
             return;
 
         RawRequest request = _parser->release();
+        if (!IsFromThisMachine(request, _around.Names))
+            return Write({HttpStatus::Forbidden, ForeignCaller}, false);
         if (websocket::is_upgrade(request))
-            return std::make_shared<SocketConnection>(_stream.release_socket())->Accept(request, _service);
+            return std::make_shared<SocketConnection>(_stream.release_socket())->Accept(request, _around.Service);
         const bool keepAlive = request.keep_alive();
-        Write(_service.Answer(ToRequest(std::move(request), _port)), keepAlive);
+        Reply reply = _around.Service.Answer(ToRequest(std::move(request), _around.Port, _peer));
+        if (auto* answer = std::get_if<HttpAnswer>(&reply))
+            return Write(std::move(*answer), keepAlive);
+        Defer(std::get<SlowAnswer>(std::move(reply)), keepAlive);
+    }
+
+    /// The connection reads nothing more until the answer is written, so each client waits for one at a time.
+    void Defer(SlowAnswer slow, bool keepAlive)
+    {
+        asio::post(_around.Workers, [self = shared_from_this(), home = _stream.get_executor(), slow = std::move(slow),
+                                     keepAlive]() mutable {
+            slow.Work();
+            asio::post(home, [self = std::move(self), finish = std::move(slow.Finish), keepAlive] {
+                self->Write(finish(), keepAlive);
+            });
+        });
     }
 
     void Write(HttpAnswer answer, bool keepAlive)
@@ -222,8 +253,8 @@ private:
     }
 
     beast::tcp_stream _stream;
-    IService& _service;
-    std::uint16_t _port;
+    Surroundings& _around;
+    std::string _peer;
     beast::flat_buffer _received;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
@@ -242,8 +273,12 @@ tcp::acceptor Listen(asio::io_context& context, std::uint16_t port)
 
 class Listener::Loop {
 public:
-    Loop(std::uint16_t port, IService& service)
-        : _service(service), _acceptor(Listen(_context, port)), _port(_acceptor.local_endpoint().port())
+    Loop(std::uint16_t port, IService& service, std::vector<std::string> hostNames)
+        : _acceptor(Listen(_context, port)),
+          _around{.Service = service,
+                  .Names = LoopbackNames(std::move(hostNames), _acceptor.local_endpoint().port()),
+                  .Port = _acceptor.local_endpoint().port(),
+                  .Workers = _workers}
     {
         Accept();
         _thread = std::thread([this] { Run(); });
@@ -253,9 +288,11 @@ public:
     {
         _context.stop();
         _thread.join();
+        _workers.stop();
+        _workers.join();
     }
 
-    std::uint16_t Port() const { return _port; }
+    std::uint16_t Port() const { return _around.Port; }
 
 private:
     void Run()
@@ -264,7 +301,7 @@ private:
             try {
                 _context.run();
             } catch (const std::exception& error) {
-                _service.ReportFailure(error.what());
+                _around.Service.ReportFailure(error.what());
             }
         }
     }
@@ -278,19 +315,31 @@ private:
             }
             Accept();
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(std::move(socket), _service, _port)->Read();
+            std::make_shared<HttpConnection>(std::move(socket), _around)->Read();
         });
     }
 
-    IService& _service;
     asio::io_context _context;
+    /// After the context, so that work dropped at the end lets go of its connections while the context still lives.
+    asio::thread_pool _workers{WorkerThreads};
     tcp::acceptor _acceptor;
+    Surroundings _around;
     asio::steady_timer _retryTimer{_context};
-    std::uint16_t _port;
     std::thread _thread;
 };
 
-Listener::Listener(std::uint16_t port, IService& service) : _loop(std::make_unique<Loop>(port, service)) {}
+HttpAnswer AnswerAtOnce(Reply reply)
+{
+    if (auto* answer = std::get_if<HttpAnswer>(&reply))
+        return std::move(*answer);
+    auto& slow = std::get<SlowAnswer>(reply);
+    slow.Work();
+    return slow.Finish();
+}
+
+Listener::Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames)
+    : _loop(std::make_unique<Loop>(port, service, std::move(hostNames)))
+{}
 
 Listener::~Listener() = default;
 

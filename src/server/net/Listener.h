@@ -3,8 +3,11 @@
 #include "server/net/Http.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace Zavrinto::Server {
 
@@ -24,24 +27,40 @@ public:
     virtual void OnText(std::string_view text) = 0;
 };
 
+/// An answer that needs slow work first, such as a password hash, which would hold up every other client.
+struct SlowAnswer {
+    /// Runs on a worker thread, so it may touch only what it holds itself. It must not throw.
+    std::function<void()> Work;
+    /// Runs on the listener's thread once the work is done, and may throw no more than IService::Answer.
+    std::function<HttpAnswer()> Finish;
+};
+
+using Reply = std::variant<HttpAnswer, SlowAnswer>;
+
+/// Does the slow work of `reply` on the calling thread, for a caller without a Listener.
+HttpAnswer AnswerAtOnce(Reply reply);
+
 /// What a Listener serves. It is called on the listener's thread only, and outlives the listener.
 class IService {
 public:
     virtual ~IService() = default;
-    virtual HttpAnswer Answer(const HttpRequest& request) = 0;
+    virtual Reply Answer(const HttpRequest& request) = 0;
     virtual std::unique_ptr<ISocketSession> OpenSocket(ISocketPeer& peer) = 0;
     virtual void ReportFailure(const std::string& message) = 0;
 };
 
-/// Speaks HTTP and websocket on one port of 127.0.0.1, on a thread of its own. Destroying it lets the request in hand
-/// finish and drops every connection.
+/// Speaks HTTP and websocket on one port of 127.0.0.1, on a thread of its own, with a few more threads for slow work.
+/// It refuses, with 403, a request or websocket upgrade that names another host or comes from another site's page.
+/// Destroying it lets the request in hand finish, drops slow work that has not begun, and drops every connection.
 class Listener {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{256} * 1024;
     static constexpr std::size_t MaxSocketMessageBytes = std::size_t{32} * 1024;
+    static constexpr std::size_t WorkerThreads = 2;
 
-    /// Throws std::runtime_error when the port cannot be had.
-    Listener(std::uint16_t port, IService& service);
+    /// `hostNames` are the lower-case names by which clients may address it. Throws std::runtime_error when the port
+    /// cannot be had.
+    Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames);
     ~Listener();
 
     std::uint16_t Port() const;

@@ -1,7 +1,11 @@
 #include "server/storage/Database.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zavrinto::Server {
 
@@ -27,6 +31,21 @@ int Bind(sqlite3_stmt& statement, int position, const Database::Argument& argume
     return sqlite3_bind_blob64(&statement, position, DataOf(bytes), bytes.size(), SQLITE_STATIC);
 }
 
+/// Only its owner may read the file. SQLite gives its journal and shared memory the rights of the file, but those
+/// of an older version may still be open to all.
+void MakePrivate(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw DatabaseError(fmt::format("it cannot be opened: {}", std::generic_category().message(errno)));
+    const int changed = fchmod(descriptor, S_IRUSR | S_IWUSR);
+    close(descriptor);
+    if (changed != 0)
+        throw DatabaseError(fmt::format("its rights cannot be set: {}", std::generic_category().message(errno)));
+    for (const char* companion : {"-wal", "-shm"})
+        chmod((file.string() + companion).c_str(), S_IRUSR | S_IWUSR);
+}
+
 void Rewind(sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
@@ -49,6 +68,7 @@ Row::Row(sqlite3_stmt& statement)
 Database::Database(const std::filesystem::path& file)
 {
     try {
+        MakePrivate(file);
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
         _connection.reset(connection);

@@ -58,7 +58,8 @@ public:
     using Argument = std::variant<std::int64_t, std::string_view, Blob>;
     using Arguments = std::initializer_list<Argument>;
 
-    /// Makes the file when it is missing. One that is damaged, foreign or too new is refused and left as it is.
+    /// Makes the file when it is missing, readable by its owner only. One that is damaged, foreign or too new is
+    /// refused and left as it is.
     explicit Database(const std::filesystem::path& file);
 
     void Execute(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }

@@ -92,7 +92,9 @@ Login ServerTest::Register()
 
 RawAnswer ServerTest::PostJson(const std::string& path, const std::string& json, const RawHeaders& headers)
 {
-    return SendHttp(server->Port(), "POST", path, json, headers);
+    RawHeaders withType = headers;
+    withType.try_emplace("Content-Type", "application/json");
+    return SendHttp(server->Port(), "POST", path, json, withType);
 }
 
 std::string ServerTest::SyncHeader(const Report& report) const

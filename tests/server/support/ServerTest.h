@@ -60,6 +60,7 @@ protected:
     void StartWith(const std::string& resourceId, std::int64_t amount);
 
     Login Register();
+    /// As application/json, unless `headers` say otherwise.
     RawAnswer PostJson(const std::string& path, const std::string& json, const RawHeaders& headers = {});
     std::string SyncHeader(const Report& report) const;
     /// Throws for any status but 200.
