@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "game/devtools/ServerConfig.h"
 #include "schema/modules/socketserver.pb.h"
+#include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 #include "zavcore/network/StompMessage.h"
 
@@ -89,14 +90,15 @@ TEST_F(AccountTest, StoresNoSecretInTheClear)
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(AccountTest, UrlsFollowAPlainHostHeader)
+TEST_F(AccountTest, UrlsFollowTheHostHeader)
 {
     const auto urlFor = [&](const std::string& host) {
         return Login::FromJson(LogIn("MASTER_TOKEN", me.masterLoginToken, {{"Host", host}}).Body).url;
     };
     EXPECT_EQ(urlFor("brimvale.localhost"), "http://brimvale.localhost");
-    EXPECT_EQ(urlFor("localhost:81"), "http://localhost:81");
-    EXPECT_EQ(urlFor("a@b/c?"), server->Url());
+    const std::string direct = "127.0.0.1:" + std::to_string(server->Port());
+    EXPECT_EQ(urlFor(direct), "http://" + direct);
+    EXPECT_EQ(Login::FromJson(LogIn("MASTER_TOKEN", me.masterLoginToken).Body).url, server->Url());
     EXPECT_EQ(Saved<SocketLoginResponse>().url(), "ws://brimvale.localhost/socket");
 }
 
@@ -128,6 +130,63 @@ TEST_F(AccountTest, OnlyItsOwnerChangesAnAccountAndOnlyToAFreeName)
     ASSERT_EQ(Update(me.masterLoginToken, "Ada", "long: enough").Status, 200);
     EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", "Ada:long: enough")), me.accountId);
     EXPECT_EQ(LogIn("ZAVRINTO_PORTAL", "Ada:" + me.password).Status, 403);
+}
+
+TEST_F(AccountTest, ANewPasswordEndsEveryOtherGameOfTheAccountButNotTheOneThatChose)
+{
+    const Login other = Register();
+    const Login elsewhere = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
+    const std::string elsewherePasscode = EntryOf<SocketLoginResponse>(Send(elsewhere, Call::Startup)).token();
+    const Login byToken = Login::FromJson(LogIn("MASTER_TOKEN", me.masterLoginToken).Body);
+    ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret").Status, 200);
+
+    // The game that chose goes on: its session, its token, and the token it keeps for the next start.
+    EXPECT_NO_THROW(Send(me, Call::Startup));
+    EXPECT_NO_THROW(Send(byToken, Call::Startup));
+    EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", byToken.masterLoginToken)), me.accountId);
+    EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", me.masterLoginToken)), me.accountId);
+    EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", me.name + ":a new secret")), me.accountId);
+
+    EXPECT_THROW(Send(elsewhere, Call::Startup), std::runtime_error);
+    EXPECT_EQ(LogIn("MASTER_TOKEN", elsewhere.masterLoginToken).Status, 403);
+    EXPECT_EQ(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Status, 403);
+    RawSocket socket(server->Port());
+    EXPECT_EQ(Exchange(socket, "CONNECT", {{"passcode", elsewherePasscode}}).Command(), "ERROR");
+    EXPECT_NO_THROW(Send(other, Call::Startup));
+}
+
+TEST_F(AccountTest, SessionsAndLoginTokensExpire)
+{
+    const auto sessionWorks = [&](const Login& login) {
+        return SendHttp(server->Port(), "POST", "/core/api/account/support", "{}",
+                        {{"X-AUTH-TOKEN", login.sessionId}, {"Content-Type", "application/json"}})
+                   .Status == 200;
+    };
+    Wait(29 * 24 * 3600);
+    EXPECT_TRUE(sessionWorks(me));
+    Wait(2 * 24 * 3600);
+    EXPECT_FALSE(sessionWorks(me));
+    EXPECT_THROW(Send(me, Call::Startup), std::runtime_error);
+
+    const Login again = Login::FromJson(LogIn("MASTER_TOKEN", me.masterLoginToken).Body);
+    EXPECT_TRUE(sessionWorks(again));
+    Wait(180 * 24 * 3600);
+    EXPECT_EQ(LogIn("MASTER_TOKEN", me.masterLoginToken).Status, 403);
+    EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", again.masterLoginToken)), me.accountId);
+    EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password)), me.accountId);
+}
+
+TEST_F(AccountTest, TokensFromBeforeExpiryStillLogIn)
+{
+    server.reset();
+    {
+        Zavrinto::Server::Database old(options.DataFolder / "server.db");
+        old.Execute("ALTER TABLE tokens DROP COLUMN game");
+        old.Execute("ALTER TABLE tokens DROP COLUMN issued");
+    }
+    Restart();
+    EXPECT_NO_THROW(Send(me, Call::Startup));
+    EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", me.masterLoginToken)), me.accountId);
 }
 
 TEST_F(AccountTest, EveryGameCallNeedsASession)

@@ -2,11 +2,15 @@
 #include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 
+#include <sys/stat.h>
+
 namespace Testing {
 namespace {
 
 using namespace Zavrinto;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr char BuyCards[] = R"(product_id: "cards")";
@@ -152,7 +156,8 @@ TEST_F(RobustnessTest, AFailedWriteUndoesTheWholeCall)
         .Execute("CREATE TRIGGER full_disk BEFORE INSERT ON last_calls BEGIN SELECT RAISE(ABORT, 'full'); END");
     Restart();
 
-    EXPECT_THAT([&] { Try(Call::ShopBuyPremiumOffer, BuyCards); }, ThrowsMessage<std::exception>(HasSubstr("500")));
+    EXPECT_THAT([&] { Try(Call::ShopBuyPremiumOffer, BuyCards); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("500"), Not(HasSubstr("full")))));
     EXPECT_EQ(SavedAmount("resource.Premium"), 100);
     server.reset();
     EXPECT_EQ(failures, 1);
@@ -169,6 +174,33 @@ TEST_F(RobustnessTest, ASecondServerNeedsItsOwnFolderAndPort)
     second.Port = server->Port();
     EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
     EXPECT_EQ(SavedAmount("resource.Premium"), 100);
+}
+
+TEST_F(RobustnessTest, OnlyItsOwnerMayReadTheDataFolder)
+{
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const auto expectPrivate = [&] {
+        EXPECT_EQ(modeOf(options.DataFolder), fs::perms::owner_all);
+        for (const char* file : {"server.db", "server.db-wal", "server.db-shm", "server.lock"})
+            EXPECT_EQ(modeOf(options.DataFolder / file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    };
+    const mode_t usual = umask(022);
+    server.reset();
+    fs::remove_all(options.DataFolder);
+    Restart();
+    Register();
+    expectPrivate();
+
+    // As an older version left them.
+    server.reset();
+    for (const auto& entry : fs::directory_iterator(options.DataFolder))
+        fs::permissions(entry.path(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(options.DataFolder, fs::perms::group_all | fs::perms::others_read, fs::perm_options::add);
+    Restart();
+    Register();
+    expectPrivate();
+    umask(usual);
 }
 
 TEST_F(RobustnessTest, ADamagedDatabaseIsReportedAndLeftUntouched)

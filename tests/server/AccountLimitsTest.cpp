@@ -1,0 +1,107 @@
+#include "server/storage/Database.h"
+#include "tests/server/support/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto;
+using testing::HasSubstr;
+using std::chrono::hours;
+
+constexpr Server::RateLimit Plenty{.Burst = 1000, .Every = hours(1)};
+constexpr Server::RateLimit Three{.Burst = 3, .Every = hours(1)};
+
+/// A player who registers or logs in again and again, or guesses passwords.
+class AccountLimitsTest : public ServerTest {
+protected:
+    void StartWith(const Server::AccountLimits& limits)
+    {
+        options.Limits = limits;
+        Start();
+    }
+
+    RawAnswer Registration() { return PostJson("/core/api/account/direct-play", "{}"); }
+    RawAnswer LogIn(const std::string& name, const std::string& password)
+    {
+        const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = name + ":" + password};
+        return PostJson("/core/api/account/play", payload.ToJson());
+    }
+    std::vector<int> Statuses(int count, const std::function<RawAnswer()>& call)
+    {
+        std::vector<int> statuses;
+        for (int i = 0; i < count; ++i)
+            statuses.push_back(call().Status);
+        return statuses;
+    }
+};
+
+TEST_F(AccountLimitsTest, RegistrationsAndLoginsStopAtTheLimitOfAClientAndOfAll)
+{
+    using Limits = Server::AccountLimits;
+    const Limits cases[] = {
+        {.RegistrationsPerClient = Three, .RegistrationsInAll = Plenty, .LoginsPerClient = Three,
+         .LoginsInAll = Plenty},
+        {.RegistrationsPerClient = Plenty, .RegistrationsInAll = Three, .LoginsPerClient = Plenty,
+         .LoginsInAll = Three},
+    };
+    for (const Limits& limits : cases) {
+        StartWith(limits);
+        // Start made one account already.
+        EXPECT_THAT(Statuses(3, [&] { return Registration(); }), testing::ElementsAre(200, 200, 429));
+        EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }),
+                    testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_THAT(Registration().Body, HasSubstr("Try again"));
+    }
+}
+
+TEST_F(AccountLimitsTest, WrongPasswordsCloseANameKnownOrNotUntilItsBackOffEnds)
+{
+    StartWith({.FreeFailures = 2, .FirstBackOff = hours(1), .LongestBackOff = hours(2)});
+    for (const std::string& name : {me.name, std::string("Nobody")}) {
+        EXPECT_THAT(Statuses(3, [&] { return LogIn(name, "guess"); }), testing::ElementsAre(403, 403, 403)) << name;
+        const RawAnswer closed = LogIn(name, me.password);
+        EXPECT_EQ(closed.Status, 429) << name;
+        EXPECT_THAT(closed.Body, HasSubstr("3600 seconds"));
+    }
+
+    // A good password ends the run of failures, and other names are not touched.
+    const Login other = Register();
+    LogIn(other.name, "guess");
+    LogIn(other.name, "guess");
+    EXPECT_EQ(LogIn(other.name, other.password).Status, 200);
+    EXPECT_THAT(Statuses(3, [&] { return LogIn(other.name, "GUESS"); }), testing::ElementsAre(403, 403, 403));
+    EXPECT_EQ(LogIn(me.name.substr(0, 3) + "X", "guess").Status, 403);
+}
+
+TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnce)
+{
+    StartWith({});
+    server.reset();
+    options.Limits.WaitingHashes = 0;
+    Restart();
+
+    const RawAnswer refused = Registration();
+    EXPECT_EQ(refused.Status, 429);
+    EXPECT_THAT(refused.Body, HasSubstr("busy"));
+    EXPECT_EQ(LogIn(me.name, me.password).Status, 429);
+    const Core::PortalPlayPayload byToken{.network = "MASTER_TOKEN", .token = me.masterLoginToken};
+    EXPECT_EQ(PostJson("/core/api/account/play", byToken.ToJson()).Status, 200);
+}
+
+TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
+{
+    StartWith({});
+    server.reset();
+    Server::Database(options.DataFolder / "server.db")
+        .Execute(R"(WITH RECURSIVE number(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM number WHERE n < 999999)
+                    INSERT OR IGNORE INTO accounts (name, password_hash) SELECT printf('Mayor%06d', n), '' FROM number)");
+    Restart();
+
+    const RawAnswer refused = Registration();
+    EXPECT_EQ(refused.Status, 409);
+    EXPECT_THAT(refused.Body, HasSubstr("No made-up name"));
+    EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+}
+
+} // namespace
+} // namespace Testing
