@@ -34,7 +34,8 @@ public:
     explicit WirePlayer(std::uint16_t port)
         : _port(port),
           _login(Core::PortalPlayResponsePayload::FromJson(
-              SendHttp(port, "POST", "/core/api/account/direct-play", "{}", {{"Content-Type", "application/json"}}).Body))
+              SendHttp(port, "POST", "/core/api/account/direct-play", "{}", {{"Content-Type", "application/json"}})
+                  .Body))
     {
         const std::string passcode = Entry<SocketLoginResponse>(Send(EndpointId::Startup)).token();
         _socket.emplace(port);

@@ -5,8 +5,8 @@ namespace Testing {
 namespace {
 
 using namespace Zavrinto;
-using testing::HasSubstr;
 using std::chrono::hours;
+using testing::HasSubstr;
 
 constexpr Server::RateLimit Plenty{.Burst = 1000, .Every = hours(1)};
 constexpr Server::RateLimit Three{.Burst = 3, .Every = hours(1)};
@@ -39,17 +39,20 @@ TEST_F(AccountLimitsTest, RegistrationsAndLoginsStopAtTheLimitOfAClientAndOfAll)
 {
     using Limits = Server::AccountLimits;
     const Limits cases[] = {
-        {.RegistrationsPerClient = Three, .RegistrationsInAll = Plenty, .LoginsPerClient = Three,
+        {.RegistrationsPerClient = Three,
+         .RegistrationsInAll = Plenty,
+         .LoginsPerClient = Three,
          .LoginsInAll = Plenty},
-        {.RegistrationsPerClient = Plenty, .RegistrationsInAll = Three, .LoginsPerClient = Plenty,
+        {.RegistrationsPerClient = Plenty,
+         .RegistrationsInAll = Three,
+         .LoginsPerClient = Plenty,
          .LoginsInAll = Three},
     };
     for (const Limits& limits : cases) {
         StartWith(limits);
         // Start made one account already.
         EXPECT_THAT(Statuses(3, [&] { return Registration(); }), testing::ElementsAre(200, 200, 429));
-        EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }),
-                    testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }), testing::ElementsAre(200, 200, 200, 429));
         EXPECT_THAT(Registration().Body, HasSubstr("Try again"));
     }
 }

@@ -120,8 +120,9 @@ std::string AccountStore::IssueToken(int accountId, TokenKind kind, std::string_
                               ? std::nullopt
                               : _database.QueryOne("SELECT game FROM tokens WHERE digest = ? AND account_id = ?",
                                                    {Secrets::Digest(besideToken), accountId});
-    const std::int64_t game =
-        sameGame ? sameGame->Integer(0) : _database.QueryOne("SELECT COALESCE(MAX(game), 0) + 1 FROM tokens")->Integer(0);
+    const std::int64_t game = sameGame
+                                  ? sameGame->Integer(0)
+                                  : _database.QueryOne("SELECT COALESCE(MAX(game), 0) + 1 FROM tokens")->Integer(0);
     const Engine::DateTime now = _clock();
 
     std::string token = Secrets::NewToken();
@@ -138,8 +139,9 @@ std::string AccountStore::IssueToken(int accountId, TokenKind kind, std::string_
 
 std::optional<int> AccountStore::FindByToken(std::string_view token, TokenKind kind) const
 {
-    return IdOf(_database.QueryOne("SELECT account_id FROM tokens WHERE digest = ? AND kind = ? AND issued >= ?",
-                                   {Secrets::Digest(token), static_cast<int>(kind), (_clock() - LifeOf(kind)).Ticks()}));
+    return IdOf(
+        _database.QueryOne("SELECT account_id FROM tokens WHERE digest = ? AND kind = ? AND issued >= ?",
+                           {Secrets::Digest(token), static_cast<int>(kind), (_clock() - LifeOf(kind)).Ticks()}));
 }
 
 void AccountStore::EndOtherGames(int accountId, std::string_view keptToken)

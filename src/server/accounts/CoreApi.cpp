@@ -87,12 +87,13 @@ Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Ht
                                   *outcome = std::current_exception();
                               }
                           },
-                      .Finish = [&backend, outcome, then = std::move(then)] {
-                          backend.Guard.EndHash();
-                          if (const auto* failure = std::get_if<std::exception_ptr>(outcome.get()))
-                              std::rethrow_exception(*failure);
-                          return then(backend, std::get<Result>(std::move(*outcome)));
-                      }};
+                      .Finish =
+                          [&backend, outcome, then = std::move(then)] {
+                              backend.Guard.EndHash();
+                              if (const auto* failure = std::get_if<std::exception_ptr>(outcome.get()))
+                                  std::rethrow_exception(*failure);
+                              return then(backend, std::get<Result>(std::move(*outcome)));
+                          }};
 }
 
 bool IsSocial(std::string_view networkName)
@@ -387,7 +388,8 @@ std::optional<Reply> CoreApi::TryAnswer(Backend& backend, const HttpRequest& req
     if (route->Needs == Access::Session && !backend.Accounts.FindByToken(request.SessionToken, TokenKind::Session))
         return InvalidCredentials();
     if (route->Method == "POST" && !IsJson(request.ContentType))
-        return Failure(HttpStatus::UnsupportedMediaType, PortalErrorCode::UNKNOWN, "The body must be application/json.");
+        return Failure(HttpStatus::UnsupportedMediaType, PortalErrorCode::UNKNOWN,
+                       "The body must be application/json.");
 
     return InTransaction(backend, [&] { return route->Handle(backend, request); });
 }
