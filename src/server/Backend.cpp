@@ -38,7 +38,7 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Catalogue(game),
       Storage(Options.DataFolder / DatabaseFile),
       Accounts(Storage, Options.Clock),
-      Guard(Options.Limits),
+      Guard(Options.Accounts),
       Ledgers(Storage),
       Guilds(Storage),
       Rules(Catalogue, Guilds),

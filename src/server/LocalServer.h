@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
+#include "server/accounts/AccountLimits.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,28 +13,6 @@ namespace Zavrinto::Server {
 
 struct SampleGame;
 
-/// How many of something may start: a bucket of `Burst`, refilled by one every `Every`.
-struct RateLimit {
-    int Burst = 0;
-    std::chrono::milliseconds Every{0};
-};
-
-/// How fast passwords may be tried and accounts made, far beyond what players do. A client is an address: on loopback
-/// that is mostly 127.0.0.1, so there the limit in all is what holds.
-struct AccountLimits {
-    RateLimit RegistrationsPerClient{.Burst = 30, .Every = std::chrono::seconds(2)};
-    RateLimit RegistrationsInAll{.Burst = 60, .Every = std::chrono::seconds(1)};
-    RateLimit LoginsPerClient{.Burst = 60, .Every = std::chrono::milliseconds(500)};
-    RateLimit LoginsInAll{.Burst = 120, .Every = std::chrono::milliseconds(250)};
-    /// Password hashes waiting for a worker thread, beyond which calls that need one are refused at once.
-    int WaitingHashes = 32;
-    /// Failed password logins of one name in a row that cost nothing; each one after them closes the name for twice
-    /// as long as the one before, from FirstBackOff up to LongestBackOff. A good password ends the run.
-    int FreeFailures = 5;
-    std::chrono::seconds FirstBackOff{1};
-    std::chrono::seconds LongestBackOff{300};
-};
-
 /// How a LocalServer runs. The two functions are called on the server's thread.
 struct LocalServerOptions {
     /// Made when missing. The server keeps its files, all named "server.*", directly in it.
@@ -44,7 +22,7 @@ struct LocalServerOptions {
     /// Accepts cheats.
     bool Dev = false;
     std::function<Engine::DateTime()> Clock = &Engine::DateTime::SystemUtcNow;
-    AccountLimits Limits;
+    AccountLimits Accounts;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.
     std::function<void(const std::string& message)> OnError;
 };

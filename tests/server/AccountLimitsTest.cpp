@@ -16,7 +16,7 @@ class AccountLimitsTest : public ServerTest {
 protected:
     void StartWith(const Server::AccountLimits& limits)
     {
-        options.Limits = limits;
+        options.Accounts = limits;
         Start();
     }
 
@@ -80,7 +80,7 @@ TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnce)
 {
     StartWith({});
     server.reset();
-    options.Limits.WaitingHashes = 0;
+    options.Accounts.WaitingHashes = 0;
     Restart();
 
     const RawAnswer refused = Registration();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/LocalServer.h"
+#include "server/accounts/AccountLimits.h"
 
 #include <chrono>
 #include <optional>

@@ -32,6 +32,8 @@ constexpr std::chrono::milliseconds AcceptRetryPause{100};
 constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
 constexpr std::size_t MaxUnsentMessages = 1000;
 constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
+/// For password hashes, which take tens of milliseconds and 19 MiB each.
+constexpr std::size_t WorkerThreads = 2;
 
 constexpr char ForeignCaller[] = "The server answers only the game and the browser of this machine.";
 

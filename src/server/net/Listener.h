@@ -56,7 +56,6 @@ class Listener {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{256} * 1024;
     static constexpr std::size_t MaxSocketMessageBytes = std::size_t{32} * 1024;
-    static constexpr std::size_t WorkerThreads = 2;
 
     /// `hostNames` are the lower-case names by which clients may address it. Throws std::runtime_error when the port
     /// cannot be had.
