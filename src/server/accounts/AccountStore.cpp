@@ -4,6 +4,7 @@
 #include "server/storage/Database.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace Zavrinto::Server {
 
@@ -13,6 +14,7 @@ constexpr int TokensKept = 8;
 constexpr std::uint32_t GuestNumbers = 1'000'000;
 /// Once this many made-up names in a row are taken, nearly all are.
 constexpr int GuestNameTries = 64;
+constexpr std::uint32_t NewGames = std::numeric_limits<std::uint32_t>::max();
 
 /// A game logs in by password at each start, so only a game that has run for weeks, or a login token that was never
 /// used, meets these.
@@ -120,9 +122,8 @@ std::string AccountStore::IssueToken(int accountId, TokenKind kind, std::string_
                               ? std::nullopt
                               : _database.QueryOne("SELECT game FROM tokens WHERE digest = ? AND account_id = ?",
                                                    {Secrets::Digest(besideToken), accountId});
-    const std::int64_t game = sameGame
-                                  ? sameGame->Integer(0)
-                                  : _database.QueryOne("SELECT COALESCE(MAX(game), 0) + 1 FROM tokens")->Integer(0);
+    // Only games of one account are ever told apart, so a random number will do. Those from before games are 0.
+    const std::int64_t game = sameGame ? sameGame->Integer(0) : std::int64_t{Secrets::RandomBelow(NewGames)} + 1;
     const Engine::DateTime now = _clock();
 
     std::string token = Secrets::NewToken();
