@@ -15,7 +15,9 @@ public:
     {
         Engine::Files::WriteAtomically(Engine::Files::PersistentDataPath() / "gamestate.data", bytes);
         (void)Get<Zavrinto::Game::ISaveGameStateService>().RestoreState();
+        (void)Get<Zavrinto::Game::ISaveGameStateService>().RestoreUnsentActions();
         Settle();
+        RealGateway().SetUnprocessedIdleActions({});
         // A damaged save is logged as an error: that is the answer, not a finding.
         (void)TakeErrors();
     }

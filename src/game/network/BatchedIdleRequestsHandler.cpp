@@ -4,13 +4,43 @@
 #include "game/network/HttpErrorService.h"
 #include "game/network/NetworkGateway.h"
 #include "game/network/NetworkMessages.h"
+#include "game/network/NetworkModel.h"
 #include "game/network/wire/RequestMapping.h"
 #include "game/network/wire/WireMessage.h"
 #include "game/ui/services/ShowInteractionBlockerMessage.h"
 #include "schema/batch.pb.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Zavrinto::Game {
+namespace {
+
+using Calls = std::vector<INetworkGateway::CallPtr>;
+
+/// Well within the 8 KiB that many servers take for all the headers of a request: an action's sync data grows with the
+/// city, and a player may have made many while the line was down.
+constexpr std::size_t MaxSyncDataBytesPerBatch = 6 * 1024;
+
+/// In their order. A call that is larger than the limit by itself still goes, alone.
+std::vector<Calls> SplitIntoBatches(const Calls& calls)
+{
+    constexpr std::size_t QuotesAndComma = 3;
+    std::vector<Calls> batches;
+    std::size_t bytes = 0;
+    for (const auto& call : calls) {
+        const std::size_t size = call->SyncData.size() + QuotesAndComma;
+        if (batches.empty() || bytes + size > MaxSyncDataBytesPerBatch) {
+            batches.emplace_back();
+            bytes = 0;
+        }
+        batches.back().push_back(call);
+        bytes += size;
+    }
+    return batches;
+}
+
+} // namespace
 
 void BatchedIdleRequestsHandler::Initialize()
 {
@@ -31,16 +61,20 @@ void BatchedIdleRequestsHandler::HandleUnprocessedIdleActions()
     for (const BatchPtr& earlier : _underWay)
         std::erase_if(calls, [&](const auto& call) { return std::ranges::count(*earlier, call) > 0; });
 
-    if (!calls.empty())
-        Send(std::make_shared<BatchPtr::element_type>(std::move(calls)));
+    for (Calls& batch : SplitIntoBatches(calls))
+        Send(std::make_shared<BatchPtr::element_type>(std::move(batch)));
 }
 
 void BatchedIdleRequestsHandler::Send(const BatchPtr& batch)
 {
     BatchedRequestsRequest request;
+    // The server applies each action with its own sync data, which lets it pass over one that it has applied before.
+    auto syncData = nlohmann::ordered_json::array();
     for (const auto& call : *batch) {
-        if (call->Body)
-            *request.add_requests() = Wire::Pack(*call->Body);
+        if (!call->Body)
+            continue;
+        *request.add_requests() = Wire::Pack(*call->Body);
+        syncData.push_back(call->SyncData);
     }
 
     _underWay.push_back(batch);
@@ -54,7 +88,9 @@ void BatchedIdleRequestsHandler::Send(const BatchPtr& batch)
                      {.OnHttpError = {this, onHttpError},
                       .OnGameError = {this, end},
                       .OnNoReply = {this, end},
-                      .DropOnHttpError = true});
+                      .DropOnHttpError = true,
+                      .Headers = {{NetworkModel::BatchSyncDataHeaderKey,
+                                   syncData.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)}}});
 }
 
 void BatchedIdleRequestsHandler::OnBatchRequestsSuccess(const BatchPtr& batch)

@@ -12,8 +12,8 @@ namespace Zavrinto::Game {
 class HttpErrorService;
 class NetworkGateway;
 
-/// After a login or a restore, sends the actions that the server has not acknowledged once more, as one call. The main
-/// context owns it.
+/// After a login or a restore, sends the actions that the server has not acknowledged once more, as one call, or as a
+/// few where their sync data would not fit in the headers of one. The main context owns it.
 class BatchedIdleRequestsHandler final : public Engine::Owner,
                                          public Engine::IInitializable,
                                          public Engine::IDisposable {

@@ -2,8 +2,6 @@
 
 #include "game/network/INetworkGateway.h"
 
-#include <optional>
-
 namespace Zavrinto::Game {
 
 /// A call as it waits in the gateway's queue.
@@ -11,13 +9,11 @@ struct HttpCallWrapper {
     INetworkGateway::CallPtr Call;
     INetworkGateway::ReplyCallback OnReply;
     RequestOverrides Overrides;
-    /// Base64. Only a player action has it.
-    std::optional<std::string> SyncDataHeader;
+    /// A player's action, which goes out with the "Sync-Data" of its call.
+    bool IsIdleCall = false;
     bool HasBeenPredicted = false;
     /// Whether a loading blocker is up on its behalf.
     bool HoldsBlocker = false;
-
-    bool IsIdleCall() const { return SyncDataHeader.has_value(); }
 };
 
 } // namespace Zavrinto::Game

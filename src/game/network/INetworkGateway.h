@@ -28,6 +28,8 @@ struct RequestOverrides {
     bool DropOnHttpError = false;
     /// An answer with a message that could not be applied counts as having no reply.
     bool FailWhenHandlerThrows = false;
+    /// Sent with this call besides the gateway's own, which they replace where the names meet.
+    Core::HttpHeaders Headers;
 };
 
 /// The one queue of requests to the game server. Only its head is ever on the way.

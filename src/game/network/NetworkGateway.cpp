@@ -111,14 +111,16 @@ void NetworkGateway::Enqueue(CallPtr call, ReplyCallback onReply, RequestOverrid
 void NetworkGateway::IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData,
                                  Engine::Callback<> onSuccess)
 {
-    _unprocessedIdleActions.push_back(call);
+    auto stamped = std::make_shared<NetworkAction>(*call);
+    stamped->SyncData = Engine::Strings::ToBase64(syncData.SerializeAsString());
+    _unprocessedIdleActions.push_back(stamped);
     if (!_networkModel.ConnectedToServer())
         _networkStateChart.TriggerEvent(NetworkStateEvents::TryToAuthenticateEvent);
 
     _queue.push_back(std::make_shared<HttpCallWrapper>(HttpCallWrapper{
-        .Call = std::move(call),
+        .Call = std::move(stamped),
         .OnReply = [onSuccess](const auto&, const auto&) { onSuccess(); },
-        .SyncDataHeader = Engine::Strings::ToBase64(syncData.SerializeAsString()),
+        .IsIdleCall = true,
         .HasBeenPredicted = true,
     }));
     WorkOnQueue();
@@ -200,10 +202,13 @@ void NetworkGateway::Send(const WrapperPtr& wrapper)
         return;
     }
 
+    const NetworkCall& call = *wrapper->Call;
     Core::HttpHeaders headers = _defaultHeaders;
     headers[NetworkModel::AccessTokenKey] = session->SessionId;
-    if (wrapper->SyncDataHeader)
-        headers[NetworkModel::SyncDataHeaderKey] = *wrapper->SyncDataHeader;
+    if (wrapper->IsIdleCall)
+        headers[NetworkModel::SyncDataHeaderKey] = call.SyncData;
+    for (const auto& [name, value] : wrapper->Overrides.Headers)
+        headers[name] = value;
 
     const auto onAnswer = [this, wrapper](const std::string& bytes, const Core::HttpResponse& response) {
         HandleResponse(wrapper, bytes, response);
@@ -212,7 +217,6 @@ void NetworkGateway::Send(const WrapperPtr& wrapper)
         HandleHttpFailure(wrapper, error, response);
     };
 
-    const NetworkCall& call = *wrapper->Call;
     const std::string url = session->Url + call.Destination;
     if (call.Method == EndpointMethod::GET)
         _http.Get(url, {this, onAnswer}, {this, onFailure}, std::move(headers));
@@ -314,7 +318,7 @@ void NetworkGateway::HandleHttpFailure(const WrapperPtr& wrapper, const std::str
 {
     const bool hasStatus = response.StatusCode != 0;
     // While the call is still in flight: a subscriber that queues another must not send this one a second time.
-    if (wrapper->IsIdleCall())
+    if (wrapper->IsIdleCall)
         _networkModel.SetConnectedToServer(hasStatus);
 
     const RequestOverrides& overrides = wrapper->Overrides;

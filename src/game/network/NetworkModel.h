@@ -15,6 +15,8 @@ class NetworkModel {
 public:
     static constexpr char AccessTokenKey[] = "X-AUTH-TOKEN";
     static constexpr char SyncDataHeaderKey[] = "Sync-Data";
+    /// A JSON array of texts: the "Sync-Data" of each action of a batch, in its order, and "" for one without.
+    static constexpr char BatchSyncDataHeaderKey[] = "Batch-Sync-Data";
     static constexpr char AuthorizationHeaderKey[] = "Authorization";
     static constexpr char AuthorizationTokenFormat[] = "Basic {0}";
     static constexpr char CoreApiPath[] = "/core/api";

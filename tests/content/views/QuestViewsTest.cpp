@@ -1,12 +1,14 @@
 #include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/design/definitions/QuestlineDefinition.h"
 #include "game/features/chest/RewardUnboxingPresenterUiData.h"
+#include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/features/quests/IQuestlineModel.h"
 #include "game/features/quests/IQuestlineService.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiTemplatesCatalogue.h"
 #include "game/ui/registry/UiViews.h"
+#include "schema/gamedesign-enums.pb.h"
 #include "tests/content/support/ViewTest.h"
 #include "zavcore/ui/UiPresenter.h"
 
@@ -73,6 +75,24 @@ TEST_F(QuestViewsTest, ATaskIsCompletedOnlyOnceItsRewardHasBeenUnboxed)
     Ui().CloseUi(UiViews::RewardUnboxingPopup, UiLayers::PortraitPopups);
     EXPECT_EQ(Done(), 1);
     EXPECT_EQ(Gateway().Requests.size(), 1);
+}
+
+TEST_F(QuestViewsTest, AManagerWonFromATaskIsClaimedWithTheTapThatPaysIt)
+{
+    // The first quest's second task hands over a manager without a box.
+    const TaskProgressionPtr first = DPL::QuestlineDataProvider().GetActiveQuests(Questline()).at(QuestSlotEnum::Slot1);
+    Actions().CompleteQuestTaskAction->Execute({Questline(), first->TaskDefinition});
+    FinishOpenTasks();
+    const std::size_t claimed = Gateway().Requests.size();
+    Tap("Quest1");
+
+    Hand().Tap(Find("CollectButton"));
+    ASSERT_TRUE(IsShown("QuestDetailsPopup")) << "still closing";
+    EXPECT_EQ(Amount("resource.manager_test_01"), 1);
+    EXPECT_EQ(Gateway().Requests.size(), claimed + 1);
+    Settle();
+    EXPECT_EQ(Gateway().Requests.size(), claimed + 1) << "claimed once";
+    EXPECT_FALSE(IsShown("QuestDetailsPopup"));
 }
 
 TEST_F(QuestViewsTest, EnoughTasksOfferToCompleteTheQuarter)

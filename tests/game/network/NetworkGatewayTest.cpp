@@ -5,6 +5,8 @@
 #include "schema/resource.pb.h"
 #include "tests/game/support/NetworkTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Testing {
 namespace {
 
@@ -337,6 +339,59 @@ TEST_F(NetworkGatewayTest, ABatchCarriesEachWaitingActionOnceAndAcknowledgesOnly
     for (const auto& entry : batch.requests())
         carried.push_back(Wire::Parse<DiscardResourceRequest>(entry.value()).amount());
     EXPECT_EQ(carried, (std::vector<std::int64_t>{2, 3}));
+}
+
+TEST_F(NetworkGatewayTest, ABatchTellsTheSyncDataOfEachActionAndSplitsWhereTheHeadersWouldGrowTooLarge)
+{
+    // Sync data as a city of many quarters has it.
+    const auto act = [this](int number, int quarters) {
+        DiscardResourceRequest request;
+        request.set_amount(number);
+        SyncData sync;
+        sync.mutable_time_stamp()->set_seconds(number);
+        for (int quarter = 0; quarter < quarters; ++quarter)
+            sync.add_idle_resource_after()->set_active_quarter_definition_id(
+                fmt::format("quarter.test_{:02}", quarter));
+        RealGateway().IdleRequest(RequestMapping::ResourcesDiscard(request), sync);
+    };
+    // What many servers take for all the headers of a request, the scripted peer among them.
+    const std::size_t headerLimit = 8 * 1024;
+    const std::pair<int, int> actionsAndQuarters[]{{3, 1}, {60, 30}};
+
+    for (const auto& [actions, quarters] : actionsAndQuarters) {
+        SCOPED_TRACE(actions);
+        RealGateway().SetUnprocessedIdleActions({RequestMapping::ResourcesDiscard({})});
+        for (int number = 1; number <= actions; ++number)
+            act(number, quarters);
+        LogInAgain();
+        Settle();
+
+        std::vector<std::int64_t> carried;
+        std::vector<std::int64_t> told;
+        for (const PeerRequest& request : TakeRequests()) {
+            if (request.target != Batch)
+                continue;
+            const std::string header = request.Header("Batch-Sync-Data").value_or("");
+            EXPECT_LT(header.size(), headerLimit);
+            const auto texts = nlohmann::json::parse(header).get<std::vector<std::string>>();
+            const auto batch = Wire::Parse<BatchedRequestsRequest>(request.body);
+            ASSERT_EQ(texts.size(), std::size_t(batch.requests_size()));
+            for (int entry = 0; entry < batch.requests_size(); ++entry) {
+                carried.push_back(Wire::Parse<DiscardResourceRequest>(batch.requests(entry).value()).amount());
+                const auto bytes = Engine::Strings::FromBase64(texts[entry]);
+                told.push_back(texts[entry].empty() ? -1 : Wire::Parse<SyncData>(bytes.value()).time_stamp().seconds());
+            }
+        }
+        // The first action is under way, so the batch leaves it out.
+        std::vector<std::int64_t> expected{0};
+        for (int number = 2; number <= actions; ++number)
+            expected.push_back(number);
+        EXPECT_EQ(carried, expected);
+        expected.front() = -1;
+        EXPECT_EQ(told, expected) << "one without sync data is told as empty";
+        EXPECT_EQ(Unprocessed(), 0u);
+        EXPECT_EQ(Blockers, 0);
+    }
 }
 
 TEST_F(NetworkGatewayTest, AFailedBatchKeepsItsActionsAndLowersItsBlockers)

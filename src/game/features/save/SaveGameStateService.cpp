@@ -9,9 +9,12 @@
 #include "game/features/save/GameStateModel.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/network/INetworkGateway.h"
+#include "game/network/NetworkMessages.h"
 #include "game/network/converters/GameStateDtoConverter.h"
+#include "game/network/converters/NetworkCallDtoConverter.h"
 #include "game/network/wire/WireMessage.h"
 #include "game/shell/DPL.h"
+#include "modules/application/ApplicationMessages.h"
 #include "modules/clock/IDateTimeProvider.h"
 #include "schema/gamestate.pb.h"
 #include "zavcore/message_hub/IMessageHubService.h"
@@ -37,6 +40,11 @@ void SaveGameStateService::Initialize()
 {
     _hub.Subscribe(this, &SaveGameStateService::OnPause);
     _hub.Subscribe<EngineApplicationStateMessages::OnQuitMessage>(this, &SaveGameStateService::SaveState);
+    // The start after a reload reads the file too, which must not offer it actions that the server has had since.
+    _hub.Subscribe<Modules::ApplicationMessages::OnReload>(this, &SaveGameStateService::SaveState);
+    _hub.Subscribe<NetworkMessages::StartupRequestSuccessMessage>(this, &SaveGameStateService::OnStartup);
+    // Before anything can save, so that a quit during the login keeps them.
+    RestoreUnsentActions();
 }
 
 void SaveGameStateService::Dispose()
@@ -87,6 +95,64 @@ void SaveGameStateService::Restore(const std::string& bytes)
     _managers.UpdateManagers(state.Managers);
     _gateway.SetUnprocessedIdleActions(state.UnprocessedIdleActions);
     _hub.Publish(SaveSystemMessages::SaveStateRestoredMessage{});
+}
+
+std::size_t SaveGameStateService::RestoreUnsentActions()
+{
+    // A first start has no file, which is nothing to report.
+    const auto bytes = GetCachedData();
+    if (!bytes)
+        return 0;
+
+    GameStateDTO saved;
+    try {
+        Wire::ParseInto(saved, *bytes);
+    } catch (const std::exception& error) {
+        CoreLogger::ErrorFormat(LoggerGame::Game_Restore_State, {},
+                                "The saved game cannot be read, so no unsent action comes back from it ({0}).",
+                                error.what());
+        return 0;
+    }
+
+    std::vector<INetworkGateway::CallPtr> calls;
+    for (const NetworkCallDTO& entry : saved.unprocessedidleactions()) {
+        try {
+            calls.push_back(NetworkCallDtoConverter::Convert(entry));
+        } catch (const std::exception& error) {
+            CoreLogger::ErrorFormat(LoggerGame::Game_Restore_State, {},
+                                    "An unsent action of the saved game is left out ({0}).", error.what());
+        }
+    }
+    const auto unsynced = std::ranges::count_if(calls, [](const auto& call) { return call->SyncData.empty(); });
+    if (unsynced > 0)
+        CoreLogger::ErrorFormat(LoggerGame::Game_Restore_State, {},
+                                "An older version saved {0} unsent actions without their sync data; they go without.",
+                                unsynced);
+    if (calls.empty())
+        return 0;
+
+    const std::size_t restored = calls.size();
+    std::ranges::copy(_gateway.UnprocessedIdleActions(), std::back_inserter(calls));
+    _gateway.SetUnprocessedIdleActions(std::move(calls));
+    _holdsRestoredActions = true;
+    return restored;
+}
+
+void SaveGameStateService::OnStartup()
+{
+    // The batch that carried them went ahead of the startup call, so what the gateway still holds is all that is
+    // unsent.
+    if (std::exchange(_holdsRestoredActions, false))
+        SaveUnsentActions();
+}
+
+void SaveGameStateService::SaveUnsentActions()
+{
+    GameStateDTO saved = Wire::Parse<GameStateDTO>(GetCachedData().value_or(""));
+    saved.clear_unprocessedidleactions();
+    for (const INetworkGateway::CallPtr& call : _gateway.UnprocessedIdleActions())
+        *saved.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*call);
+    SaveRawData(saved.SerializeAsString(), "");
 }
 
 void SaveGameStateService::DeleteState()

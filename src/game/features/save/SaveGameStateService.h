@@ -20,7 +20,8 @@ class ICityService;
 class IManagerService;
 class INetworkGateway;
 
-/// Keeps the game state in one file of the player's folder. The main context owns it.
+/// Keeps the game state in one file of the player's folder. The main context owns it. Each start takes the actions
+/// that the file holds unsent back into the gateway, and once the startup answer is in, the file no longer holds them.
 class SaveGameStateService final : public ISaveGameStateService,
                                    public Engine::Owner,
                                    public Engine::IInitializable,
@@ -38,6 +39,7 @@ public:
     /// Throws when the file cannot be written, and then leaves the old one.
     void SaveState() override;
     bool RestoreState() override;
+    std::size_t RestoreUnsentActions() override;
     void DeleteState() override;
 
     static std::optional<std::string> GetCachedData();
@@ -45,7 +47,10 @@ public:
 
 private:
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
+    void OnStartup();
     void Restore(const std::string& bytes);
+    /// Replaces the actions of the file with the gateway's, and leaves the rest of it as it is.
+    void SaveUnsentActions();
 
     Core::IMessageHubService& _hub;
     GameStateModel& _model;
@@ -53,6 +58,8 @@ private:
     INetworkGateway& _gateway;
     ICityService& _cities;
     IManagerService& _managers;
+    /// Until the startup answer: the file still holds the actions that this start took from it.
+    bool _holdsRestoredActions = false;
 };
 
 } // namespace Zavrinto::Game

@@ -14,6 +14,7 @@ NetworkCallDTO NetworkCallDtoConverter::Convert(const NetworkCall& call)
     dto.set_method(std::string(RequestMapping::NameOf(call.Method)));
     if (call.Body)
         *dto.mutable_body() = Wire::Pack(*call.Body);
+    dto.set_syncdata(call.SyncData);
     return dto;
 }
 
@@ -27,7 +28,8 @@ std::shared_ptr<const NetworkCall> NetworkCallDtoConverter::Convert(const Networ
     auto body = ProtobufAnyMapping::Unpack(dto.body());
     if (!body)
         throw WireFormatError("The call '" + dto.identifier() + "' has no body of a known type.");
-    return std::make_shared<NetworkCall>(NetworkCall{*identifier, dto.destination(), *method, std::move(body)});
+    return std::make_shared<NetworkCall>(
+        NetworkCall{*identifier, dto.destination(), *method, std::move(body), dto.syncdata()});
 }
 
 } // namespace Zavrinto::Game

@@ -30,6 +30,9 @@ struct NetworkCall {
     EndpointMethod Method{};
     /// Null for an endpoint that takes no body.
     std::shared_ptr<const google::protobuf::Message> Body;
+    /// The "Sync-Data" header of a player's action, in base64; empty for other calls. The gateway stamps it on its
+    /// own copy of the call, which is the one that is saved and sent again.
+    std::string SyncData;
 };
 
 /// A call that is answered with a VoidResponse.

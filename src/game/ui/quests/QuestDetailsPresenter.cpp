@@ -69,13 +69,13 @@ void QuestDetailsPresenter::OnCollectButtonClicked()
     if (CurrentState() == State::Closing)
         return;
 
-    UiData().CollectQuestAction();
     const ResourceChangesVO& reward = TaskDefinition().ResourceChanges;
     if (DPL::QuestlineDataProvider().IsManagerUnlockOnlyReward(reward))
         _resourceChangesService->Handle(reward, DPL::CitiesDataProvider().SelectedQuarter());
     else
         _uiService->OpenUi(UiViews::RewardUnboxingPopup, UiLayers::PortraitPopups,
                            RewardUnboxingPresenterUiData{.ResourceChanges = reward});
+    UiData().CollectQuestAction();
     Close();
 }
 

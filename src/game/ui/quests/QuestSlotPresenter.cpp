@@ -56,19 +56,27 @@ void QuestSlotPresenter::OnCollectButtonClicked()
     _uiService->UiClosed.Add(this, &QuestSlotPresenter::CompleteQuestAfterRewardFlow);
 }
 
+void QuestSlotPresenter::CollectQuestAction()
+{
+    // A reward that the tap pays is claimed with it, so that quitting while the dialog closes cannot take it back.
+    if (DPL::QuestlineDataProvider().IsManagerUnlockOnlyReward(_progression->TaskDefinition->ResourceChanges))
+        CompleteQuest();
+    else
+        _shouldCollectQuest = true;
+}
+
 void QuestSlotPresenter::CompleteQuestAfterRewardFlow(const Core::IUiDefinition& view, const Core::UiLayerDefinition&)
 {
-    if (!_shouldCollectQuest)
-        return;
+    // The unboxing pays as it closes.
+    if (_shouldCollectQuest && view == UiViews::RewardUnboxingPopup)
+        CompleteQuest();
+}
 
-    const QuestTaskDefinition* definition = _progression->TaskDefinition;
-    const bool isPaidAtOnce = DPL::QuestlineDataProvider().IsManagerUnlockOnlyReward(definition->ResourceChanges);
-    if (view != (isPaidAtOnce ? UiViews::QuestDetailsPopup : UiViews::RewardUnboxingPopup))
-        return;
-
+void QuestSlotPresenter::CompleteQuest()
+{
     _shouldCollectQuest = false;
     _uiService->UiClosed.Remove(this, &QuestSlotPresenter::CompleteQuestAfterRewardFlow);
-    _actionLocator->CompleteQuestTaskAction->Execute({_questlineDefinition, definition});
+    _actionLocator->CompleteQuestTaskAction->Execute({_questlineDefinition, _progression->TaskDefinition});
 }
 
 } // namespace Zavrinto::Game

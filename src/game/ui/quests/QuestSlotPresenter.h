@@ -13,7 +13,7 @@ namespace Zavrinto::Game {
 class ActionLocator;
 class DefaultButton;
 
-/// A row of the quest panel. It opens the task's details, and completes the task once its reward has been paid.
+/// A row of the quest panel. It opens the task's details, and completes the task as its reward is paid.
 class QuestSlotPresenter final : public Engine::Component, public ILocalizedElement {
 public:
     QuestTaskDisplay task;
@@ -29,8 +29,10 @@ public:
 private:
     void Start() override;
     void OnCollectButtonClicked();
-    void CollectQuestAction() { _shouldCollectQuest = true; }
+    /// The details have paid the reward, or opened the unboxing that pays it.
+    void CollectQuestAction();
     void CompleteQuestAfterRewardFlow(const Core::IUiDefinition& view, const Core::UiLayerDefinition& layer);
+    void CompleteQuest();
 
     Engine::Inject<IconFactory> _iconFactory;
     Engine::Inject<Core::IUiService> _uiService;

@@ -5,12 +5,16 @@
 #include "game/features/save/GameStateModel.h"
 #include "game/features/save/SaveGameStateService.h"
 #include "game/network/converters/CityDtoConverter.h"
+#include "game/network/converters/NetworkCallDtoConverter.h"
 #include "game/network/wire/RequestMapping.h"
+#include "modules/application/ApplicationMessages.h"
 #include "schema/batch.pb.h"
 #include "schema/gamestate.pb.h"
 #include "schema/production.pb.h"
 #include "schema/resource.pb.h"
 #include "tests/game/support/NetworkTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
@@ -22,7 +26,36 @@ class SaveGameStateTest : public NetworkTest {
 protected:
     static GameStateDTO SavedFile() { return Wire::Parse<GameStateDTO>(SaveGameStateService::GetCachedData().value()); }
     bool Restore() { return Get<ISaveGameStateService>().RestoreState(); }
+
+    /// A discarding action, told from others by its amount, as the gateway keeps it.
+    static INetworkGateway::CallPtr Unsent(int amount, std::string syncData)
+    {
+        DiscardResourceRequest request;
+        request.set_amount(amount);
+        auto call = std::make_shared<NetworkAction>(*RequestMapping::ResourcesDiscard(request));
+        call->SyncData = std::move(syncData);
+        return call;
+    }
+
+    /// What the last run left in the file, and a new start of this one as far as the service's part goes.
+    std::size_t StartWithUnsent(std::vector<INetworkGateway::CallPtr> calls)
+    {
+        RealGateway().SetUnprocessedIdleActions(std::move(calls));
+        Get<ISaveGameStateService>().SaveState();
+        RealGateway().SetUnprocessedIdleActions({});
+        return Get<ISaveGameStateService>().RestoreUnsentActions();
+    }
 };
+
+/// The amounts of a batch's discarding actions, and the sync data it tells of them.
+std::pair<std::vector<std::int64_t>, nlohmann::json> Carried(const PeerRequest& batch)
+{
+    std::vector<std::int64_t> amounts;
+    const auto body = Wire::Parse<BatchedRequestsRequest>(batch.body);
+    for (const auto& entry : body.requests())
+        amounts.push_back(Wire::Parse<DiscardResourceRequest>(entry.value()).amount());
+    return {amounts, nlohmann::json::parse(batch.Header("Batch-Sync-Data").value_or("null"))};
+}
 
 TEST_F(SaveGameStateTest, PausingAndQuittingWriteWhatTheServerSent)
 {
@@ -118,6 +151,79 @@ TEST_F(SaveGameStateTest, AMissingOrDamagedFileIsLoggedAndTouchesNothing)
         EXPECT_FALSE(Get<IGameStateDataProvider>().StartedFromRestoredState());
         EXPECT_EQ(DPL::CitiesDataProvider().GetDefaultCity(), city);
     }
+}
+
+TEST_F(SaveGameStateTest, TheNextStartSendsTheUnsentActionsOnceAndAheadOfTheStartup)
+{
+    Peer.Route("/game/batch/batch", Answer({"Any(VoidResponse) {}"}));
+    EXPECT_EQ(StartWithUnsent({Unsent(1, "c3luYy0x"), Unsent(2, "c3luYy0y")}), 2u);
+    StartSession();
+    ASSERT_EQ(Status(), NetworkStatus::ConnectedToWebSocket);
+
+    std::vector<std::string> paths;
+    std::vector<PeerRequest> batches;
+    for (const PeerRequest& request : TakeRequests()) {
+        paths.push_back(request.target);
+        if (request.target == "/game/batch/batch")
+            batches.push_back(request);
+    }
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(Carried(batches[0]), std::pair(std::vector<std::int64_t>{1, 2}, nlohmann::json{"c3luYy0x", "c3luYy0y"}));
+    EXPECT_LT(std::ranges::find(paths, "/game/batch/batch"), std::ranges::find(paths, "/game/startup/"));
+    EXPECT_TRUE(RealGateway().UnprocessedIdleActions().empty());
+
+    // A crash now, before any save, must not send them a second time.
+    EXPECT_EQ(SavedFile().unprocessedidleactions_size(), 0);
+    EXPECT_EQ(Get<ISaveGameStateService>().RestoreUnsentActions(), 0u);
+}
+
+TEST_F(SaveGameStateTest, AnActionKeepsItsSyncDataInTheFileAndAReloadSavesWhatIsStillUnsent)
+{
+    Connect();
+    Peer.AnswerOnce("/game/resources/discard", {.fault = PeerFault::Drop});
+    DiscardResourceRequest request;
+    SyncData sync;
+    sync.mutable_time_stamp()->set_seconds(77);
+    RealGateway().IdleRequest(RequestMapping::ResourcesDiscard(request), sync);
+    Settle();
+    const std::optional<std::string> sent = TakeRequests().at(0).Header("Sync-Data");
+    ASSERT_TRUE(sent);
+
+    Hub().Publish(Zavrinto::Modules::ApplicationMessages::OnReload{});
+    ASSERT_EQ(SavedFile().unprocessedidleactions_size(), 1);
+    EXPECT_EQ(SavedFile().unprocessedidleactions(0).syncdata(), *sent);
+}
+
+TEST_F(SaveGameStateTest, UnsentActionsThatCannotComeBackAreLoggedAndTheStartGoesOn)
+{
+    GameStateDTO unknownCall;
+    unknownCall.add_unprocessedidleactions()->set_identifier("resourcesdiscard");
+    *unknownCall.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*Unsent(1, "c3luYw=="));
+
+    const struct {
+        std::string bytes;
+        std::size_t restored;
+        std::string logged;
+    } files[]{
+        {"<html>", 0, "The saved game cannot be read"},
+        {unknownCall.SerializeAsString(), 1, "An unsent action of the saved game is left out"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.logged);
+        RealGateway().SetUnprocessedIdleActions({});
+        Files::WriteAtomically(SaveGameStateService::FilePath(), file.bytes);
+        EXPECT_EQ(Get<ISaveGameStateService>().RestoreUnsentActions(), file.restored);
+        EXPECT_TRUE(TakeError(file.logged));
+        EXPECT_EQ(RealGateway().UnprocessedIdleActions().size(), file.restored);
+    }
+
+    // An older version kept no sync data, and its actions go without.
+    EXPECT_EQ(StartWithUnsent({Unsent(3, "")}), 1u);
+    EXPECT_TRUE(TakeError("without their sync data"));
+    Peer.Route("/game/batch/batch", Answer({"Any(VoidResponse) {}"}));
+    StartSession();
+    EXPECT_EQ(Status(), NetworkStatus::ConnectedToWebSocket);
+    EXPECT_TRUE(RealGateway().UnprocessedIdleActions().empty());
 }
 
 } // namespace
