@@ -10,7 +10,7 @@ namespace Zavrinto::Game {
 class NetworkCallDtoConverter {
 public:
     static NetworkCallDTO Convert(const NetworkCall& call);
-    /// Throws WireFormatError for an unknown endpoint, method or type of body.
+    /// Throws WireFormatError for an unknown endpoint, method or type of body, or damaged sync data.
     static std::shared_ptr<const NetworkCall> Convert(const NetworkCallDTO& dto);
 };
 

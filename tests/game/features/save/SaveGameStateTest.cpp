@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/managers/IManagerDataProvider.h"
@@ -12,6 +13,7 @@
 #include "schema/gamestate.pb.h"
 #include "schema/production.pb.h"
 #include "schema/resource.pb.h"
+#include "schema/synchronization.pb.h"
 #include "tests/game/support/NetworkTest.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +48,14 @@ protected:
         return Get<ISaveGameStateService>().RestoreUnsentActions();
     }
 };
+
+/// As the gateway writes the "Sync-Data" of an action made at this second.
+std::string SyncText(int seconds)
+{
+    SyncData sync;
+    sync.mutable_time_stamp()->set_seconds(seconds);
+    return Engine::Strings::ToBase64(sync.SerializeAsString());
+}
 
 /// The amounts of a batch's discarding actions, and the sync data it tells of them.
 std::pair<std::vector<std::int64_t>, nlohmann::json> Carried(const PeerRequest& batch)
@@ -156,7 +166,7 @@ TEST_F(SaveGameStateTest, AMissingOrDamagedFileIsLoggedAndTouchesNothing)
 TEST_F(SaveGameStateTest, TheNextStartSendsTheUnsentActionsOnceAndAheadOfTheStartup)
 {
     Peer.Route("/game/batch/batch", Answer({"Any(VoidResponse) {}"}));
-    EXPECT_EQ(StartWithUnsent({Unsent(1, "c3luYy0x"), Unsent(2, "c3luYy0y")}), 2u);
+    EXPECT_EQ(StartWithUnsent({Unsent(1, SyncText(1)), Unsent(2, SyncText(2))}), 2u);
     StartSession();
     ASSERT_EQ(Status(), NetworkStatus::ConnectedToWebSocket);
 
@@ -168,7 +178,8 @@ TEST_F(SaveGameStateTest, TheNextStartSendsTheUnsentActionsOnceAndAheadOfTheStar
             batches.push_back(request);
     }
     ASSERT_EQ(batches.size(), 1u);
-    EXPECT_EQ(Carried(batches[0]), std::pair(std::vector<std::int64_t>{1, 2}, nlohmann::json{"c3luYy0x", "c3luYy0y"}));
+    EXPECT_EQ(Carried(batches[0]),
+              std::pair(std::vector<std::int64_t>{1, 2}, nlohmann::json{SyncText(1), SyncText(2)}));
     EXPECT_LT(std::ranges::find(paths, "/game/batch/batch"), std::ranges::find(paths, "/game/startup/"));
     EXPECT_TRUE(RealGateway().UnprocessedIdleActions().empty());
 
@@ -196,9 +207,10 @@ TEST_F(SaveGameStateTest, AnActionKeepsItsSyncDataInTheFileAndAReloadSavesWhatIs
 
 TEST_F(SaveGameStateTest, UnsentActionsThatCannotComeBackAreLoggedAndTheStartGoesOn)
 {
-    GameStateDTO unknownCall;
-    unknownCall.add_unprocessedidleactions()->set_identifier("resourcesdiscard");
-    *unknownCall.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*Unsent(1, "c3luYw=="));
+    GameStateDTO unreadableCalls;
+    unreadableCalls.add_unprocessedidleactions()->set_identifier("resourcesdiscard");
+    *unreadableCalls.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*Unsent(1, "%%"));
+    *unreadableCalls.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*Unsent(2, SyncText(1)));
 
     const struct {
         std::string bytes;
@@ -206,7 +218,7 @@ TEST_F(SaveGameStateTest, UnsentActionsThatCannotComeBackAreLoggedAndTheStartGoe
         std::string logged;
     } files[]{
         {"<html>", 0, "The saved game cannot be read"},
-        {unknownCall.SerializeAsString(), 1, "An unsent action of the saved game is left out"},
+        {unreadableCalls.SerializeAsString(), 1, "An unsent action of the saved game is left out"},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.logged);
