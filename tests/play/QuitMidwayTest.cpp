@@ -65,6 +65,8 @@ TEST_F(QuitMidwayTest, AManagerWonFromAQuestOutlastsAQuitAsItIsPaid)
     Tap("Quest1/Collectable");
     ASSERT_EQ(DPL::ManagerDataProvider().GetManager("manager.test_01"), nullptr);
 
+    // On a slow line the claim is still in the game as it quits.
+    Get<INetworkGateway>().SetArtificialNetworkLag(0.3f);
     ASSERT_TRUE(TapNow("QuestDetailsPopup/CollectButton"));
     Step(2);
     ASSERT_NE(DPL::ManagerDataProvider().GetManager("manager.test_01"), nullptr) << "paid with the tap";
