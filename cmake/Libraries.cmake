@@ -11,5 +11,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 harfbuzz stb openal libcurl libsodium)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET sqlite3 libsodium)
+pkg_check_modules(unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)

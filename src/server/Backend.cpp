@@ -41,7 +41,8 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Guard(Options.Accounts),
       Ledgers(Storage),
       Guilds(Storage),
-      Rules(Catalogue, Guilds),
+      Names(Storage),
+      Rules(Catalogue, Guilds, Names),
       Sockets(*this),
       Api(*this)
 {

@@ -6,6 +6,7 @@
 #include "server/api/GameApi.h"
 #include "server/guild/GuildRules.h"
 #include "server/guild/GuildStore.h"
+#include "server/guild/NameBook.h"
 #include "server/ledger/GameCatalogue.h"
 #include "server/ledger/LedgerStore.h"
 #include "server/net/Listener.h"
@@ -31,6 +32,7 @@ struct Backend final : IService {
     AccountGuard Guard;
     LedgerStore Ledgers;
     GuildStore Guilds;
+    NameBook Names;
     const GuildRules Rules;
     SocketServer Sockets;
     GameApi Api;

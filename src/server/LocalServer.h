@@ -13,6 +13,22 @@ namespace Zavrinto::Server {
 
 struct SampleGame;
 
+/// What one player, and everyone together, may take of the socket and the chat. A real player stays far below each;
+/// tests shorten them.
+struct SocketLimits {
+    /// Connected sockets of one account. Another one ends the oldest: it is most likely a game that has gone.
+    int SocketsPerAccount = 4;
+    /// Open sockets in all, connected or not. Beyond them a new socket is closed at once.
+    int Sockets = 256;
+    /// Sockets that have not yet connected. Another one ends the oldest of them.
+    int SocketsBeforeConnect = 32;
+    /// Chat lines that one player may send at once, and how soon another one is allowed after that.
+    int ChatLinesAtOnce = 10;
+    Engine::TimeSpan ChatLineEvery = Engine::TimeSpan::FromSeconds(3);
+    /// The newest lines of each channel that the chat keeps: the most that a history asks for.
+    int ChatLinesKept = 100;
+};
+
 /// How a LocalServer runs. The two functions are called on the server's thread.
 struct LocalServerOptions {
     /// Made when missing. The server keeps its files, all named "server.*", directly in it.
@@ -21,6 +37,7 @@ struct LocalServerOptions {
     std::uint16_t Port = 0;
     /// Accepts cheats.
     bool Dev = false;
+    SocketLimits Limits;
     std::function<Engine::DateTime()> Clock = &Engine::DateTime::SystemUtcNow;
     AccountLimits Accounts;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.

@@ -5,6 +5,7 @@
 #include "server/Backend.h"
 #include "server/accounts/InfoPages.h"
 #include "server/accounts/Secrets.h"
+#include "server/chat/ShownText.h"
 #include "server/ledger/NewPlayer.h"
 #include "zavcore/json/Json.h"
 #include "zavcore/portal/AuthToken.h"
@@ -108,11 +109,18 @@ bool IsMasterToken(std::string_view networkName)
     return Engine::ParseEnum<AuthNetwork>(networkName) == AuthNetwork::MASTER_TOKEN;
 }
 
-bool IsUsableName(std::string_view name)
+/// The name as it is stored, or nothing when it cannot be one or looks like another player's. Empty keeps the name.
+std::optional<std::string> UsableName(Backend& backend, int accountId, std::string_view wanted)
 {
-    return name.size() <= MaxNameLength && std::ranges::none_of(name, [](unsigned char character) {
-               return character == ':' || std::iscntrl(character);
-           });
+    if (wanted.empty())
+        return std::string();
+    const auto name = ShownText::SettledName(wanted);
+    if (!name || name->empty() || name->size() > MaxNameLength || name->find(':') != std::string::npos)
+        return std::nullopt;
+    if (backend.Accounts.FindByName(*name).value_or(accountId) != accountId ||
+        backend.Names.Taken(NameKind::Player, *name, accountId))
+        return std::nullopt;
+    return name;
 }
 
 /// A name and password of the account server, or nothing for any other token.
@@ -274,7 +282,8 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
     const auto accountId = IdentifyOwner(accounts, payload);
     if (!accountId)
         return InvalidCredentials();
-    if (!IsUsableName(payload.username) || accounts.FindByName(payload.username).value_or(*accountId) != accountId)
+    const auto name = UsableName(backend, *accountId, payload.username);
+    if (!name)
         return InvalidNewCredentials("The name is taken or cannot be used.");
     if (!payload.password.empty() && payload.password.size() < MinPasswordLength)
         return InvalidNewCredentials("The password is too short.");
@@ -288,8 +297,10 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
             });
     }
 
-    if (!payload.username.empty())
-        accounts.SetName(*accountId, payload.username);
+    if (!name->empty()) {
+        accounts.SetName(*accountId, *name);
+        backend.Names.Hold(NameKind::Player, *accountId, *name);
+    }
     if (!payload.email.empty())
         accounts.SetEmail(*accountId, payload.email);
     if (passwordHash) {

@@ -1,7 +1,9 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "server/Backend.h"
 #include "server/calls/Calls.h"
+#include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
+#include "server/guild/NameBook.h"
 
 #include <algorithm>
 
@@ -97,9 +99,10 @@ void Leave(GameCall& call, int accountId)
     Store(call).RemoveMember(accountId);
     const auto rest = Store(call).Members(guild);
     const std::string& highest = Rules(call).Highest().DefinitionId;
-    if (rest.empty())
+    if (rest.empty()) {
         Store(call).Delete(guild);
-    else if (std::ranges::none_of(rest, [&](const StoredMember& member) { return member.Role == highest; }))
+        call.Server.Names.Release(NameKind::Guild, guild);
+    } else if (std::ranges::none_of(rest, [&](const StoredMember& member) { return member.Role == highest; }))
         Store(call).SetRole(rest.front().AccountId, highest);
     GuildMoves::Moved(call.Server, call.Pushes, accountId, guild, GuildStore::TownGuildId, accountId == call.AccountId);
     if (!rest.empty())
@@ -120,9 +123,9 @@ bool Matches(const GuildRules& rules, const StoredGuild& guild, const SearchGuil
 void Search(GameCall& call, const SearchGuildRequest& request)
 {
     const int pageSize = std::clamp(request.page_size(), 1, MaxPageSize);
-    const int skip = std::max(request.pageindex(), 0) * pageSize;
+    const std::int64_t skip = std::int64_t{std::max(request.pageindex(), 0)} * pageSize;
     SearchGuildResponse answer;
-    int matched = 0;
+    std::int64_t matched = 0;
     for (const StoredGuild& guild : Store(call).SearchPlayerGuilds(Trimmed(request.search()))) {
         if (!Matches(Rules(call), guild, request) || matched++ < skip)
             continue;
@@ -147,6 +150,7 @@ void Create(GameCall& call, const GuildCreateRequest& request)
     StoredGuild guild = Rules(call).Settle({.Type = 1}, request.settings());
     guild.Tag = Rules(call).NewTag(guild.Name);
     const std::int64_t id = Store(call).Insert(guild);
+    call.Server.Names.Hold(NameKind::Guild, id, guild.Name);
 
     Store(call).RemoveApplications(call.AccountId);
     Store(call).AddMember(id, call.AccountId, Rules(call).Highest().DefinitionId);
@@ -159,6 +163,7 @@ void ChangeSettings(GameCall& call, const GuildChangeSettingsRequest& request)
     Rules(call).Require(call.AccountId, "SETTINGS_CHANGE");
     const StoredGuild guild = Rules(call).Settle(PlayerGuild(call, OwnPlayerGuild(call)), request);
     Store(call).Update(guild);
+    call.Server.Names.Hold(NameKind::Guild, guild.Id, guild.Name);
     SendOwnGuild(call, false);
     GuildMoves::Refresh(call.Server, call.Pushes, guild.Id, call.AccountId);
 }
@@ -304,6 +309,8 @@ void AddToWall(GameCall& call, const GuildAddMessageRequest& request)
     const std::string text = Trimmed(request.message());
     if (text.empty() || text.size() > MaxWallMessageSize)
         throw Refusal(NOT_ALLOWED, "A notice has 1 to 500 characters.");
+    if (!ShownText::IsPlain(text))
+        throw Refusal(NOT_ALLOWED, "A notice is one line, without control characters.");
     Store(call).AddWallMessage(OwnGuild(call), call.AccountId, text, call.Now, WallLength);
     SendOwnGuild(call, false);
     GuildMoves::Refresh(call.Server, call.Pushes, OwnGuild(call), call.AccountId);

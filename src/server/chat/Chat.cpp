@@ -2,6 +2,7 @@
 
 #include "server/Backend.h"
 #include "server/Refusal.h"
+#include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
 #include "zavcore/chat/ChatConstants.h"
 #include "zavcore/json/Json.h"
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Zavrinto::Server {
 
@@ -21,8 +23,46 @@ namespace {
 
 constexpr std::size_t MaxLineSize = 1000;
 constexpr std::size_t MaxCustomDataSize = 2000;
+/// The game's own data is flat. A history puts it four levels down, and the client reads 64 levels at most.
+constexpr int MaxCustomDataDepth = 8;
 constexpr int DefaultHistory = 50;
-constexpr int MaxHistory = 200;
+
+/// How many lines each player may send now: a few at once, then one now and again. Shared by all their sockets.
+class LinePace {
+public:
+    /// False when the player has to wait for the next line.
+    bool Take(int accountId, Engine::DateTime now, const SocketLimits& limits)
+    {
+        const auto [found, added] = _allowances.try_emplace(accountId, Allowance{double(limits.ChatLinesAtOnce), now});
+        Allowance& allowance = found->second;
+        const double every = std::max(limits.ChatLineEvery.TotalSeconds(), 1e-3);
+        const double earned = std::max((now - allowance.At).TotalSeconds(), 0.0) / every;
+        allowance.Lines = std::min(double(limits.ChatLinesAtOnce), allowance.Lines + earned);
+        allowance.At = now;
+        if (allowance.Lines < 1)
+            return false;
+        allowance.Lines -= 1;
+        return true;
+    }
+
+private:
+    struct Allowance {
+        double Lines = 0;
+        Engine::DateTime At;
+    };
+
+    std::unordered_map<int, Allowance> _allowances;
+};
+
+int DepthOf(const Json::Node& node)
+{
+    int deepest = 0;
+    if (node.is_structured()) {
+        for (const Json::Node& child : node)
+            deepest = std::max(deepest, DepthOf(child));
+    }
+    return 1 + deepest;
+}
 
 Json::Node UserOf(Backend& server, int accountId)
 {
@@ -75,7 +115,7 @@ Json::Node CustomDataOf(const Json::Node& body)
 }
 
 /// The server sets the author, the id and the time; only the text and the game's data come from the client.
-void Send(SocketCall& call)
+void Send(SocketCall& call, LinePace& pace)
 {
     const std::string channel = OwnChannel(call);
     const Json::Node body = BodyOf(call);
@@ -83,9 +123,17 @@ void Send(SocketCall& call)
     const std::string customData = Json::ToText(CustomDataOf(body));
     if (text.empty() || text.size() > MaxLineSize || customData.size() > MaxCustomDataSize)
         throw Refusal(NOT_ALLOWED, "A chat line has 1 to 1000 characters.");
+    if (!ShownText::IsPlain(text))
+        throw Refusal(NOT_ALLOWED, "A chat line is one line, without control characters.");
+    if (DepthOf(CustomDataOf(body)) > MaxCustomDataDepth)
+        throw Refusal(NOT_ALLOWED, "The line's game data is nested too deeply.");
+    const SocketLimits& limits = call.Server.Options.Limits;
+    if (!pace.Take(call.AccountId, call.Server.Options.Clock(), limits))
+        throw Refusal(NOT_ALLOWED, "Too many lines at once: wait a moment.");
 
     const std::int64_t timestamp = NowInMilliseconds(call);
-    const std::int64_t id = call.Server.Guilds.AddChatLine(channel, call.AccountId, text, customData, timestamp);
+    const std::int64_t id =
+        call.Server.Guilds.AddChatLine(channel, call.AccountId, text, customData, timestamp, limits.ChatLinesKept);
 
     Json::Node line;
     line["user"] = call.AccountId;
@@ -95,7 +143,7 @@ void Send(SocketCall& call)
     StompMessage frame = SocketServer::Message(PLUGIN_CHAT, METHOD_SEND_MESSAGE, Json::ToText(line));
     frame.SetHeader(HEADER_TOPIC, channel);
     frame.SetHeader(HEADER_UUID, "line-" + std::to_string(id));
-    for (const int player : GuildMoves::PlayersOf(call.Server, call.Server.Guilds.GuildOf(call.AccountId)))
+    for (const int player : GuildMoves::OnlinePlayersOf(call.Server, call.Server.Guilds.GuildOf(call.AccountId)))
         call.Pushes.push_back({player, frame});
 }
 
@@ -104,10 +152,8 @@ void Who(SocketCall& call)
     const std::string channel = OwnChannel(call);
     Json::Node payload;
     payload["userIds"] = Json::Node::array();
-    for (const int player : GuildMoves::PlayersOf(call.Server, call.Server.Guilds.GuildOf(call.AccountId))) {
-        if (call.Server.Sockets.IsOnline(player))
-            payload["userIds"].push_back(player);
-    }
+    for (const int player : GuildMoves::OnlinePlayersOf(call.Server, call.Server.Guilds.GuildOf(call.AccountId)))
+        payload["userIds"].push_back(player);
     Reply(call, PLUGIN_CHAT, METHOD_COMMAND_WHO, channel, payload);
 }
 
@@ -117,7 +163,7 @@ void History(SocketCall& call)
     const Json::Node body = BodyOf(call);
     const auto asked = body.find("maxMessages");
     const int count = asked != body.end() && asked->is_number_integer() && asked->get<int>() > 0
-                          ? std::min(asked->get<int>(), MaxHistory)
+                          ? std::min(asked->get<int>(), call.Server.Options.Limits.ChatLinesKept)
                           : DefaultHistory;
 
     Json::Node payload;
@@ -181,8 +227,10 @@ void Dispatch(SocketCall& call, std::initializer_list<std::pair<std::string_view
 void InstallChat(SocketServer& sockets)
 {
     sockets.AddGreeting(&Greet);
-    sockets.AddPlugin(PLUGIN_CHAT, [](SocketCall& call) {
-        Dispatch(call, {{METHOD_SEND_MESSAGE, &Send}, {METHOD_COMMAND_WHO, &Who}});
+    sockets.AddPlugin(PLUGIN_CHAT, [pace = std::make_shared<LinePace>()](SocketCall& call) {
+        if (call.Frame[HEADER_PLUGIN_METHOD] == METHOD_SEND_MESSAGE)
+            return Send(call, *pace);
+        Dispatch(call, {{METHOD_COMMAND_WHO, &Who}});
     });
     sockets.AddPlugin(PLUGIN_CHAT_RPC, [](SocketCall& call) {
         Dispatch(call, {{METHOD_GET_HISTORY, &History}, {METHOD_GET_USER_METADATA, &UserMetadata}});

@@ -33,7 +33,7 @@ void ToEveryone(std::vector<SocketPush>& pushes, const std::vector<int>& players
 
 std::string GuildMoves::ChannelOf(std::int64_t guildId)
 {
-    return "guild-" + std::to_string(guildId);
+    return GuildStore::ChannelOf(guildId);
 }
 
 std::vector<int> GuildMoves::PlayersOf(Backend& server, std::int64_t guildId)
@@ -43,6 +43,13 @@ std::vector<int> GuildMoves::PlayersOf(Backend& server, std::int64_t guildId)
         if (member.AccountId < GuildStore::SampleIdsFrom)
             players.push_back(member.AccountId);
     }
+    return players;
+}
+
+std::vector<int> GuildMoves::OnlinePlayersOf(Backend& server, std::int64_t guildId)
+{
+    std::vector<int> players = server.Sockets.OnlinePlayers();
+    std::erase_if(players, [&](int player) { return server.Guilds.GuildOf(player) != guildId; });
     return players;
 }
 
@@ -60,7 +67,7 @@ void GuildMoves::Moved(Backend& server, std::vector<SocketPush>& pushes, int acc
     const StompMessage leftFrame = ChannelFrame(ChatConstants::METHOD_USER_LEFT, fromGuild, left);
     // The player's own id in "user-left" takes the channel off their list.
     pushes.push_back({accountId, leftFrame});
-    ToEveryone(pushes, PlayersOf(server, fromGuild), accountId, leftFrame);
+    ToEveryone(pushes, OnlinePlayersOf(server, fromGuild), accountId, leftFrame);
 
     Json::Node joined;
     joined["channelMetadata"] = Json::Node::object();
@@ -71,14 +78,14 @@ void GuildMoves::Moved(Backend& server, std::vector<SocketPush>& pushes, int acc
     user["metadata"]["public_name"] = server.Guilds.NameOf(accountId);
     Json::Node arrived;
     arrived["users"] = Json::Node::array({user});
-    ToEveryone(pushes, PlayersOf(server, toGuild), accountId,
+    ToEveryone(pushes, OnlinePlayersOf(server, toGuild), accountId,
                ChannelFrame(ChatConstants::METHOD_USER_JOINED, toGuild, arrived));
 }
 
 void GuildMoves::Refresh(Backend& server, std::vector<SocketPush>& pushes, std::int64_t guildId, int except)
 {
     const GuildPush guild = server.Rules.PushOf(guildId);
-    ToEveryone(pushes, PlayersOf(server, guildId), except, SocketServer::Events({&guild}));
+    ToEveryone(pushes, OnlinePlayersOf(server, guildId), except, SocketServer::Events({&guild}));
 }
 
 } // namespace Zavrinto::Server

@@ -20,8 +20,10 @@ void Moved(Backend& server, std::vector<SocketPush>& pushes, int accountId, std:
            std::int64_t toGuild, bool toldByAnswer);
 /// The guild as it is now, for every member but `except`, so that their lists follow.
 void Refresh(Backend& server, std::vector<SocketPush>& pushes, std::int64_t guildId, int except);
-/// The real players of a guild, sample players left out.
+/// The real players of a guild, sample players left out. The town's guild lists only its first hundred.
 std::vector<int> PlayersOf(Backend& server, std::int64_t guildId);
+/// The players of a guild who have a socket to hear it on, however many the guild has.
+std::vector<int> OnlinePlayersOf(Backend& server, std::int64_t guildId);
 
 } // namespace GuildMoves
 

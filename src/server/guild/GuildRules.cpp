@@ -2,6 +2,8 @@
 
 #include "game/design/definitions/GuildDefinitions.h"
 #include "server/Refusal.h"
+#include "server/chat/ShownText.h"
+#include "server/guild/NameBook.h"
 #include "server/ledger/GameCatalogue.h"
 
 #include <algorithm>
@@ -18,14 +20,6 @@ constexpr std::size_t MaxNameSize = 32;
 constexpr std::size_t MaxDescriptionSize = 300;
 constexpr std::size_t MaxLocaleSize = 16;
 constexpr std::size_t TagSize = 4;
-
-bool HasControlCharacter(const std::string& text, bool lineBreaksAllowed)
-{
-    return std::ranges::any_of(text, [lineBreaksAllowed](char c) {
-        const auto value = static_cast<unsigned char>(c);
-        return (value < 0x20 && !(lineBreaksAllowed && c == '\n')) || value == 0x7F;
-    });
-}
 
 bool IsLocaleName(const std::string& text)
 {
@@ -44,7 +38,8 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
 
-GuildRules::GuildRules(const GameCatalogue& catalogue, GuildStore& store) : _store(store)
+GuildRules::GuildRules(const GameCatalogue& catalogue, GuildStore& store, NameBook& names)
+    : _store(store), _names(names)
 {
     const auto roles = catalogue.Definitions().GetAll<RoleDefinition>();
     for (const RoleDefinition* role : roles) {
@@ -152,18 +147,19 @@ GuildAccountPush GuildRules::AccountPushOf(int accountId) const
 
 StoredGuild GuildRules::Settle(StoredGuild guild, const GuildChangeSettingsRequest& settings) const
 {
-    guild.Name = Trimmed(settings.name());
+    const auto name = ShownText::SettledName(settings.name());
+    guild.Name = name.value_or("");
     guild.Description = Trimmed(settings.description());
     guild.Locale = Trimmed(settings.locale());
     guild.ApplicationOnly = settings.application_only();
 
-    if (guild.Name.size() < MinNameSize || guild.Name.size() > MaxNameSize || HasControlCharacter(guild.Name, false))
+    if (guild.Name.size() < MinNameSize || guild.Name.size() > MaxNameSize)
         throw Refusal(NOT_ALLOWED, "A guild's name has 3 to 32 characters, and no control characters.");
-    if (guild.Description.size() > MaxDescriptionSize || HasControlCharacter(guild.Description, true))
+    if (guild.Description.size() > MaxDescriptionSize || !ShownText::IsPlain(guild.Description, true))
         throw Refusal(NOT_ALLOWED, "A guild's description is too long or holds control characters.");
     if (!IsLocaleName(guild.Locale))
         throw Refusal(NOT_ALLOWED, "The guild's language is not known.");
-    if (_store.NameTaken(guild.Name, guild.Id))
+    if (_names.Taken(NameKind::Guild, guild.Name, guild.Id))
         throw Refusal(NOT_ALLOWED, "Another guild has that name.");
 
     guild.Stickers.clear();

@@ -11,11 +11,12 @@ struct RoleDefinition;
 namespace Zavrinto::Server {
 
 class GameCatalogue;
+class NameBook;
 
 /// The guild rules of the design data, and how the stored guilds go on the wire.
 class GuildRules {
 public:
-    GuildRules(const GameCatalogue& catalogue, GuildStore& store);
+    GuildRules(const GameCatalogue& catalogue, GuildStore& store, NameBook& names);
 
     const Game::RoleDefinition& Highest() const { return *_highest; }
     const Game::RoleDefinition& Lowest() const { return *_lowest; }
@@ -38,13 +39,15 @@ public:
     GuildPush PushOf(std::int64_t guildId) const;
     GuildAccountPush AccountPushOf(int accountId) const;
 
-    /// Trims and checks the settings of a new or changed guild, and refuses what no guild may be called or hold.
+    /// Trims and checks the settings of a new or changed guild, and refuses what no guild may be called or hold, and a
+    /// name that looks like another guild's. Give the guild's name to the NameBook once it is stored.
     StoredGuild Settle(StoredGuild guild, const GuildChangeSettingsRequest& settings) const;
     /// A tag that no guild has yet, made from the name.
     std::string NewTag(const std::string& name) const;
 
 private:
     GuildStore& _store;
+    NameBook& _names;
     const Game::RoleDefinition* _highest = nullptr;
     const Game::RoleDefinition* _lowest = nullptr;
     const Game::GuildConfigurationDefinition* _configuration = nullptr;

@@ -142,11 +142,17 @@ GuildStore::GuildStore(Database& database) : _database(database)
         message TEXT NOT NULL,
         custom_data TEXT NOT NULL,
         timestamp INTEGER NOT NULL))");
+    _database.Execute("CREATE INDEX IF NOT EXISTS chat_lines_by_channel ON chat_lines (channel, id)");
     _database.Execute(R"(CREATE TABLE IF NOT EXISTS chat_seen (
         account_id INTEGER NOT NULL,
         channel TEXT NOT NULL,
         timestamp INTEGER NOT NULL,
         PRIMARY KEY (account_id, channel)))");
+}
+
+std::string GuildStore::ChannelOf(std::int64_t guildId)
+{
+    return "guild-" + std::to_string(guildId);
 }
 
 void GuildStore::Seed(const std::string& highestRole, const std::string& lowestRole)
@@ -195,12 +201,6 @@ std::optional<StoredGuild> GuildStore::FindByTag(const std::string& tag) const
     return row ? std::optional(GuildOfRow(*row)) : std::nullopt;
 }
 
-bool GuildStore::NameTaken(const std::string& name, std::int64_t exceptGuild) const
-{
-    return _database.QueryOne("SELECT 1 FROM guilds WHERE name = ? COLLATE NOCASE AND id != ?", {name, exceptGuild})
-        .has_value();
-}
-
 bool GuildStore::TagTaken(const std::string& tag) const
 {
     return _database.QueryOne("SELECT 1 FROM guilds WHERE tag = ? COLLATE NOCASE", {tag}).has_value();
@@ -238,6 +238,9 @@ void GuildStore::Delete(std::int64_t guildId)
     _database.Execute("DELETE FROM guild_wall WHERE guild_id = ?", {guildId});
     _database.Execute("DELETE FROM guild_members WHERE guild_id = ?", {guildId});
     _database.Execute("DELETE FROM guilds WHERE id = ?", {guildId});
+    const std::string channel = ChannelOf(guildId);
+    _database.Execute("DELETE FROM chat_lines WHERE channel = ?", {channel});
+    _database.Execute("DELETE FROM chat_seen WHERE channel = ?", {channel});
 }
 
 std::int64_t GuildStore::GuildOf(int accountId) const
@@ -362,13 +365,18 @@ bool GuildStore::RemoveNewestWallMessage(std::int64_t guildId)
 }
 
 std::int64_t GuildStore::AddChatLine(const std::string& channel, int accountId, const std::string& text,
-                                     const std::string& customData, std::int64_t timestamp)
+                                     const std::string& customData, std::int64_t timestamp, int keep)
 {
-    return _database
-        .QueryOne("INSERT INTO chat_lines (channel, account_id, message, custom_data, timestamp) "
-                  "VALUES (?, ?, ?, ?, ?) RETURNING id",
-                  {channel, accountId, text, customData, timestamp})
-        ->Integer(0);
+    const std::int64_t id =
+        _database
+            .QueryOne("INSERT INTO chat_lines (channel, account_id, message, custom_data, timestamp) "
+                      "VALUES (?, ?, ?, ?, ?) RETURNING id",
+                      {channel, accountId, text, customData, timestamp})
+            ->Integer(0);
+    _database.Execute("DELETE FROM chat_lines WHERE channel = ? AND id <= "
+                      "(SELECT id FROM chat_lines WHERE channel = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                      {channel, channel, std::int64_t(keep)});
+    return id;
 }
 
 std::vector<StoredChatLine> GuildStore::ChatLines(const std::string& channel, int count) const

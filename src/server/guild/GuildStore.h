@@ -52,6 +52,9 @@ public:
     static constexpr std::int64_t TownGuildId = 1;
     static constexpr int SampleIdsFrom = 1'000'000'000;
 
+    /// The chat channel of a guild's members.
+    static std::string ChannelOf(std::int64_t guildId);
+
     explicit GuildStore(Database& database);
 
     /// Once, into an empty store: the town's guild and a few guilds of sample players. `lowestRole` and `highestRole`
@@ -60,13 +63,13 @@ public:
 
     std::optional<StoredGuild> Find(std::int64_t guildId) const;
     std::optional<StoredGuild> FindByTag(const std::string& tag) const;
-    bool NameTaken(const std::string& name, std::int64_t exceptGuild) const;
     bool TagTaken(const std::string& tag) const;
     /// Player guilds whose name holds `text`, ignoring case, in the order they were founded.
     std::vector<StoredGuild> SearchPlayerGuilds(const std::string& text) const;
 
     std::int64_t Insert(const StoredGuild& guild);
     void Update(const StoredGuild& guild);
+    /// With its channel's chat lines.
     void Delete(std::int64_t guildId);
 
     /// The town's guild for a player without a member row.
@@ -95,8 +98,9 @@ public:
     /// False when the wall is empty.
     bool RemoveNewestWallMessage(std::int64_t guildId);
 
+    /// Keeps only the channel's newest `keep` lines.
     std::int64_t AddChatLine(const std::string& channel, int accountId, const std::string& text,
-                             const std::string& customData, std::int64_t timestamp);
+                             const std::string& customData, std::int64_t timestamp, int keep);
     /// The newest `count`, oldest first.
     std::vector<StoredChatLine> ChatLines(const std::string& channel, int count) const;
     std::int64_t LastSeen(int accountId, const std::string& channel) const;

@@ -88,8 +88,9 @@ public:
     {
         if (_closeWanted)
             return;
-        if (_unsent.size() >= MaxUnsentMessages)
+        if (_unsent.size() >= MaxUnsentMessages || _unsentBytes > Listener::MaxUnsentSocketBytes)
             return Drop();
+        _unsentBytes += text.size();
         _unsent.push_back(std::move(text));
         Continue();
     }
@@ -145,6 +146,7 @@ private:
             self->_writing = false;
             if (error)
                 return self->Drop();
+            self->_unsentBytes -= self->_unsent.front().size();
             self->_unsent.pop_front();
             self->Continue();
         });
@@ -161,6 +163,7 @@ private:
     websocket::stream<tcp::socket, false> _stream;
     beast::flat_buffer _received;
     std::deque<std::string> _unsent;
+    std::size_t _unsentBytes = 0;
     bool _reading = false;
     bool _writing = false;
     bool _delivering = false;

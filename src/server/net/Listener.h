@@ -56,6 +56,8 @@ class Listener {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{256} * 1024;
     static constexpr std::size_t MaxSocketMessageBytes = std::size_t{32} * 1024;
+    /// A websocket whose reader leaves more than this waiting is dropped: it has stopped reading, or cannot keep up.
+    static constexpr std::size_t MaxUnsentSocketBytes = std::size_t{256} * 1024;
 
     /// `hostNames` are the lower-case names by which clients may address it. Throws std::runtime_error when the port
     /// cannot be had.

@@ -40,8 +40,20 @@ std::string BytesAsLatin1(const std::string& bytes)
 
 class SocketServer::Session final : public ISocketSession {
 public:
-    Session(SocketServer& server, ISocketPeer& peer) : _server(server), _peer(peer) {}
-    ~Session() override { Leave(); }
+    Session(SocketServer& server, ISocketPeer& peer) : _server(server), _peer(peer)
+    {
+        _server._sessions.push_back(this);
+    }
+    ~Session() override { Forget(); }
+
+    std::optional<int> AccountId() const { return _accountId; }
+
+    /// Closes the socket and takes it off every list. Its connection may go on a little, and hears nothing more.
+    void End()
+    {
+        Forget();
+        _peer.Close();
+    }
 
     void OnText(std::string_view text) override
     {
@@ -87,6 +99,10 @@ private:
             _accountId = _server._backend.Accounts.FindByToken(frame[HEADER_PASSCODE].value_or(""), TokenKind::Socket);
         if (!_accountId)
             throw Refusal(NOT_ALLOWED, "Connect with a valid passcode first.");
+        const int accountId = *_accountId;
+        _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
+            return &other != this && other._accountId == accountId;
+        });
 
         // Without a "heart-beat" header the client runs no watchdog, which a driven clock would set off.
         _peer.Send(StompMessage(COMMAND_CONNECTED, {{HEADER_VERSION, STOMP_SERVER_API_VERSION}}).ToString());
@@ -123,6 +139,12 @@ private:
         } catch (const std::exception& error) {
             _server._backend.ReportFailure(std::string("Saying farewell to a socket failed: ") + error.what());
         }
+    }
+
+    void Forget() noexcept
+    {
+        Leave();
+        std::erase(_server._sessions, this);
     }
 
     const Handler& PluginFor(const StompMessage& frame) const
@@ -202,7 +224,32 @@ void SocketServer::AddFarewell(Handler handler)
 
 std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)
 {
-    return std::make_unique<Session>(*this, peer);
+    const SocketLimits& limits = _backend.Options.Limits;
+    MakeRoom(limits.SocketsBeforeConnect, [](const Session& session) { return !session.AccountId(); });
+    const bool full = std::ssize(_sessions) >= limits.Sockets;
+    auto session = std::make_unique<Session>(*this, peer);
+    if (full)
+        session->End();
+    return session;
+}
+
+void SocketServer::MakeRoom(int limit, const std::function<bool(const Session&)>& matches)
+{
+    std::vector<Session*> matching;
+    std::ranges::copy_if(_sessions, std::back_inserter(matching),
+                         [&](const Session* session) { return matches(*session); });
+    // Ending a session takes it off _sessions, not off this copy.
+    for (auto oldest = matching.begin(); oldest != matching.end() && matching.end() - oldest >= limit; ++oldest)
+        (*oldest)->End();
+}
+
+std::vector<int> SocketServer::OnlinePlayers() const
+{
+    std::vector<int> players;
+    for (auto subscriber = _subscribers.begin(); subscriber != _subscribers.end();
+         subscriber = _subscribers.upper_bound(subscriber->first))
+        players.push_back(subscriber->first);
+    return players;
 }
 
 void SocketServer::Deliver(const std::vector<SocketPush>& pushes) const

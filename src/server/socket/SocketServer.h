@@ -33,6 +33,7 @@ struct SocketCall {
 
 /// The STOMP side of the server: checks the passcode, gives receipts, and hands each SEND to its plugin.
 /// A handler that throws Refusal, or std::invalid_argument for malformed input, is answered with ERROR.
+/// It keeps the sockets within the options' SocketLimits: in all, before CONNECT, and for each account.
 class SocketServer {
 public:
     using Handler = std::function<void(SocketCall&)>;
@@ -50,18 +51,26 @@ public:
     /// Runs when the last subscribed socket of a player has gone, however it ended. Its replies go nowhere.
     void AddFarewell(Handler handler);
 
+    /// Over the limit of sockets in all, the session closes its socket at once.
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
     bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
+    /// The players with a subscribed socket, each once, by id.
+    std::vector<int> OnlinePlayers() const;
     /// Players who are not online miss theirs.
     void Deliver(const std::vector<SocketPush>& pushes) const;
 
 private:
     class Session;
 
+    /// Ends the oldest of the open sessions that `matches` picks once there are `limit` of them.
+    void MakeRoom(int limit, const std::function<bool(const Session&)>& matches);
+
     Backend& _backend;
     std::map<std::string, Handler> _plugins;
     std::vector<Handler> _greetings;
     std::vector<Handler> _farewells;
+    /// Every session that has not been ended, the oldest first.
+    std::vector<Session*> _sessions;
     std::multimap<int, ISocketPeer*> _subscribers;
 };
 

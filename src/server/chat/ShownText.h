@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What one player writes and others read: chat lines, notices, descriptions and names. Each check refuses what could
+/// make a text look like more than it is, or like someone else's.
+namespace Zavrinto::Server::ShownText {
+
+/// Valid UTF-8 without control characters, line or paragraph separators or bidirectional controls. `lineBreaks` lets
+/// "\n" through, for texts that are shown as paragraphs.
+bool IsPlain(std::string_view text, bool lineBreaks = false);
+
+/// A name as it is stored: without blanks at either end, each run of spaces inside as one space, in composed form.
+/// Nothing when it is not valid UTF-8 or holds a control, format or separator character (invisible ones among them).
+std::optional<std::string> SettledName(std::string_view name);
+
+/// The same for two names that a player could take for each other: whatever their case, width or compatibility form,
+/// and letters of another script that look alike.
+std::string NameKey(std::string_view settledName);
+
+} // namespace Zavrinto::Server::ShownText
