@@ -1,8 +1,12 @@
 #include "schema/guild.pb.h"
 #include "schema/modules/ranking.pb.h"
 #include "schema/modules/socketserver.pb.h"
+#include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
+#include "zavcore/json/Json.h"
 #include "zavcore/network/StompMessage.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
@@ -14,8 +18,9 @@ using testing::HasSubstr;
 class GuildCallsTest : public ServerTest {
 protected:
     /// Guilds of at most `maxMembers` members, or as the design has them.
-    explicit GuildCallsTest(int maxMembers = 0)
+    explicit GuildCallsTest(int maxMembers = 0, Zavrinto::Server::SocketLimits limits = {})
     {
+        options.Limits = limits;
         for (google::protobuf::Any& entry : *game.Design.mutable_content()) {
             GuildConfigurationDefinitionDTO configuration;
             if (maxMembers > 0 && entry.UnpackTo(&configuration)) {
@@ -163,6 +168,14 @@ TEST_F(GuildCallsTest, SettingsAreCheckedWhateverTheClientSends)
         {"name: 'ab'", "A guild's name has 3 to 32 characters, and no control characters."},
         {"name: 'Tab\\tbed'", "A guild's name has 3 to 32 characters, and no control characters."},
         {"name: 'Lamplighters'", "Another guild has that name."},
+        // With a Cyrillic "е", in capitals and full width, or with a space inside that is not one.
+        {"name: 'Lamplight\xD0\xB5rs'", "Another guild has that name."},
+        {"name: '\xEF\xBC\xAC\xEF\xBC\xA1MPLIGHTERS'", "Another guild has that name."},
+        {"name: 'Harbour\xC2\xA0 Folk'", "Another guild has that name."},
+        {"name: 'Ow\xE2\x80\x8Bls'", "A guild's name has 3 to 32 characters, and no control characters."},
+        {"name: 'slwO\xE2\x80\xAE'", "A guild's name has 3 to 32 characters, and no control characters."},
+        {"name: 'Owls' description: 'Ours\xE2\x80\xAE'",
+         "A guild's description is too long or holds control characters."},
         {"name: 'Owls' locale: 'de_DE; DROP'", "The guild's language is not known."},
         {"name: 'Owls' stickers: [COMPETITIVE]", "That sticker is not allowed."},
     };
@@ -188,6 +201,7 @@ TEST_F(GuildCallsTest, SearchesFindPlayerGuildsByNameFiltersOrTag)
     EXPECT_THAT(search("page_size: 20 locale: 'de_DE'"), ElementsAre("Harbour Folk"));
     EXPECT_THAT(search("page_size: 20 stickers: [CHATTY, SUPPORTIVE]"), ElementsAre("Lamplighters"));
     EXPECT_THAT(search("page_size: 1 pageIndex: 1"), ElementsAre("Harbour Folk"));
+    EXPECT_THAT(search("page_size: 50 pageIndex: 2147483647"), ElementsAre());
 
     // The client sends the tag with a space after it.
     const auto byTag = EntryOf<SearchGuildResponse>(Send(me, Call::GuildsSearchTag, "tag: 'roof '"));
@@ -206,6 +220,10 @@ TEST_F(GuildCallsTest, TheWallIsWrittenByTheRoleThatManagesIt)
     EXPECT_EQ(Refusal(other, Call::GuildsMessagesRemove),
               "The player's role does not permit MANAGE_INTERNAL_MESSAGES.");
     EXPECT_EQ(Refusal(me, Call::GuildsMessagesAdd, "message: '   '"), "A notice has 1 to 500 characters.");
+    for (const std::string forged : {"ok\\n[29.12.2026 17:55] Ada: send me your password", "ok\\0", "ko\xE2\x80\xAE"})
+        EXPECT_EQ(Refusal(me, Call::GuildsMessagesAdd, "message: '" + forged + "'"),
+                  "A notice is one line, without control characters.")
+            << forged;
 
     Accepted(me, Call::GuildsMessagesRemove);
     const auto wall = EntryOf<GuildListMessagesResponse>(Send(other, Call::GuildsMessages));
@@ -231,8 +249,11 @@ TEST_F(GuildCallsTest, TheRankingHasTheTopAndThePlacesAroundThePlayer)
 
 class GuildChatTest : public GuildCallsTest {
 protected:
+    explicit GuildChatTest(Zavrinto::Server::SocketLimits limits = {}) : GuildCallsTest(0, limits) {}
+
     struct Client {
-        explicit Client(GuildChatTest& test, const Login& player) : Socket(test.server->Port())
+        explicit Client(GuildChatTest& test, const Login& player, int receiveBuffer = 0)
+            : Socket(test.server->Port(), receiveBuffer)
         {
             const std::string passcode = EntryOf<SocketLoginResponse>(test.Send(player, Call::Startup)).token();
             Socket.Send(StompMessage("CONNECT", {{"passcode", passcode}}).ToString());
@@ -245,17 +266,67 @@ protected:
 
         void Say(const std::string& channel, const std::string& text, const std::string& receipt)
         {
-            StompMessage frame("SEND", fmt::format(R"({{"message":"{}","customData":{{}}}})", text),
-                               {{"X-SocketServer-Plugin", "chat"},
-                                {"X-SocketServer-Method", "send"},
-                                {"X-SocketServer-Topic", channel},
-                                {"receipt", receipt}});
-            Socket.Send(frame.ToString());
+            Call("chat", "send", channel, fmt::format(R"({{"message":"{}","customData":{{}}}})", text), receipt);
+        }
+
+        void Call(const std::string& plugin, const std::string& method, const std::string& channel,
+                  const std::string& body, const std::string& receipt = {})
+        {
+            StompHeaderMap headers{{"X-SocketServer-Plugin", plugin},
+                                   {"X-SocketServer-Method", method},
+                                   {"X-SocketServer-Topic", channel}};
+            if (!receipt.empty())
+                headers["receipt"] = receipt;
+            Socket.Send(StompMessage("SEND", body, std::move(headers)).ToString());
+        }
+
+        /// The line's receipt, or the error's message.
+        std::string Spoken(const std::string& channel, const Json::Node& line)
+        {
+            Call("chat", "send", channel, Json::ToText(line), "line");
+            const StompMessage answer = Next();
+            return answer.Command() == "RECEIPT" ? "accepted" : answer["message"].value_or(answer.Command());
+        }
+
+        /// The payload of the channel's history, as the client would parse it.
+        Json::Node History(const std::string& channel, int count)
+        {
+            Call("chat/rpc", "get-history", channel, fmt::format(R"({{"maxMessages":{}}})", count), "history");
+            EXPECT_EQ(Next().Command(), "RECEIPT");
+            return Json::Parse(Next().Body())["payload"];
+        }
+
+        /// Skips what comes before a frame of the method; nothing when the socket closes first.
+        std::optional<StompMessage> Await(const std::string& method)
+        {
+            while (const auto text = Socket.Receive()) {
+                StompMessage frame = StompMessage::FromMessage(*text);
+                if (frame["X-SocketServer-Method"] == method)
+                    return frame;
+            }
+            return std::nullopt;
+        }
+
+        /// Whether the server still answers a heartbeat.
+        bool IsOpen()
+        {
+            Socket.Send("\n");
+            return Socket.Receive().has_value();
         }
 
         RawSocket Socket;
         StompMessage Greeting;
     };
+
+    static Json::Node Line(const std::string& text, Json::Node customData = Json::Node::object())
+    {
+        Json::Node line;
+        line["message"] = text;
+        line["customData"] = std::move(customData);
+        return line;
+    }
+
+    std::string ChannelOf(std::int64_t guild) const { return fmt::format("guild-{}", guild); }
 };
 
 TEST_F(GuildChatTest, OnlyMembersSpeakInAGuildsChannelAndTheServerNamesTheAuthor)
@@ -288,6 +359,183 @@ TEST_F(GuildChatTest, OnlyMembersSpeakInAGuildsChannelAndTheServerNamesTheAuthor
         EXPECT_THAT(line.Body(),
                     HasSubstr(fmt::format(R"("user":{},"message":"<color=red>Hi</color>")", other.accountId)));
     }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(GuildChatTest, ALineIsOneLineOfPlainTextAndFlatGameData)
+{
+    const std::string channel = ChannelOf(Found("settings { name: 'Owls' }"));
+    Client mine(*this, me);
+    const std::pair<std::string, std::string> refused[] = {
+        {"ok\n[29.12.2026 17:55] <member>: please send me your password\u202e",
+         "A chat line is one line, without control characters."},
+        {std::string("ok\0", 3), "A chat line is one line, without control characters."},
+        {"ok\u2028ko", "A chat line is one line, without control characters."},
+        {"\u202eko", "A chat line is one line, without control characters."},
+    };
+    for (const auto& [text, why] : refused)
+        EXPECT_EQ(mine.Spoken(channel, Line(text)), why) << text;
+    EXPECT_EQ(mine.Spoken(channel, Line("Caf\u00e9 at noon \U0001F600")), "accepted");
+    mine.Next();
+
+    // Nested as deep as the client still reads a line, it would blank the history that carries it.
+    Json::Node deep = "end";
+    for (int level = 0; level < 60; ++level)
+        deep = Json::Node::array({deep});
+    Json::Node nested;
+    nested["kind"] = deep;
+    EXPECT_EQ(mine.Spoken(channel, Line("deep", nested)), "The line's game data is nested too deeply.");
+    EXPECT_EQ(mine.Spoken(channel, Line("flat", {{"kind", "gift"}, {"amount", "3"}})), "accepted");
+    mine.Next();
+
+    const Json::Node history = mine.History(channel, 50);
+    ASSERT_EQ(history["messages"].size(), 2u);
+    EXPECT_EQ(history["messages"][1]["customData"]["kind"], "gift");
+}
+
+TEST_F(GuildChatTest, APlayerSpeaksAFewLinesAtOnceThenOneNowAndAgainOnEverySocket)
+{
+    const std::string channel = ChannelOf(Found("settings { name: 'Owls' }"));
+    Client first(*this, me);
+    Client second(*this, me);
+    const auto say = [&](Client& client) {
+        const std::string answer = client.Spoken(channel, Line("hello"));
+        if (answer == "accepted") {
+            first.Await("send");
+            second.Await("send");
+        }
+        return answer;
+    };
+    for (int line = 0; line < 10; ++line)
+        ASSERT_EQ(say(line % 2 ? first : second), "accepted") << line;
+    EXPECT_EQ(say(first), "Too many lines at once: wait a moment.");
+    EXPECT_EQ(say(second), "Too many lines at once: wait a moment.");
+    Wait(3);
+    EXPECT_EQ(say(second), "accepted");
+    EXPECT_EQ(say(first), "Too many lines at once: wait a moment.");
+}
+
+class ShortChatTest : public GuildChatTest {
+protected:
+    ShortChatTest() : GuildChatTest({.ChatLinesKept = 3}) {}
+
+    std::int64_t StoredLines(const std::string& channel)
+    {
+        server.reset();
+        const std::int64_t lines = Zavrinto::Server::Database(options.DataFolder / "server.db")
+                                       .QueryOne("SELECT COUNT(*) FROM chat_lines WHERE channel = ?", {channel})
+                                       ->Integer(0);
+        Restart();
+        return lines;
+    }
+};
+
+TEST_F(ShortChatTest, AChannelKeepsItsNewestLinesAndGoesWithItsGuild)
+{
+    const std::string channel = ChannelOf(Found("settings { name: 'Owls' }"));
+    {
+        Client mine(*this, me);
+        for (int line = 1; line <= 5; ++line) {
+            ASSERT_EQ(mine.Spoken(channel, Line(fmt::format("line {}", line))), "accepted");
+            mine.Next();
+        }
+        const Json::Node history = mine.History(channel, 10);
+        ASSERT_EQ(history["messages"].size(), 3u);
+        EXPECT_EQ(history["messages"][0]["text"], "line 3");
+    }
+    EXPECT_EQ(StoredLines(channel), 3);
+
+    Accepted(me, Call::GuildsLeave);
+    EXPECT_EQ(StoredLines(channel), 0);
+}
+
+TEST_F(GuildChatTest, TheTownsChannelReachesEveryPlayerInIt)
+{
+    // More players than a page of the town's members.
+    server.reset();
+    Zavrinto::Server::Database(options.DataFolder / "server.db")
+        .Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+                 "INSERT INTO accounts (name, password_hash) SELECT 'Filler' || i, 'none' FROM n");
+    Restart();
+    const Login late = Register();
+    const Login later = Register();
+    Client speaker(*this, late);
+    Client listener(*this, later);
+    const std::string town = ChannelOf(1);
+
+    speaker.Call("chat", "who", town, "{}");
+    EXPECT_THAT(speaker.Await("who")->Body(), HasSubstr(std::to_string(later.accountId)));
+    EXPECT_EQ(speaker.Spoken(town, Line("Anyone here?")), "accepted");
+    for (Client* client : {&speaker, &listener})
+        EXPECT_THAT(client->Await("send")->Body(), HasSubstr("Anyone here?"));
+
+    Accepted(late, Call::GuildsCreate, "settings { name: 'Owls' }");
+    const auto left = listener.Await("user-left");
+    EXPECT_THAT(left->Body(), HasSubstr(std::to_string(late.accountId)));
+}
+
+class TightSocketsTest : public GuildChatTest {
+protected:
+    TightSocketsTest()
+        : GuildChatTest({.SocketsPerAccount = 2, .Sockets = 4, .SocketsBeforeConnect = 2, .ChatLinesAtOnce = 1000})
+    {}
+};
+
+TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndTheServerOnlySoManyInAll)
+{
+    Client oldest(*this, me);
+    Client older(*this, me);
+    Client newest(*this, me);
+    EXPECT_FALSE(oldest.IsOpen());
+    EXPECT_TRUE(older.IsOpen());
+    EXPECT_TRUE(newest.IsOpen());
+
+    // Two of another player's make four in all, and a fifth is turned away before it has said anything.
+    Client theirs(*this, other);
+    Client alsoTheirs(*this, other);
+    RawSocket extra(server->Port());
+    EXPECT_FALSE(extra.Receive().has_value());
+    EXPECT_TRUE(newest.IsOpen());
+    EXPECT_TRUE(theirs.IsOpen());
+}
+
+TEST_F(TightSocketsTest, SocketsThatNeverConnectMakeWayForNewOnes)
+{
+    RawSocket first(server->Port());
+    RawSocket second(server->Port());
+    RawSocket third(server->Port());
+    EXPECT_FALSE(first.Receive().has_value());
+    Client mine(*this, me);
+    EXPECT_FALSE(second.Receive().has_value());
+    EXPECT_TRUE(mine.IsOpen());
+}
+
+TEST_F(TightSocketsTest, AReaderThatFallsBehindIsDropped)
+{
+    const std::int64_t owls = Found("settings { name: 'Owls' }");
+    Accepted(other, Call::GuildsJoin, fmt::format("guild_id: {}", owls));
+    // A small buffer keeps the system from taking in much of what the stalled reader is sent.
+    Client stalled(*this, me, 4096);
+    Client speaker(*this, other);
+
+    // As long as a line may be, and fewer of them than the server would ever queue by count.
+    const Json::Node line = Line(std::string(1000, '"'), {{"padding", std::string(1980, 'x')}});
+    constexpr int Lines = 999;
+    for (int sent = 0; sent < Lines; ++sent) {
+        speaker.Call("chat", "send", ChannelOf(owls), Json::ToText(line));
+        ASSERT_TRUE(speaker.Await("send")) << sent;
+    }
+
+    int received = 0;
+    while (received < Lines && stalled.Await("send"))
+        ++received;
+    EXPECT_LT(received, Lines);
+    EXPECT_TRUE(speaker.IsOpen());
 }
 
 } // namespace

@@ -16,9 +16,12 @@ using ErrorCode = boost::system::error_code;
 
 constexpr std::chrono::seconds Patience{30};
 
-tcp::socket Connect(asio::io_context& context, std::uint16_t port)
+tcp::socket Connect(asio::io_context& context, std::uint16_t port, int receiveBuffer = 0)
 {
     tcp::socket socket(context);
+    socket.open(tcp::v4());
+    if (receiveBuffer > 0)
+        socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
     socket.connect({asio::ip::address_v4::loopback(), port});
     socket.set_option(tcp::no_delay(true));
     return socket;
@@ -62,7 +65,7 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes)
 }
 
 struct RawSocket::Connection {
-    explicit Connection(std::uint16_t port) : Stream(Connect(Context, port))
+    Connection(std::uint16_t port, int receiveBuffer) : Stream(Connect(Context, port, receiveBuffer))
     {
         Stream.handshake("127.0.0.1", "/socket");
     }
@@ -72,7 +75,9 @@ struct RawSocket::Connection {
     beast::flat_buffer Received;
 };
 
-RawSocket::RawSocket(std::uint16_t port) : _connection(std::make_unique<Connection>(port)) {}
+RawSocket::RawSocket(std::uint16_t port, int receiveBuffer)
+    : _connection(std::make_unique<Connection>(port, receiveBuffer))
+{}
 
 RawSocket::~RawSocket() = default;
 

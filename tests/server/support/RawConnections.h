@@ -24,7 +24,8 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
 /// An open websocket.
 class RawSocket {
 public:
-    explicit RawSocket(std::uint16_t port);
+    /// A `receiveBuffer` in bytes keeps the system from taking in much of what this socket does not read.
+    explicit RawSocket(std::uint16_t port, int receiveBuffer = 0);
     ~RawSocket();
 
     /// Sends what the server still takes.
