@@ -1,0 +1,64 @@
+#include "tests/server/support/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zavrinto::Core;
+
+class PlayerNamesTest : public ServerTest {
+protected:
+    PlayerNamesTest()
+    {
+        Start();
+        other = Register();
+    }
+
+    /// The status of the rename.
+    int Rename(const Login& player, const std::string& name)
+    {
+        const PortalUpdateAccountPayload payload{
+            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .username = name};
+        return PostJson("/core/api/account/portal/update", payload.ToJson()).Status;
+    }
+
+    std::string NameOf(const Login& player)
+    {
+        const PortalPlayPayload payload{.network = "MASTER_TOKEN", .token = player.masterLoginToken};
+        return Login::FromJson(PostJson("/core/api/account/play", payload.ToJson()).Body).name;
+    }
+
+    Login other;
+};
+
+TEST_F(PlayerNamesTest, ANameIsStoredTrimmedAndMustNotLookLikeAnotherPlayers)
+{
+    ASSERT_EQ(Rename(other, "Mira Vale"), 200);
+    const Login guest = Register();
+    const std::pair<std::string, std::string> refused[] = {
+        {"Mira Vale ", "a trailing space"},
+        {"Mir\xD0\xB0 Vale", "a Cyrillic a"},
+        {"MIRA  VALE", "capitals and two spaces"},
+        {"\xEF\xBC\xAD\x69ra Vale", "a letter of full width"},
+        {"Mira\xE2\x80\x8BVale", "a zero-width space"},
+        {"Mira Vale\xE2\x80\xAE", "a bidirectional control"},
+        {"Ada Quill", "the name of a sample guild's leader"},
+        {guest.name, "a guest's name"},
+        {"   ", "nothing but blanks"},
+        {"Mira\tVale", "a tab"},
+    };
+    for (const auto& [name, why] : refused)
+        EXPECT_EQ(Rename(me, name), 422) << why;
+    EXPECT_EQ(NameOf(me), me.name);
+
+    EXPECT_EQ(Rename(me, "  Juno\xC2\xA0 Park "), 200);
+    EXPECT_EQ(NameOf(me), "Juno Park");
+    EXPECT_EQ(Rename(other, "juno park"), 422);
+    // A player may change how their own name is written.
+    EXPECT_EQ(Rename(me, "JUNO PARK"), 200);
+    Restart();
+    EXPECT_EQ(Rename(other, "Juno P\xD0\xB0rk"), 422);
+    EXPECT_EQ(NameOf(me), "JUNO PARK");
+}
+
+} // namespace
+} // namespace Testing
