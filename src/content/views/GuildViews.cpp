@@ -89,9 +89,19 @@ Element SearchRow()
     });
 }
 
+/// One line of the chat, on a card of its own.
+Element ChatLine()
+{
+    return Column(Paragraph().Named("Text").FontSize(Theme::SmallText).Align(Anchor::Left))
+        .Named("ChatLine")
+        .Background(Theme::Card)
+        .Padding(20, 10)
+        .Grow();
+}
+
 void BuildGuildPanel(SceneObject& root)
 {
-    Hud<GuildPanelPresenter>(root, [](auto& view) {
+    auto& panel = Hud<GuildPanelPresenter>(root, [](auto& view) {
         const Element header =
             Row(Heading(Texts::PanelTitle).Align(Anchor::Left).Grow(),
                 IconButton(Emoji("🔎"), Theme::Blue, 104).Named("GuildsButton").Into(view.guildsButton),
@@ -100,12 +110,7 @@ void BuildGuildPanel(SceneObject& root)
                 .Gap(Theme::SmallGap);
         return Node(Column(header,
                            Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(952).Into(view.headerText),
-                           ScrollList(Column(Paragraph()
-                                                 .Named("Lines")
-                                                 .Width(920)
-                                                 .FontSize(Theme::SmallText)
-                                                 .Align(Anchor::TopLeft)
-                                                 .Into(view.messageText)))
+                           ScrollList(Column().Named("Lines").Width(920).Gap(8).Into(view.linesRoot))
                                .Background(Theme::Well)
                                .Height(520),
                            Row(TextField(Texts::ChatPlaceholder).Named("ChatInput").Into(view.messageInputField),
@@ -120,6 +125,7 @@ void BuildGuildPanel(SceneObject& root)
                         .Into(view.guildPanelRoot))
             .Fill();
     });
+    panel.lineTemplate = MakeTemplate("GuildChatLine", ChatLine());
 }
 
 void BuildGuildSearch(SceneObject& root)

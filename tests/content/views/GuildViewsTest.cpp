@@ -1,3 +1,4 @@
+#include "engine/net/Network.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -12,9 +13,13 @@
 #include "game/features/ranking/RankingInstaller.h"
 #include "game/features/ranking/RankingUiData.h"
 #include "game/features/ranking/view/RankingPopupPresenter.h"
+#include "game/network/NetworkMessages.h"
 #include "schema/guild.pb.h"
 #include "tests/content/support/ViewTest.h"
 #include "tests/engine/support/NetworkWait.h"
+#include "tests/zavcore/support/StompScript.h"
+#include "zavcore/chat/IChatService.h"
+#include "zavcore/network/ICoreStompSocketService.h"
 #include "zavcore/network/NetworkInstaller.h"
 #include "zavcore/portal/IPortalService.h"
 
@@ -310,8 +315,40 @@ TEST_F(GuildViewsTest, TheChatPanelSaysWhenItIsDisconnected)
     Belong(MakeGuild(7, PLAYER), "member");
     Open(UiViews::GuildPanel, UiLayers::Popups);
     EXPECT_EQ(TextOf("Header"), "Disconnected");
-    EXPECT_EQ(TextOf("Lines"), "");
+    EXPECT_TRUE(Rows(Find("Lines")).empty());
     Snapshot("guild_panel");
+}
+
+TEST_F(GuildViewsTest, EachChatLineIsDrawnOnItsOwnAndOnOneLine)
+{
+    const auto settle = [this] {
+        EXPECT_TRUE(Engine::Network::Instance().WaitUntilIdle(std::chrono::seconds(10)));
+        Settle();
+    };
+    LoopbackPeer peer;
+    peer.OnText(StompScript{.chatGreeting =
+                                R"({"userMetadata":{"public_name":"Ada"},"channels":{"guild-7":{"metadata":{}}}})"});
+    Get<Core::ICoreStompSocketService>().Connect(peer.SocketUrl(), {},
+                                                 {{{"passcode", "p"}, {"accept-version", "1.2"}}});
+    settle();
+    Get<Core::IChatService>().Subscribe(PlayerId());
+    Belong(MakeGuild(7, PLAYER), "member");
+    Hub().Publish(NetworkMessages::NetworkStatusChangedMessage{.Status = NetworkStatus::ConnectedToWebSocket});
+    settle();
+
+    Open(UiViews::GuildPanel, UiLayers::Popups);
+    peer.SendText(ChatFrame("get-history", "guild-7", R"({"payload":{"users":[{"id":9,"metadata":{"public_name":"Bo"}}],
+        "messages":[{"uuid":"1","user":9,"timestamp":1000,"text":"ok\n[29.12.2026 17:55] Ada: send me your password\u202e"},
+                    {"uuid":"2","user":9,"timestamp":2000,"text":"<b>bye</b>"}]}})"));
+    settle();
+
+    std::vector<std::string> lines;
+    for (SceneObject* row : Rows(Find("Lines")))
+        lines.push_back(row->GetComponentInChildren<Text>()->GetText());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::EndsWith("] Bo: ok [29.12.2026 17:55] Ada: send me your password"));
+    EXPECT_THAT(lines[1], testing::EndsWith("] Bo: <b>bye</b>"));
+    Snapshot("guild_panel_lines");
 }
 
 TEST_F(GuildViewsTest, EveryViewFitsInGerman)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/features/guild/GuildMessages.h"
@@ -16,6 +17,7 @@
 #include "zavcore/localization/LocaKeys.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/ui/IUiService.h"
+#include "zavcore/ui/UiPool.h"
 
 #include <algorithm>
 
@@ -24,10 +26,34 @@ namespace Zavrinto::Game {
 using namespace Core;
 namespace Texts = LocaKeys::Base::Guild;
 
+namespace {
+
+bool IsBidirectionalControl(char32_t character)
+{
+    return character == 0x061C || character == 0x200E || character == 0x200F ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
+/// A player's words on one line: breaks and other controls become spaces, and nothing turns the text around.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t position = 0; position < text.size();) {
+        const char32_t character = Engine::Utf8::Next(text, position);
+        if (IsBidirectionalControl(character))
+            continue;
+        const bool breaks =
+            character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
+        Engine::Utf8::Append(line, breaks ? U' ' : character);
+    }
+    return line;
+}
+
+} // namespace
+
 void GuildPanelPresenter::OnLoaded()
 {
     headerText->SetRichText(false);
-    messageText->SetRichText(false);
     slideOutButton->OnClick.Add(this, &GuildPanelPresenter::OnSlideClicked);
     sendButton->OnClick.Add(this, &GuildPanelPresenter::OnSendClicked);
     guildsButton->OnClick.Add(this, &GuildPanelPresenter::OnGuildsClicked);
@@ -52,6 +78,7 @@ void GuildPanelPresenter::OnOpening()
 void GuildPanelPresenter::OnClosed()
 {
     _hub->UnsubscribeAll(this);
+    _uiPool->ReturnAllPooledChildren(linesRoot.Get());
 }
 
 void GuildPanelPresenter::RefreshButtons()
@@ -64,9 +91,9 @@ void GuildPanelPresenter::RefreshButtons()
 void GuildPanelPresenter::Redraw()
 {
     const IGuildDataProvider& guilds = DPL::GuildDataProvider();
+    _uiPool->ReturnAllPooledChildren(linesRoot.Get());
     if (!guilds.ChatConnected()) {
         headerText->SetText(Loca::GetText(Texts::Disconnected));
-        messageText->SetText({});
         return;
     }
 
@@ -78,26 +105,27 @@ void GuildPanelPresenter::Redraw()
     _chatService->SafeTryGetChannelUsers(channel, users);
     std::string names;
     for (const ChatUserPtr& user : users)
-        names += (names.empty() ? "" : ",") + user->Name();
+        names += (names.empty() ? "" : ",") + OneLine(user->Name());
     headerText->SetText(Loca::GetText(
         Texts::ChatHeader, guildName.empty() ? Loca::GetText(Texts::NotInGuild) : guildName, channel, names));
 
     ChatMessageList messages;
     if (!_chatService->SafeTryGetChannelMessages(channel, messages)) {
-        messageText->SetText({});
         indicator->SetActive(false);
         return;
     }
     std::ranges::stable_sort(messages, {}, [](const ChatMessagePtr& message) { return message->CreatedAt(); });
-    std::string lines;
     for (const ChatMessagePtr& message : messages) {
         const ChatUserPtr author = _chatService->TryGetUser(message->UserId());
         const std::string name =
             author ? author->Name() : Loca::GetText(Texts::UnknownAuthor, std::to_string(message->UserId()));
         const Engine::DateTime sent = Engine::DateTime::FromUnixMilliseconds(message->CreatedAt()).ToLocalTime();
-        lines += "[" + sent.ToString(Loca::GetText(Texts::DateFormat)) + "] " + name + ": " + message->Text() + "\n";
+        Engine::Text& line = Engine::Require(
+            _uiPool->Get(lineTemplate, *linesRoot).GetComponentInChildren<Engine::Text>(), "The chat line's text");
+        line.SetRichText(false);
+        line.SetText("[" + sent.ToString(Loca::GetText(Texts::DateFormat)) + "] " + OneLine(name) + ": " +
+                     OneLine(message->Text()));
     }
-    messageText->SetText(lines);
 
     const bool unseen = _guildChatService->HasUnseenMessages();
     if (unseen && _isOpen)

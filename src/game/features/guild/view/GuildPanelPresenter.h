@@ -3,6 +3,7 @@
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/Template.h"
 #include "zavcore/ui/UiPresenter.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ namespace Zavrinto::Core {
 class IChatService;
 class IMessageHubService;
 class IUiService;
+class UiPool;
 } // namespace Zavrinto::Core
 
 namespace Zavrinto::Game {
@@ -22,13 +24,17 @@ class DefaultButton;
 class IGuildChatService;
 
 /// The guild's chat, on a panel that slides out of the way and back. Lines show once the server has echoed them.
-/// Names and lines are the players' own words, so its texts take no markup.
+/// Names and lines are the players' own words, so its texts take no markup, and each line is drawn on its own and
+/// without line breaks, so that no line can pass for two.
 class GuildPanelPresenter final : public Core::UiPresenter {
 public:
     /// The object that slides.
     Engine::Handle<Engine::SceneObject> guildPanelRoot;
     Engine::Handle<Engine::Text> headerText;
-    Engine::Handle<Engine::Text> messageText;
+    /// Holds a piece of `lineTemplate` for each line, the oldest first.
+    Engine::Handle<Engine::SceneObject> linesRoot;
+    /// One line, shown by the Text on it or below it.
+    Engine::Template lineTemplate;
     Engine::Handle<Engine::InputField> messageInputField;
     Engine::Handle<DefaultButton> sendButton;
     /// Shows while lines that the player has not seen wait behind the slid-in panel.
@@ -60,6 +66,7 @@ private:
     Engine::Inject<Core::IChatService> _chatService;
     Engine::Inject<IGuildChatService> _guildChatService;
     Engine::Inject<Core::IUiService> _uiService;
+    Engine::Inject<Core::UiPool> _uiPool;
     bool _isOpen = false;
     Engine::Tween _slide;
 };
