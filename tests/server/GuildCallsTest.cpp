@@ -168,6 +168,7 @@ TEST_F(GuildCallsTest, SettingsAreCheckedWhateverTheClientSends)
         {"name: 'ab'", "A guild's name has 3 to 32 characters, and no control characters."},
         {"name: 'Tab\\tbed'", "A guild's name has 3 to 32 characters, and no control characters."},
         {"name: 'Lamplighters'", "Another guild has that name."},
+        {"name: 'brimvale town square'", "Another guild has that name."},
         // With a Cyrillic "е", in capitals and full width, or with a space inside that is not one.
         {"name: 'Lamplight\xD0\xB5rs'", "Another guild has that name."},
         {"name: '\xEF\xBC\xAC\xEF\xBC\xA1MPLIGHTERS'", "Another guild has that name."},

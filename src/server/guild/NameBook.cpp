@@ -59,7 +59,7 @@ void NameBook::CatchUp(NameKind kind)
                                         "(SELECT 1 FROM name_keys k WHERE k.kind = 0 AND k.holder = s.id)"))
             missing.push_back(std::move(row));
     } else {
-        missing = _database.Query("SELECT id, name FROM guilds WHERE type = 1 AND id > "
+        missing = _database.Query("SELECT id, name FROM guilds WHERE id > "
                                   "(SELECT COALESCE(MAX(holder), 0) FROM name_keys WHERE kind = 1)");
     }
     // A name from before these rules may not settle; it then stands for itself.
