@@ -33,8 +33,8 @@ public:
     /// False when the player has to wait for the next line.
     bool Take(int accountId, Engine::DateTime now, const SocketLimits& limits)
     {
-        const auto [found, added] = _allowances.try_emplace(accountId, Allowance{double(limits.ChatLinesAtOnce), now});
-        Allowance& allowance = found->second;
+        Allowance& allowance =
+            _allowances.try_emplace(accountId, Allowance{double(limits.ChatLinesAtOnce), now}).first->second;
         const double every = std::max(limits.ChatLineEvery.TotalSeconds(), 1e-3);
         const double earned = std::max((now - allowance.At).TotalSeconds(), 0.0) / every;
         allowance.Lines = std::min(double(limits.ChatLinesAtOnce), allowance.Lines + earned);
