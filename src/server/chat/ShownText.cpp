@@ -1,7 +1,5 @@
 #include "server/chat/ShownText.h"
 
-#include "server/guild/GuildRules.h"
-
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uspoof.h>
@@ -15,6 +13,15 @@
 namespace Zavrinto::Server {
 
 namespace {
+
+std::string_view WithoutBlankEnds(std::string_view text)
+{
+    constexpr std::string_view Blank = " \t\r\n";
+    const auto first = text.find_first_not_of(Blank);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blank) - first + 1);
+}
 
 bool IsSeparatorOrControl(UChar32 character)
 {
@@ -106,7 +113,7 @@ bool ShownText::IsPlain(std::string_view text, bool lineBreaks)
 
 std::optional<std::string> ShownText::SettledName(std::string_view name)
 {
-    const auto text = Utf16(Trimmed(std::string(name)));
+    const auto text = Utf16(WithoutBlankEnds(name));
     if (!text)
         return std::nullopt;
 
