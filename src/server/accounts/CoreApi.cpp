@@ -340,6 +340,13 @@ Reply ShowPage(Backend&, const HttpRequest&)
     return HttpAnswer{HttpStatus::Ok, Text};
 }
 
+/// The pages for the browser are answered at once.
+template <HttpAnswer (*Show)(Backend&, const HttpRequest&)>
+Reply AtOnce(Backend& backend, const HttpRequest& request)
+{
+    return Show(backend, request);
+}
+
 enum class Access { Anyone, Session };
 
 struct Route {
@@ -362,9 +369,9 @@ constexpr Route Routes[] = {
     {"POST", "/core/api/crm/content/reject", Access::Session, &Acknowledge},
     {"GET", "/support", Access::Anyone, &ShowPage<SupportPage>},
     {"GET", "/support/privacy", Access::Anyone, &ShowPage<PrivacyPage>},
-    {"GET", InfoPages::TermsPath, Access::Anyone, &InfoPages::ShowTerms},
-    {"GET", InfoPages::PrivacyPath, Access::Anyone, &InfoPages::ShowPrivacyNotice},
-    {"GET", InfoPages::SurveyFormPath, Access::Anyone, &InfoPages::ShowSurveyForm},
+    {"GET", InfoPages::TermsPath, Access::Anyone, &AtOnce<&InfoPages::ShowTerms>},
+    {"GET", InfoPages::PrivacyPath, Access::Anyone, &AtOnce<&InfoPages::ShowPrivacyNotice>},
+    {"GET", InfoPages::SurveyFormPath, Access::Anyone, &AtOnce<&InfoPages::ShowSurveyForm>},
 };
 
 /// Runs `handle` as one transaction, committed only for a 200. A slow answer writes nothing until its Finish, which

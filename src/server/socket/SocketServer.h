@@ -53,6 +53,7 @@ public:
 
     /// Over the limit of sockets in all, the session closes its socket at once.
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
+    bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
     /// The players with a subscribed socket, each once, by id.
     std::vector<int> OnlinePlayers() const;
     /// Players who are not online miss theirs.
