@@ -75,7 +75,10 @@ TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
         Answer();
     }
     (void)TakeErrors();
-    ASSERT_TRUE(IsSettled()) << "the game is stuck. The screen shows: " << fmt::format("{}", fmt::join(Texts(), " | "));
+    ASSERT_TRUE(IsSettled()) << "the game is stuck: in the quarter " << IsInQuarter() << ", alert "
+                             << IsShown("AlertPopup") << ", blocker " << IsShown("InvisibleInputBlocker")
+                             << ", spinner " << IsShown("LoadingSpinner") << ", unacknowledged " << Unacknowledged()
+                             << ". The screen shows: " << fmt::format("{}", fmt::join(Texts(), " | "));
 
     const Levels saved = Saved();
     EXPECT_EQ(ShownLevels(), saved);
