@@ -155,6 +155,39 @@ TEST_F(AccountTest, ANewPasswordEndsEveryOtherGameOfTheAccountButNotTheOneThatCh
     EXPECT_NO_THROW(Send(other, Call::Startup));
 }
 
+TEST_F(AccountTest, ANewPasswordClosesTheSocketsOfEveryOtherGameOfTheAccount)
+{
+    const Login elsewhere = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
+    const auto subscribed = [&](RawSocket& socket, const Login& game) {
+        const std::string passcode = EntryOf<SocketLoginResponse>(Send(game, Call::Startup)).token();
+        ASSERT_EQ(Exchange(socket, "CONNECT", {{"passcode", passcode}}).Command(), "CONNECTED");
+        ASSERT_EQ(Exchange(socket, "SUBSCRIBE", {{"destination", "/queue/"}})["X-SocketServer-Method"], "connected");
+    };
+    RawSocket mine(server->Port());
+    RawSocket theirs(server->Port());
+    subscribed(mine, me);
+    subscribed(theirs, elsewhere);
+    ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret").Status, 200);
+
+    // A line in the town's channel goes to every socket of the speaker's account that is still open.
+    mine.Send(StompMessage("SEND", R"({"message":"Still here","customData":{}})",
+                           {{"X-SocketServer-Plugin", "chat"},
+                            {"X-SocketServer-Method", "send"},
+                            {"X-SocketServer-Topic", "guild-1"},
+                            {"receipt", "1"}})
+                  .ToString());
+    EXPECT_EQ(StompMessage::FromMessage(mine.Receive().value()).Command(), "RECEIPT");
+    EXPECT_THAT(StompMessage::FromMessage(mine.Receive().value()).Body(), HasSubstr("Still here"));
+    EXPECT_EQ(theirs.Receive(), std::nullopt);
+
+    // Without a socket of the game that chose, the one closed is the player's last, whose farewell is booked too.
+    EXPECT_EQ(Exchange(mine, "DISCONNECT", {{"receipt", "2"}}).Command(), "RECEIPT");
+    RawSocket last(server->Port());
+    subscribed(last, Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":a new secret").Body));
+    ASSERT_EQ(Update(me.masterLoginToken, "", "another secret").Status, 200);
+    EXPECT_EQ(last.Receive(), std::nullopt);
+}
+
 TEST_F(AccountTest, SessionsAndLoginTokensExpire)
 {
     const auto sessionWorks = [&](const Login& login) {

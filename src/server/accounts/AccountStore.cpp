@@ -140,16 +140,30 @@ std::string AccountStore::IssueToken(int accountId, TokenKind kind, std::string_
 
 std::optional<int> AccountStore::FindByToken(std::string_view token, TokenKind kind) const
 {
-    return IdOf(
-        _database.QueryOne("SELECT account_id FROM tokens WHERE digest = ? AND kind = ? AND issued >= ?",
-                           {Secrets::Digest(token), static_cast<int>(kind), (_clock() - LifeOf(kind)).Ticks()}));
+    const auto holder = FindHolder(token, kind);
+    return holder ? std::optional(holder->AccountId) : std::nullopt;
 }
 
-void AccountStore::EndOtherGames(int accountId, std::string_view keptToken)
+std::optional<TokenHolder> AccountStore::FindHolder(std::string_view token, TokenKind kind) const
 {
-    _database.Execute(R"(DELETE FROM tokens WHERE account_id = ?1 AND game IS NOT
-                             (SELECT game FROM tokens WHERE digest = ?2 AND account_id = ?1))",
-                      {accountId, Secrets::Digest(keptToken)});
+    const auto row =
+        _database.QueryOne("SELECT account_id, game FROM tokens WHERE digest = ? AND kind = ? AND issued >= ?",
+                           {Secrets::Digest(token), static_cast<int>(kind), (_clock() - LifeOf(kind)).Ticks()});
+    if (!row)
+        return std::nullopt;
+    return TokenHolder{.AccountId = static_cast<int>(row->Integer(0)), .Game = row->Integer(1)};
+}
+
+std::optional<std::int64_t> AccountStore::EndOtherGames(int accountId, std::string_view keptToken)
+{
+    const auto kept = _database.QueryOne("SELECT game FROM tokens WHERE digest = ? AND account_id = ?",
+                                         {Secrets::Digest(keptToken), accountId});
+    if (!kept) {
+        _database.Execute("DELETE FROM tokens WHERE account_id = ?", {accountId});
+        return std::nullopt;
+    }
+    _database.Execute("DELETE FROM tokens WHERE account_id = ? AND game != ?", {accountId, kept->Integer(0)});
+    return kept->Integer(0);
 }
 
 void AccountStore::Connect(int accountId, std::string_view network, std::string_view token)

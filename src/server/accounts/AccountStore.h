@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ struct Account {
 
 /// What a token lets its holder do. The numbers are stored.
 enum class TokenKind { Login = 1, Session = 2, Socket = 3 };
+
+/// Who holds a token: the account, and the game of the account that it belongs to.
+struct TokenHolder {
+    int AccountId = 0;
+    std::int64_t Game = 0;
+};
 
 /// An account's password hash, to be checked away from the server's thread.
 struct StoredPassword {
@@ -53,8 +60,10 @@ public:
     /// issued beside another (of the same account) belongs to the same game; one issued beside none starts a game.
     std::string IssueToken(int accountId, TokenKind kind, std::string_view besideToken = {});
     std::optional<int> FindByToken(std::string_view token, TokenKind kind) const;
-    /// Every token of the account ends, but those of the game that `keptToken` belongs to.
-    void EndOtherGames(int accountId, std::string_view keptToken);
+    std::optional<TokenHolder> FindHolder(std::string_view token, TokenKind kind) const;
+    /// Every token of the account ends, but those of the game that `keptToken` belongs to. Gives that game, or nothing
+    /// when `keptToken` is none of the account's and every token ended.
+    std::optional<std::int64_t> EndOtherGames(int accountId, std::string_view keptToken);
 
     /// No social network can be asked from here, so a connected token works as a secret of its own.
     void Connect(int accountId, std::string_view network, std::string_view token);

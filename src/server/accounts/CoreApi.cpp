@@ -274,7 +274,7 @@ Reply DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
 }
 
 /// An empty field stays as it is. A new password is hashed first, and then everything is checked again; it ends every
-/// other game of the account.
+/// other game of the account, its tokens and its open sockets.
 Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::optional<std::string>& passwordHash)
 {
     AccountStore& accounts = backend.Accounts;
@@ -305,7 +305,7 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
         accounts.SetEmail(*accountId, payload.email);
     if (passwordHash) {
         accounts.SetPassword(*accountId, *passwordHash);
-        accounts.EndOtherGames(*accountId, payload.authToken);
+        backend.Sockets.EndOtherGames(*accountId, accounts.EndOtherGames(*accountId, payload.authToken));
     }
     return Success();
 }

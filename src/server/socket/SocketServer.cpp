@@ -47,6 +47,8 @@ public:
     ~Session() override { Forget(); }
 
     std::optional<int> AccountId() const { return _accountId; }
+    /// The game of the account whose passcode connected it.
+    std::int64_t Game() const { return _game; }
 
     /// Closes the socket and takes it off every list. Its connection may go on a little, and hears nothing more.
     void End()
@@ -95,11 +97,15 @@ private:
 
     void Connect(const StompMessage& frame)
     {
-        if (frame.Command() == COMMAND_CONNECT)
-            _accountId = _server._backend.Accounts.FindByToken(frame[HEADER_PASSCODE].value_or(""), TokenKind::Socket);
-        if (!_accountId)
+        const auto holder =
+            frame.Command() == COMMAND_CONNECT
+                ? _server._backend.Accounts.FindHolder(frame[HEADER_PASSCODE].value_or(""), TokenKind::Socket)
+                : std::nullopt;
+        if (!holder)
             throw Refusal(NOT_ALLOWED, "Connect with a valid passcode first.");
-        const int accountId = *_accountId;
+        const int accountId = holder->AccountId;
+        _accountId = accountId;
+        _game = holder->Game;
         _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
             return &other != this && other._accountId == accountId;
         });
@@ -186,6 +192,7 @@ private:
     SocketServer& _server;
     ISocketPeer& _peer;
     std::optional<int> _accountId;
+    std::int64_t _game = 0;
 };
 
 StompMessage SocketServer::Message(std::string plugin, std::string method, std::string body)
@@ -231,6 +238,18 @@ std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)
     if (full)
         session->End();
     return session;
+}
+
+void SocketServer::EndOtherGames(int accountId, std::optional<std::int64_t> keptGame)
+{
+    _backend.Storage.AfterCommit([this, accountId, keptGame] {
+        std::vector<Session*> ending;
+        std::ranges::copy_if(_sessions, std::back_inserter(ending), [&](const Session* session) {
+            return session->AccountId() == accountId && session->Game() != keptGame;
+        });
+        for (Session* session : ending)
+            session->End();
+    });
 }
 
 void SocketServer::MakeRoom(int limit, const std::function<bool(const Session&)>& matches)

@@ -3,8 +3,10 @@
 #include "server/net/Listener.h"
 #include "zavcore/network/StompMessage.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace google::protobuf {
@@ -58,6 +60,9 @@ public:
     std::vector<int> OnlinePlayers() const;
     /// Players who are not online miss theirs.
     void Deliver(const std::vector<SocketPush>& pushes) const;
+    /// Once the transaction under way is committed, ends every socket of the account that a passcode of another game
+    /// than `keptGame` connected (every one for none). Ending the passcodes leaves the sockets that they opened open.
+    void EndOtherGames(int accountId, std::optional<std::int64_t> keptGame);
 
 private:
     class Session;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Zavrinto::Server {
 
@@ -109,6 +110,14 @@ std::optional<Row> Database::QueryOne(Sql sql, Arguments arguments)
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
+void Database::AfterCommit(std::function<void()> work)
+{
+    if (sqlite3_get_autocommit(_connection.get()) != 0)
+        work();
+    else
+        _afterCommit.push_back(std::move(work));
+}
+
 void Database::Verify()
 {
     // Closing would otherwise fold the journal into a file that we are about to refuse.
@@ -161,6 +170,7 @@ Transaction::~Transaction()
 {
     if (_committed)
         return;
+    _database._afterCommit.clear();
     try {
         _database.Execute("ROLLBACK");
     } catch (const DatabaseError&) {
@@ -172,6 +182,8 @@ void Transaction::Commit()
 {
     _database.Execute("COMMIT");
     _committed = true;
+    for (const auto& work : std::exchange(_database._afterCommit, {}))
+        work();
 }
 
 } // namespace Zavrinto::Server

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -66,7 +67,13 @@ public:
     std::vector<Row> Query(Sql sql, Arguments arguments = {});
     std::optional<Row> QueryOne(Sql sql, Arguments arguments = {});
 
+    /// Runs `work` once the transaction under way is committed, or at once outside one; a rollback drops it. So the
+    /// work may begin a transaction of its own.
+    void AfterCommit(std::function<void()> work);
+
 private:
+    friend class Transaction;
+
     struct Release {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -78,6 +85,7 @@ private:
 
     std::unique_ptr<sqlite3, Release> _connection;
     std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> _statements;
+    std::vector<std::function<void()>> _afterCommit;
 };
 
 /// Undoes everything written during its life, unless it was committed.
