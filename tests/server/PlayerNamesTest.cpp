@@ -1,3 +1,4 @@
+#include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 
 namespace Testing {
@@ -42,6 +43,7 @@ TEST_F(PlayerNamesTest, ANameIsStoredTrimmedAndMustNotLookLikeAnotherPlayers)
         {"Mira\xE2\x80\x8BVale", "a zero-width space"},
         {"Mira Vale\xE2\x80\xAE", "a bidirectional control"},
         {"Ada Quill", "the name of a sample guild's leader"},
+        {"Ada QuiII", "capital I passed off as small l"},
         {guest.name, "a guest's name"},
         {"   ", "nothing but blanks"},
         {"Mira\tVale", "a tab"},
@@ -49,6 +51,8 @@ TEST_F(PlayerNamesTest, ANameIsStoredTrimmedAndMustNotLookLikeAnotherPlayers)
     for (const auto& [name, why] : refused)
         EXPECT_EQ(Rename(me, name), 422) << why;
     EXPECT_EQ(NameOf(me), me.name);
+    for (const std::string name : {"Ada Quilt", "Adam Quill", "Ida Quill", "Ada Quiil"})
+        EXPECT_EQ(Rename(me, name), 200) << name;
 
     EXPECT_EQ(Rename(me, "  Juno\xC2\xA0 Park "), 200);
     EXPECT_EQ(NameOf(me), "Juno Park");
@@ -58,6 +62,22 @@ TEST_F(PlayerNamesTest, ANameIsStoredTrimmedAndMustNotLookLikeAnotherPlayers)
     Restart();
     EXPECT_EQ(Rename(other, "Juno P\xD0\xB0rk"), 422);
     EXPECT_EQ(NameOf(me), "JUNO PARK");
+}
+
+TEST_F(PlayerNamesTest, NamesKeptByAnOlderServerStillCount)
+{
+    ASSERT_EQ(Rename(me, "Iris Lake"), 200);
+    server.reset();
+    {
+        // The name table as it was before names were also compared with their capitals' shapes.
+        Zavrinto::Server::Database old(options.DataFolder / "server.db");
+        old.Execute("DROP INDEX name_keys_by_shaped_key");
+        old.Execute("ALTER TABLE name_keys DROP COLUMN shaped_key");
+    }
+    Restart();
+    EXPECT_EQ(Rename(other, "lris Lake"), 422);
+    EXPECT_EQ(Rename(other, "Ada QuiII"), 422);
+    EXPECT_EQ(Rename(other, "Iris Lane"), 200);
 }
 
 } // namespace

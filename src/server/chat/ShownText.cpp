@@ -77,17 +77,25 @@ struct CloseChecker {
     void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
 };
 
-std::u16string Skeleton(const std::u16string& text)
+using SpoofChecker = std::unique_ptr<USpoofChecker, CloseChecker>;
+
+SpoofChecker OpenChecker()
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<USpoofChecker, CloseChecker> checker(uspoof_open(&status));
+    SpoofChecker checker(uspoof_open(&status));
     Check(status);
-    const int32_t length = uspoof_getSkeleton(checker.get(), 0, text.data(), int32_t(text.size()), nullptr, 0, &status);
+    return checker;
+}
+
+std::u16string Skeleton(const USpoofChecker& checker, const std::u16string& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uspoof_getSkeleton(&checker, 0, text.data(), int32_t(text.size()), nullptr, 0, &status);
     if (status != U_BUFFER_OVERFLOW_ERROR)
         Check(status);
     std::u16string skeleton(std::size_t(length), u'\0');
     status = U_ZERO_ERROR;
-    uspoof_getSkeleton(checker.get(), 0, text.data(), int32_t(text.size()), skeleton.data(), length, &status);
+    uspoof_getSkeleton(&checker, 0, text.data(), int32_t(text.size()), skeleton.data(), length, &status);
     Check(status);
     return skeleton;
 }
@@ -143,7 +151,7 @@ std::optional<std::string> ShownText::SettledName(std::string_view name)
     return Utf8(Normalized(composed, settled));
 }
 
-std::string ShownText::NameKey(std::string_view settledName)
+ShownText::NameKeys ShownText::KeysOf(std::string_view settledName)
 {
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* folded = unorm2_getNFKCCasefoldInstance(&status);
@@ -151,7 +159,9 @@ std::string ShownText::NameKey(std::string_view settledName)
     const auto text = Utf16(settledName);
     if (!text)
         throw std::invalid_argument("A name to compare is not valid UTF-8.");
-    return Utf8(Skeleton(Normalized(folded, *text)));
+    const SpoofChecker checker = OpenChecker();
+    return {.Folded = Utf8(Skeleton(*checker, Normalized(folded, *text))),
+            .Shaped = Utf8(Skeleton(*checker, Normalized(folded, Skeleton(*checker, *text))))};
 }
 
 } // namespace Zavrinto::Server

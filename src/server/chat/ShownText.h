@@ -16,8 +16,16 @@ bool IsPlain(std::string_view text, bool lineBreaks = false);
 /// Nothing when it is not valid UTF-8 or holds a control, format or separator character (invisible ones among them).
 std::optional<std::string> SettledName(std::string_view name);
 
-/// The same for two names that a player could take for each other: whatever their case, width or compatibility form,
-/// and letters of another script that look alike.
-std::string NameKey(std::string_view settledName);
+/// What two names that a player could take for each other have in common: whatever their case, width or compatibility
+/// form, and letters of another script that look alike. Two names look alike when a key of one is a key of the other.
+struct NameKeys {
+    /// Case, width and forms folded first, and then look-alike letters mapped.
+    std::string Folded;
+    /// Look-alike letters mapped before the folding as well, so that a capital passed off as another small letter
+    /// (a capital "I" as a small "l") meets it. Folding first alone would read that "I" as an "i".
+    std::string Shaped;
+};
+
+NameKeys KeysOf(std::string_view settledName);
 
 } // namespace Zavrinto::Server::ShownText

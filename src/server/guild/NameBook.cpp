@@ -21,23 +21,38 @@ NameBook::NameBook(Database& database) : _database(database)
         kind INTEGER NOT NULL,
         holder INTEGER NOT NULL,
         key TEXT NOT NULL,
+        shaped_key TEXT NOT NULL,
         PRIMARY KEY (kind, holder)))");
+    AddShapedKeys();
     _database.Execute("CREATE INDEX IF NOT EXISTS name_keys_by_key ON name_keys (kind, key)");
+    _database.Execute("CREATE INDEX IF NOT EXISTS name_keys_by_shaped_key ON name_keys (kind, shaped_key)");
+}
+
+/// A file from before shaped keys loses its keys, and the next look-up makes them all again from the names. Emptied
+/// first, a table that has the column always has its keys.
+void NameBook::AddShapedKeys()
+{
+    if (_database.QueryOne("SELECT 1 FROM pragma_table_info('name_keys') WHERE name = 'shaped_key'"))
+        return;
+    _database.Execute("DELETE FROM name_keys");
+    _database.Execute("ALTER TABLE name_keys ADD COLUMN shaped_key TEXT NOT NULL DEFAULT ''");
 }
 
 bool NameBook::Taken(NameKind kind, std::string_view settledName, std::int64_t holder)
 {
     CatchUp(kind);
+    const ShownText::NameKeys keys = ShownText::KeysOf(settledName);
     return _database
-        .QueryOne("SELECT 1 FROM name_keys WHERE kind = ? AND key = ? AND holder != ?",
-                  {KindOf(kind), ShownText::NameKey(settledName), holder})
+        .QueryOne("SELECT 1 FROM name_keys WHERE kind = ?1 AND holder != ?2 AND "
+                  "(key IN (?3, ?4) OR shaped_key IN (?3, ?4))",
+                  {KindOf(kind), holder, keys.Folded, keys.Shaped})
         .has_value();
 }
 
 void NameBook::Hold(NameKind kind, std::int64_t holder, std::string_view settledName)
 {
     CatchUp(kind);
-    Put(kind, holder, ShownText::NameKey(settledName));
+    Put(kind, holder, ShownText::KeysOf(settledName));
 }
 
 void NameBook::Release(NameKind kind, std::int64_t holder)
@@ -65,14 +80,15 @@ void NameBook::CatchUp(NameKind kind)
     // A name from before these rules may not settle; it then stands for itself.
     for (const Row& row : missing) {
         const auto settled = ShownText::SettledName(row.Text(1));
-        Put(kind, row.Integer(0), settled ? ShownText::NameKey(*settled) : row.Text(1));
+        Put(kind, row.Integer(0),
+            settled ? ShownText::KeysOf(*settled) : ShownText::NameKeys{row.Text(1), row.Text(1)});
     }
 }
 
-void NameBook::Put(NameKind kind, std::int64_t holder, std::string_view key)
+void NameBook::Put(NameKind kind, std::int64_t holder, const ShownText::NameKeys& keys)
 {
-    _database.Execute("INSERT OR REPLACE INTO name_keys (kind, holder, key) VALUES (?, ?, ?)",
-                      {KindOf(kind), holder, key});
+    _database.Execute("INSERT OR REPLACE INTO name_keys (kind, holder, key, shaped_key) VALUES (?, ?, ?, ?)",
+                      {KindOf(kind), holder, keys.Folded, keys.Shaped});
 }
 
 } // namespace Zavrinto::Server

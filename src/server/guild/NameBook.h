@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/chat/ShownText.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -10,7 +12,7 @@ class Database;
 /// Whose names must differ: players (those with an account and the sample players) among themselves, and guilds.
 enum class NameKind { Player = 0, Guild = 1 };
 
-/// Which names are taken, compared as players see them (ShownText::NameKey). It keeps a table of its own beside the
+/// Which names are taken, compared as players see them (ShownText::KeysOf). It keeps a table of its own beside the
 /// accounts and the guilds, and adds what is missing there before each look-up, so names given elsewhere count too.
 class NameBook {
 public:
@@ -24,8 +26,9 @@ public:
     void Release(NameKind kind, std::int64_t holder);
 
 private:
+    void AddShapedKeys();
     void CatchUp(NameKind kind);
-    void Put(NameKind kind, std::int64_t holder, std::string_view key);
+    void Put(NameKind kind, std::int64_t holder, const ShownText::NameKeys& keys);
 
     Database& _database;
 };
