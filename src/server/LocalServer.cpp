@@ -6,7 +6,8 @@ namespace Zavrinto::Server {
 
 struct LocalServer::Parts {
     Parts(LocalServerOptions options, const SampleGame& game)
-        : Service(std::move(options), game), Front(Service.Options.Port, Service, {"127.0.0.1", "localhost", Host})
+        : Service(std::move(options), game),
+          Front(Service.Options.Port, Service, {"127.0.0.1", "localhost", Host}, Service.Options.SocketPulse)
     {}
 
     Backend Service;
@@ -19,6 +20,12 @@ LocalServer::LocalServer(LocalServerOptions options, const SampleGame& game)
 {}
 
 LocalServer::~LocalServer() = default;
+
+void LocalServer::Kill()
+{
+    _parts->Service.Sockets.ForgoFarewells();
+    _parts.reset();
+}
 
 std::uint16_t LocalServer::Port() const
 {

@@ -3,6 +3,7 @@
 #include "engine/time/DateTime.h"
 #include "server/accounts/AccountLimits.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,10 @@ struct LocalServerOptions {
     /// Accepts cheats.
     bool Dev = false;
     SocketLimits Limits;
+    /// How often, in real time, a connected player's automated production may be booked while they play, so that a
+    /// crash of the game together with its server loses little of it. Their socket's heart-beats do the same; zero
+    /// leaves it to those.
+    std::chrono::milliseconds SocketPulse = std::chrono::seconds(15);
     std::function<Engine::DateTime()> Clock = &Engine::DateTime::SystemUtcNow;
     AccountLimits Accounts;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.
@@ -61,6 +66,10 @@ public:
     std::uint16_t Port() const;
     /// Such as "http://127.0.0.1:8080".
     std::string Url() const;
+
+    /// Stops as a killed process would: no socket says farewell, so the data holds what was committed before. Only
+    /// destruction may follow.
+    void Kill();
 
 private:
     struct Parts;

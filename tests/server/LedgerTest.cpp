@@ -78,25 +78,44 @@ protected:
     /// The game's socket: the player is connected while it is open.
     class Connection {
     public:
-        explicit Connection(LedgerTest& test) : _socket(test.server->Port())
+        explicit Connection(LedgerTest& test) : Startup(test.Send(Call::Startup)), _socket(test.server->Port())
         {
-            const std::string passcode = EntryOf<SocketLoginResponse>(test.Send(Call::Startup)).token();
-            _socket.Send(StompMessage("CONNECT", {{"passcode", passcode}}).ToString());
+            _socket.Send(
+                StompMessage("CONNECT", {{"passcode", EntryOf<SocketLoginResponse>(Startup).token()}}).ToString());
             _socket.Receive();
-            _socket.Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}}).ToString());
+            _socket.Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "hello"}}).ToString());
+            AwaitReceipt();
+        }
+
+        /// Returns once the server has answered it.
+        void HeartBeat()
+        {
+            _socket.Send("\n");
+            while (const auto frame = _socket.Receive()) {
+                if (*frame == "\n")
+                    return;
+            }
         }
 
         /// Returns once the server has let the player go.
         void Close()
         {
             _socket.Send(StompMessage("DISCONNECT", {{"receipt", "bye"}}).ToString());
+            AwaitReceipt();
+        }
+
+        /// The game's startup, from before it booked the time away.
+        const WrappedResponse Startup;
+
+    private:
+        void AwaitReceipt()
+        {
             while (const auto frame = _socket.Receive()) {
                 if (StompMessage::FromMessage(*frame).Command() == "RECEIPT")
                     return;
             }
         }
 
-    private:
         RawSocket _socket;
     };
 
@@ -254,6 +273,47 @@ TEST_F(LedgerTest, AutomatedBuildingsEarnInFullWhileThePlayerIsConnectedAndUpToT
     EXPECT_EQ(ToDateTime(offered.buildings(0).production().last_collection_time()), automated.AddSeconds(7200));
     EXPECT_EQ(Held() - played, (played - 4) / 2);
     EXPECT_EQ(FoodCollectedAt(), clock());
+}
+
+TEST_F(LedgerTest, PlayIsBookedAsItGoesSoThatACrashOfTheWholeProgramLosesAtMostAMinuteOfIt)
+{
+    StartWith("resource.manager_test_01", 1);
+    Start();
+    Act(Call::BuildingsPlace, Food, {{First, 0}});
+    Act(Call::ProductionAutomate, Food, {{First, 4}});
+    const Engine::DateTime automated = clock();
+    const double earnedBefore = AmountOf(SavedTasks().at("task.test_01_0_earn").progress());
+
+    // Ten minutes of play, with a heart-beat every 20 seconds, and the game and its server die 50 seconds after the
+    // last booking. Two hours later the time away counts from that booking, and up to the quarter's limit.
+    {
+        Connection game(*this);
+        for (int beat = 0; beat < 32; ++beat) {
+            Wait(20);
+            game.HeartBeat();
+        }
+        Wait(10);
+        server->Kill();
+    }
+    Wait(7200);
+    Restart();
+    Connection game(*this);
+    const QuarterDTO offered = EntryOf<StartupResponse>(game.Startup).cities().cities(0).quarters(0);
+    const double played = AmountOf(offered.idle_resource().amount());
+    const double perCycle = (played - 4) / 300;
+    EXPECT_GT(perCycle, 0);
+    EXPECT_EQ(ToDateTime(offered.buildings(0).production().last_collection_time()), automated.AddSeconds(600));
+
+    // While the welcome-back pay-out of an hour's cycles is due, a booking of play leaves it so: the client's word on
+    // what it held before the pay-out is still not taken. The farewell books only what came after the last booking.
+    Wait(60);
+    game.HeartBeat();
+    Act(Call::ManagersViewedNew, "manager_definition: 'manager.test_01'", {{First, played + 1}});
+    Wait(29);
+    game.Close();
+    const double held = Held();
+    EXPECT_NEAR(held, played + perCycle * (1800 + 45), held * 1e-6);
+    EXPECT_NEAR(AmountOf(SavedTasks().at("task.test_01_0_earn").progress()) - earnedBefore, held - 4, held * 1e-6);
 }
 
 TEST_F(LedgerTest, TheWelcomeBackPayOutHoldsUntilTheClientHasPaidItAndTheVideoDoublesItOnce)

@@ -40,5 +40,38 @@ TEST(ListenerTest, SlowWorkHoldsUpNobodyElse)
     EXPECT_EQ(second.get(), "slow");
 }
 
+/// Its sockets' sessions count their pulses, and say when there have been three.
+class PulsedService final : public IService {
+public:
+    class Session final : public ISocketSession {
+    public:
+        explicit Session(PulsedService& service) : _service(service) {}
+        void OnText(std::string_view) override {}
+        void OnPulse() override
+        {
+            if (++_pulses == 3)
+                _service.Pulsed.set_value();
+        }
+
+    private:
+        PulsedService& _service;
+        int _pulses = 0;
+    };
+
+    Reply Answer(const HttpRequest&) override { return HttpAnswer{}; }
+    std::unique_ptr<ISocketSession> OpenSocket(ISocketPeer&) override { return std::make_unique<Session>(*this); }
+    void ReportFailure(const std::string& message) override { ADD_FAILURE() << message; }
+
+    std::promise<void> Pulsed;
+};
+
+TEST(ListenerTest, ASocketHasItsPulseThoughTheClientSendsNothing)
+{
+    PulsedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, std::chrono::milliseconds(1));
+    const RawSocket socket(listener.Port());
+    EXPECT_EQ(service.Pulsed.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
 } // namespace
 } // namespace Testing

@@ -7,7 +7,8 @@ class SocketServer;
 
 /// The design data, the startup answer, and the tracking calls, which are only acknowledged.
 void InstallSessionCalls(GameApi& api);
-/// Books what the automated buildings earned while the player was connected, once their last socket has gone.
+/// Books what the automated buildings earn while the player is connected: as they play, and once their last socket
+/// has gone.
 void InstallPlayTime(SocketServer& sockets);
 /// Placing, upgrading, collecting from and automating buildings.
 void InstallBuildingCalls(GameApi& api);

@@ -101,6 +101,7 @@ void BookPlayTime(SocketCall& call)
 void InstallPlayTime(SocketServer& sockets)
 {
     sockets.AddFarewell(&BookPlayTime);
+    sockets.AddCheckIn(&BookPlayTime);
 }
 
 void InstallSessionCalls(GameApi& api)

@@ -43,6 +43,7 @@ struct Surroundings {
     const LoopbackNames Names;
     std::uint16_t Port;
     asio::thread_pool& Workers;
+    std::chrono::milliseconds Pulse;
 };
 
 bool IsFromThisMachine(const RawRequest& request, const LoopbackNames& names)
@@ -70,7 +71,9 @@ HttpRequest ToRequest(RawRequest raw, std::uint16_t port, const std::string& pee
 /// One websocket. Its pending operations keep it alive.
 class SocketConnection final : public ISocketPeer, public std::enable_shared_from_this<SocketConnection> {
 public:
-    explicit SocketConnection(tcp::socket socket) : _stream(std::move(socket)) {}
+    SocketConnection(tcp::socket socket, std::chrono::milliseconds pulse)
+        : _stream(std::move(socket)), _pulse(_stream.get_executor()), _pulseEvery(pulse)
+    {}
 
     void Accept(const RawRequest& request, IService& service)
     {
@@ -81,6 +84,7 @@ public:
                 return;
             self->_session = service.OpenSocket(*self);
             self->Continue();
+            self->Beat();
         });
     }
 
@@ -115,6 +119,21 @@ private:
         }
         if (!_reading)
             Read();
+    }
+
+    /// The pulse does not keep the connection alive.
+    void Beat()
+    {
+        if (_pulseEvery <= std::chrono::milliseconds::zero())
+            return;
+        _pulse.expires_after(_pulseEvery);
+        _pulse.async_wait([weak = weak_from_this()](ErrorCode error) {
+            const auto self = weak.lock();
+            if (error || !self || self->_closeWanted)
+                return;
+            self->_session->OnPulse();
+            self->Beat();
+        });
     }
 
     void Read()
@@ -161,6 +180,8 @@ private:
     }
 
     websocket::stream<tcp::socket, false> _stream;
+    asio::steady_timer _pulse;
+    std::chrono::milliseconds _pulseEvery;
     beast::flat_buffer _received;
     std::deque<std::string> _unsent;
     std::size_t _unsentBytes = 0;
@@ -205,7 +226,8 @@ private:
         if (!IsFromThisMachine(request, _around.Names))
             return Write({HttpStatus::Forbidden, ForeignCaller}, false);
         if (websocket::is_upgrade(request))
-            return std::make_shared<SocketConnection>(_stream.release_socket())->Accept(request, _around.Service);
+            return std::make_shared<SocketConnection>(_stream.release_socket(), _around.Pulse)
+                ->Accept(request, _around.Service);
         const bool keepAlive = request.keep_alive();
         Reply reply = _around.Service.Answer(ToRequest(std::move(request), _around.Port, _peer));
         if (auto* answer = std::get_if<HttpAnswer>(&reply))
@@ -278,12 +300,13 @@ tcp::acceptor Listen(asio::io_context& context, std::uint16_t port)
 
 class Listener::Loop {
 public:
-    Loop(std::uint16_t port, IService& service, std::vector<std::string> hostNames)
+    Loop(std::uint16_t port, IService& service, std::vector<std::string> hostNames, std::chrono::milliseconds pulse)
         : _acceptor(Listen(_context, port)),
           _around{.Service = service,
                   .Names = LoopbackNames(std::move(hostNames), _acceptor.local_endpoint().port()),
                   .Port = _acceptor.local_endpoint().port(),
-                  .Workers = _workers}
+                  .Workers = _workers,
+                  .Pulse = pulse}
     {
         Accept();
         _thread = std::thread([this] { Run(); });
@@ -342,8 +365,9 @@ HttpAnswer AnswerAtOnce(Reply reply)
     return slow.Finish();
 }
 
-Listener::Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames)
-    : _loop(std::make_unique<Loop>(port, service, std::move(hostNames)))
+Listener::Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames,
+                   std::chrono::milliseconds pulse)
+    : _loop(std::make_unique<Loop>(port, service, std::move(hostNames), pulse))
 {}
 
 Listener::~Listener() = default;

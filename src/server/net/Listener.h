@@ -2,6 +2,7 @@
 
 #include "server/net/Http.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ class ISocketSession {
 public:
     virtual ~ISocketSession() = default;
     virtual void OnText(std::string_view text) = 0;
+    /// Comes every pulse of the listener while the socket is open, whether the client sends anything or not.
+    virtual void OnPulse() {}
 };
 
 /// An answer that needs slow work first, such as a password hash, which would hold up every other client.
@@ -59,9 +62,10 @@ public:
     /// A websocket whose reader leaves more than this waiting is dropped: it has stopped reading, or cannot keep up.
     static constexpr std::size_t MaxUnsentSocketBytes = std::size_t{256} * 1024;
 
-    /// `hostNames` are the lower-case names by which clients may address it. Throws std::runtime_error when the port
-    /// cannot be had.
-    Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames);
+    /// `hostNames` are the lower-case names by which clients may address it. Each socket's session has its pulse every
+    /// `pulse` of real time; zero gives none. Throws std::runtime_error when the port cannot be had.
+    Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames,
+             std::chrono::milliseconds pulse = {});
     ~Listener();
 
     std::uint16_t Port() const;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr char HeartBeat[] = "\n";
 constexpr char EventsPlugin[] = "events";
+/// What a crash of the whole program loses at most of the play that check-ins book, give or take a pulse.
+const Engine::TimeSpan CheckInEvery = Engine::TimeSpan::FromMinutes(1);
 
 /// The client reads each character from U+0000 to U+00FF as one byte.
 std::string BytesAsLatin1(const std::string& bytes)
@@ -59,8 +61,10 @@ public:
 
     void OnText(std::string_view text) override
     {
-        if (text.empty() || text.starts_with(HeartBeat))
+        if (text.empty() || text.starts_with(HeartBeat)) {
+            CheckIn();
             return _peer.Send(HeartBeat);
+        }
 
         const StompMessage frame = StompMessage::FromMessage(text);
         try {
@@ -76,6 +80,8 @@ public:
         if (!_accountId)
             _peer.Close();
     }
+
+    void OnPulse() override { CheckIn(); }
 
 private:
     void Handle(const StompMessage& frame)
@@ -120,6 +126,7 @@ private:
         Run(frame, _server._greetings);
         Unsubscribe();
         _server._subscribers.emplace(*_accountId, &_peer);
+        _server._checkedIn.try_emplace(*_accountId, _server._backend.Options.Clock());
     }
 
     /// Whether the socket was subscribed.
@@ -132,7 +139,10 @@ private:
     /// Never throws, as it runs when the socket is destroyed.
     void Leave() noexcept
     {
-        if (!Unsubscribe() || _server.IsOnline(*_accountId) || _server._farewells.empty())
+        if (!Unsubscribe() || _server.IsOnline(*_accountId))
+            return;
+        _server._checkedIn.erase(*_accountId);
+        if (_server._farewells.empty() || _server._farewellsForgone)
             return;
         try {
             const StompMessage none(COMMAND_DISCONNECT);
@@ -144,6 +154,29 @@ private:
             _server.Deliver(call.Pushes);
         } catch (const std::exception& error) {
             _server._backend.ReportFailure(std::string("Saying farewell to a socket failed: ") + error.what());
+        }
+    }
+
+    /// Never throws, so that a heart-beat is answered whatever happens to the ledger.
+    void CheckIn() noexcept
+    {
+        const auto checkedIn = _accountId ? _server._checkedIn.find(*_accountId) : _server._checkedIn.end();
+        if (checkedIn == _server._checkedIn.end() || _server._checkIns.empty())
+            return;
+        const Engine::DateTime now = _server._backend.Options.Clock();
+        if (now - checkedIn->second < CheckInEvery)
+            return;
+        checkedIn->second = now;
+        try {
+            const StompMessage none;
+            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = none};
+            Transaction transaction(call.Server.Storage);
+            for (const Handler& handler : _server._checkIns)
+                handler(call);
+            transaction.Commit();
+            _server.Deliver(call.Pushes);
+        } catch (const std::exception& error) {
+            _server._backend.ReportFailure(std::string("Checking in a player failed: ") + error.what());
         }
     }
 
@@ -227,6 +260,11 @@ void SocketServer::AddGreeting(Handler handler)
 void SocketServer::AddFarewell(Handler handler)
 {
     _farewells.push_back(std::move(handler));
+}
+
+void SocketServer::AddCheckIn(Handler handler)
+{
+    _checkIns.push_back(std::move(handler));
 }
 
 std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "server/net/Listener.h"
 #include "zavcore/network/StompMessage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +54,11 @@ public:
     void AddGreeting(Handler handler);
     /// Runs when the last subscribed socket of a player has gone, however it ended. Its replies go nowhere.
     void AddFarewell(Handler handler);
+    /// Runs, in a transaction of its own, for a subscribed player whose socket sends a heart-beat or has its pulse, at
+    /// most once a minute of the server's clock. Its replies go nowhere.
+    void AddCheckIn(Handler handler);
+    /// From any thread: sockets that go from now on say no farewell, as when the process is killed.
+    void ForgoFarewells() { _farewellsForgone = true; }
 
     /// Over the limit of sockets in all, the session closes its socket at once.
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
@@ -74,6 +81,10 @@ private:
     std::map<std::string, Handler> _plugins;
     std::vector<Handler> _greetings;
     std::vector<Handler> _farewells;
+    std::vector<Handler> _checkIns;
+    std::atomic<bool> _farewellsForgone = false;
+    /// When each subscribed player last checked in, or subscribed.
+    std::map<int, Engine::DateTime> _checkedIn;
     /// Every session that has not been ended, the oldest first.
     std::vector<Session*> _sessions;
     std::multimap<int, ISocketPeer*> _subscribers;

@@ -50,6 +50,8 @@ ServerTest::ServerTest()
 {
     options.DataFolder = MakeTemporaryFolder();
     options.Clock = std::ref(clock);
+    // A pulse in real time would book play at whatever moment of the driven clock it met; heart-beats book instead.
+    options.SocketPulse = {};
     options.OnError = [](const std::string& message) { ADD_FAILURE() << message; };
 
     game.Design = SampleDesign();
