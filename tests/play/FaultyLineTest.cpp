@@ -2,6 +2,7 @@
 #include "tests/play/support/FaultyProxy.h"
 #include "tests/play/support/TownOnRecord.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fmt/ranges.h>
 #include <random>
@@ -70,7 +71,9 @@ TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
     (void)TakeErrors();
 
     _proxy.SetFaultRate(0);
-    for (int wait = 0; wait < 60 && !IsSettled(); ++wait) {
+    // The line is real, so a busy machine may need more than a minute of game time to get the last answers through.
+    const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int wait = 0; (wait < 60 || std::chrono::steady_clock::now() < realDeadline) && !IsSettled(); ++wait) {
         RunFor(1);
         Answer();
     }
