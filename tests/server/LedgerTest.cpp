@@ -58,6 +58,16 @@ protected:
         Act(Call::QuestlineCompleteQuestline, FirstLine, {{First, 20}});
     }
 
+    /// Starts with a food stand whose manager runs it from now on, and says when that was.
+    Engine::DateTime StartWithAnAutomatedFoodStand()
+    {
+        StartWith("resource.manager_test_01", 1);
+        Start();
+        Act(Call::BuildingsPlace, Food, {{First, 0}});
+        Act(Call::ProductionAutomate, Food, {{First, 4}});
+        return clock();
+    }
+
     std::map<std::string, TaskProgressionDTO> SavedTasks()
     {
         std::map<std::string, TaskProgressionDTO> tasks;
@@ -248,11 +258,7 @@ TEST_F(LedgerTest, RefusesTheImpossibleAndChangesNothing)
 
 TEST_F(LedgerTest, AutomatedBuildingsEarnInFullWhileThePlayerIsConnectedAndUpToTheLimitWhileAway)
 {
-    StartWith("resource.manager_test_01", 1);
-    Start();
-    Act(Call::BuildingsPlace, Food, {{First, 0}});
-    Act(Call::ProductionAutomate, Food, {{First, 4}});
-    const Engine::DateTime automated = clock();
+    const Engine::DateTime automated = StartWithAnAutomatedFoodStand();
 
     const double earnedBefore = AmountOf(SavedTasks().at("task.test_01_0_earn").progress());
 
@@ -277,11 +283,7 @@ TEST_F(LedgerTest, AutomatedBuildingsEarnInFullWhileThePlayerIsConnectedAndUpToT
 
 TEST_F(LedgerTest, PlayIsBookedAsItGoesSoThatACrashOfTheWholeProgramLosesAtMostAMinuteOfIt)
 {
-    StartWith("resource.manager_test_01", 1);
-    Start();
-    Act(Call::BuildingsPlace, Food, {{First, 0}});
-    Act(Call::ProductionAutomate, Food, {{First, 4}});
-    const Engine::DateTime automated = clock();
+    const Engine::DateTime automated = StartWithAnAutomatedFoodStand();
     const double earnedBefore = AmountOf(SavedTasks().at("task.test_01_0_earn").progress());
 
     // Ten minutes of play, with a heart-beat every 20 seconds, and the game and its server die 50 seconds after the
@@ -318,10 +320,7 @@ TEST_F(LedgerTest, PlayIsBookedAsItGoesSoThatACrashOfTheWholeProgramLosesAtMostA
 
 TEST_F(LedgerTest, TheWelcomeBackPayOutHoldsUntilTheClientHasPaidItAndTheVideoDoublesItOnce)
 {
-    StartWith("resource.manager_test_01", 1);
-    Start();
-    Act(Call::BuildingsPlace, Food, {{First, 0}});
-    Act(Call::ProductionAutomate, Food, {{First, 4}});
+    StartWithAnAutomatedFoodStand();
     Wait(600);
     Send(Call::Startup);
     const double payOut = Held() - 4;

@@ -1,5 +1,6 @@
 #include "server/socket/SocketServer.h"
 
+#include "engine/core/Exceptions.h"
 #include "game/network/wire/WireMessage.h"
 #include "schema/communication.pb.h"
 #include "server/Backend.h"
@@ -144,17 +145,7 @@ private:
         _server._checkedIn.erase(*_accountId);
         if (_server._farewells.empty() || _server._farewellsForgone)
             return;
-        try {
-            const StompMessage none(COMMAND_DISCONNECT);
-            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = none};
-            Transaction transaction(call.Server.Storage);
-            for (const Handler& handler : _server._farewells)
-                handler(call);
-            transaction.Commit();
-            _server.Deliver(call.Pushes);
-        } catch (const std::exception& error) {
-            _server._backend.ReportFailure(std::string("Saying farewell to a socket failed: ") + error.what());
-        }
+        RunForThePlayer(_server._farewells, StompMessage(COMMAND_DISCONNECT), "Saying farewell to a socket failed: ");
     }
 
     /// Never throws, so that a heart-beat is answered whatever happens to the ledger.
@@ -167,16 +158,23 @@ private:
         if (now - checkedIn->second < CheckInEvery)
             return;
         checkedIn->second = now;
+        RunForThePlayer(_server._checkIns, StompMessage(), "Checking in a player failed: ");
+    }
+
+    /// Runs `handlers` for the socket's player in one transaction of their own, then delivers their pushes. What goes
+    /// wrong is reported, never thrown.
+    void RunForThePlayer(const std::vector<Handler>& handlers, const StompMessage& frame,
+                         std::string_view failure) noexcept
+    {
         try {
-            const StompMessage none;
-            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = none};
+            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = frame};
             Transaction transaction(call.Server.Storage);
-            for (const Handler& handler : _server._checkIns)
+            for (const Handler& handler : handlers)
                 handler(call);
             transaction.Commit();
             _server.Deliver(call.Pushes);
-        } catch (const std::exception& error) {
-            _server._backend.ReportFailure(std::string("Checking in a player failed: ") + error.what());
+        } catch (...) {
+            _server._backend.ReportFailure(std::string(failure) + Engine::CurrentExceptionText());
         }
     }
 
