@@ -24,15 +24,7 @@ std::string Folded(std::string_view name)
 
 bool AccountGuard::Take(Bucket& bucket, const RateLimit& limit, Clock::time_point now)
 {
-    if (limit.Every.count() > 0) {
-        const double refill = std::chrono::duration<double>(now - bucket.Checked) / limit.Every;
-        bucket.Tokens = std::min(double(limit.Burst), bucket.Tokens + std::max(refill, 0.0));
-    }
-    bucket.Checked = now;
-    if (bucket.Tokens < 1)
-        return false;
-    bucket.Tokens -= 1;
-    return true;
+    return bucket.Take(limit.Burst, std::chrono::duration<double>(limit.Every).count(), now);
 }
 
 bool AccountGuard::Take(std::unordered_map<std::string, Bucket>& buckets, const std::string& client,
@@ -40,10 +32,10 @@ bool AccountGuard::Take(std::unordered_map<std::string, Bucket>& buckets, const 
 {
     if (buckets.size() > EntriesKept) {
         std::erase_if(buckets, [&](auto& entry) {
-            return limit.Every.count() > 0 && now - entry.second.Checked >= limit.Every * limit.Burst;
+            return limit.Every.count() > 0 && now - entry.second.Checked() >= limit.Every * limit.Burst;
         });
     }
-    const auto [found, added] = buckets.try_emplace(client, Bucket{.Tokens = double(limit.Burst), .Checked = now});
+    const auto [found, added] = buckets.try_emplace(client, limit.Burst, now);
     return Take(found->second, limit, now);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/RateBucket.h"
 #include "server/accounts/AccountLimits.h"
 
 #include <chrono>
@@ -30,10 +31,7 @@ public:
     void EndHash() { --_hashesWaiting; }
 
 private:
-    struct Bucket {
-        double Tokens = 0;
-        Clock::time_point Checked;
-    };
+    using Bucket = RateBucket<Clock::time_point>;
     struct Tries {
         int Count = 0;
         Clock::time_point Last;
@@ -46,8 +44,8 @@ private:
     void ForgetOldTries(Clock::time_point now);
 
     const AccountLimits _limits;
-    Bucket _registrations{.Tokens = double(_limits.RegistrationsInAll.Burst)};
-    Bucket _logins{.Tokens = double(_limits.LoginsInAll.Burst)};
+    Bucket _registrations{_limits.RegistrationsInAll.Burst, {}};
+    Bucket _logins{_limits.LoginsInAll.Burst, {}};
     std::unordered_map<std::string, Bucket> _registrationsByClient;
     std::unordered_map<std::string, Bucket> _loginsByClient;
     std::unordered_map<std::string, Tries> _triesByName;

@@ -1,6 +1,7 @@
 #include "server/chat/Chat.h"
 
 #include "server/Backend.h"
+#include "server/RateBucket.h"
 #include "server/Refusal.h"
 #include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
@@ -33,25 +34,12 @@ public:
     /// False when the player has to wait for the next line.
     bool Take(int accountId, Engine::DateTime now, const SocketLimits& limits)
     {
-        Allowance& allowance =
-            _allowances.try_emplace(accountId, Allowance{double(limits.ChatLinesAtOnce), now}).first->second;
-        const double every = std::max(limits.ChatLineEvery.TotalSeconds(), 1e-3);
-        const double earned = std::max((now - allowance.At).TotalSeconds(), 0.0) / every;
-        allowance.Lines = std::min(double(limits.ChatLinesAtOnce), allowance.Lines + earned);
-        allowance.At = now;
-        if (allowance.Lines < 1)
-            return false;
-        allowance.Lines -= 1;
-        return true;
+        auto& bucket = _buckets.try_emplace(accountId, limits.ChatLinesAtOnce, now).first->second;
+        return bucket.Take(limits.ChatLinesAtOnce, std::max(limits.ChatLineEvery.TotalSeconds(), 1e-3), now);
     }
 
 private:
-    struct Allowance {
-        double Lines = 0;
-        Engine::DateTime At;
-    };
-
-    std::unordered_map<int, Allowance> _allowances;
+    std::unordered_map<int, RateBucket<Engine::DateTime>> _buckets;
 };
 
 int DepthOf(const Json::Node& node)
