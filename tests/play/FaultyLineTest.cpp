@@ -72,10 +72,13 @@ TEST_F(FaultyLineTest, PlayEndsInTheStateTheServerHoldsWithNoBlockerLeft)
 
     _proxy.SetFaultRate(0);
     // The line is real, so a busy machine may need more than a minute of game time to get the last answers through.
+    // The player goes on collecting now and then: an action that met a busy server goes out again with the next call.
     const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int wait = 0; (wait < 60 || std::chrono::steady_clock::now() < realDeadline) && !IsSettled(); ++wait) {
         RunFor(1);
         Answer();
+        if (wait % 5 == 4 && !IsSettled())
+            TapCollect();
     }
     (void)TakeErrors();
     ASSERT_TRUE(IsSettled()) << "the game is stuck: in the quarter " << IsInQuarter() << ", alert "

@@ -89,6 +89,8 @@ void BatchedIdleRequestsHandler::Send(const BatchPtr& batch)
                       .OnGameError = {this, end},
                       .OnNoReply = {this, end},
                       .DropOnHttpError = true,
+                      // Its actions come before any the player makes later, which must not overtake them.
+                      .RetryUntilAnswered = true,
                       .Headers = {{NetworkModel::BatchSyncDataHeaderKey,
                                    syncData.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)}}});
 }
@@ -103,10 +105,13 @@ void BatchedIdleRequestsHandler::OnBatchRequestFailed(const BatchPtr& batch, con
                                                       const Core::HttpResponse& response)
 {
     End(batch);
-    if (response.StatusCode == 0)
+    if (HttpErrorService::IsSentAgain(response.StatusCode)) {
+        // The retries are used up. The actions stay unacknowledged, and the reload logs in again, which sends them.
         _gateway.CancelBatchRequest();
-    else
+        _httpErrors.HandleConnectionLost();
+    } else {
         _httpErrors.HandleHttpError(error, response);
+    }
 }
 
 void BatchedIdleRequestsHandler::End(const BatchPtr& batch)

@@ -37,6 +37,18 @@ void HttpErrorService::HandleHttpError(const std::string& error, const Core::Htt
     }
 }
 
+bool HttpErrorService::IsSentAgain(std::int64_t statusCode)
+{
+    switch (statusCode) {
+    case NoAnswer:
+    case BadRequest:
+    case InvalidCredentials:
+    case Timeout:
+    case Maintenance: return true;
+    default: return false;
+    }
+}
+
 void HttpErrorService::HandleConnectionLost()
 {
     _hub.Publish(AlertMessages::ShowAlertMessage{

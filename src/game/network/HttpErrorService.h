@@ -17,9 +17,14 @@ public:
     {}
 
     void HandleHttpError(const std::string& error, const Core::HttpResponse& response);
+    /// Offers a reload, which logs in again.
+    void HandleConnectionLost();
+
+    /// Whether a call that failed so is sent again rather than given up: no answer came, or the status says that the
+    /// call may well pass later.
+    static bool IsSentAgain(std::int64_t statusCode);
 
 private:
-    void HandleConnectionLost();
     void ShowReloadPopup(std::string message);
     Engine::Callback<> ReloadAction(Modules::ReconnectReason reason);
 

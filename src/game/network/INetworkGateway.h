@@ -26,6 +26,10 @@ struct RequestOverrides {
     Engine::Callback<const std::string&> OnNoReply;
     /// A call that `OnHttpError` hears of leaves the queue, instead of going out again with the next one.
     bool DropOnHttpError = false;
+    /// After a failure that lets a call pass later (`HttpErrorService::IsSentAgain`), the call goes out again after the
+    /// gateway's growing pause, holding the head of the queue meanwhile. `OnHttpError` hears of the failure that uses
+    /// up the retries, and of any other.
+    bool RetryUntilAnswered = false;
     /// An answer with a message that could not be applied counts as having no reply.
     bool FailWhenHandlerThrows = false;
     /// Sent with this call besides the gateway's own, which they replace where the names meet.

@@ -326,6 +326,11 @@ void NetworkGateway::HandleHttpFailure(const WrapperPtr& wrapper, const std::str
         RetryCurrentRequest(wrapper, response);
         return;
     }
+    if (overrides.RetryUntilAnswered && HttpErrorService::IsSentAgain(response.StatusCode) &&
+        ++_retryCount < MaxAttempts) {
+        SendAgainAfterPause(wrapper);
+        return;
+    }
 
     _inFlight = nullptr;
     if (overrides.OnHttpError && overrides.DropOnHttpError) {
@@ -346,8 +351,7 @@ void NetworkGateway::RetryCurrentRequest(const WrapperPtr& wrapper, const Core::
 {
     ++_retryCount;
     if (_retryCount < MaxAttempts) {
-        const float delay = static_cast<float>(_retryCount * _retryCount) * RetryDelayStepSeconds;
-        _coroutines.StartCoroutine(SendLater(wrapper, delay));
+        SendAgainAfterPause(wrapper);
         return;
     }
 
@@ -360,6 +364,13 @@ void NetworkGateway::RetryCurrentRequest(const WrapperPtr& wrapper, const Core::
     // Only once until an answer arrives: tracking reports a time-out with a call, which would fail in turn.
     if (_retryCount == MaxAttempts)
         OnTimeout(response);
+}
+
+void NetworkGateway::SendAgainAfterPause(const WrapperPtr& wrapper)
+{
+    // The call stays in flight meanwhile, so nothing overtakes it.
+    const float delay = static_cast<float>(_retryCount * _retryCount) * RetryDelayStepSeconds;
+    _coroutines.StartCoroutine(SendLater(wrapper, delay));
 }
 
 void NetworkGateway::OnTimeout(const Core::HttpResponse& response)

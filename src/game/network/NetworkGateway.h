@@ -65,6 +65,7 @@ private:
 
     void HandleHttpFailure(const WrapperPtr& wrapper, const std::string& error, const Core::HttpResponse& response);
     void RetryCurrentRequest(const WrapperPtr& wrapper, const Core::HttpResponse& response);
+    void SendAgainAfterPause(const WrapperPtr& wrapper);
     void OnTimeout(const Core::HttpResponse& response);
 
     void SetBlocker(HttpCallWrapper& wrapper, bool show);
@@ -88,7 +89,7 @@ private:
     std::vector<CallPtr> _unprocessedIdleActions;
     /// Kept for their callbacks until a batch has carried them.
     std::vector<WrapperPtr> _withdrawn;
-    /// Failures without a status since the last answer.
+    /// Failures since the last answer that sent a call again.
     int _retryCount = 0;
     float _artificialLag = 0;
 };

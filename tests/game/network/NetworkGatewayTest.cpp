@@ -394,22 +394,30 @@ TEST_F(NetworkGatewayTest, ABatchTellsTheSyncDataOfEachActionAndSplitsWhereTheHe
     }
 }
 
-TEST_F(NetworkGatewayTest, AFailedBatchKeepsItsActionsAndLowersItsBlockers)
+TEST_F(NetworkGatewayTest, AFailedBatchIsSentAgainAheadOfLaterCallsOrKeepsItsActions)
 {
-    const std::pair<PeerAnswer, std::size_t> alertsByAnswer[]{
-        {NoAnswer, 0},   {{.status = 503}, 0},    {{.status = 500}, 1}, {Refusal(NOT_ALLOWED), 1},
-        {Answer({}), 0}, {{.body = "<html>"}, 0},
+    struct Case {
+        PeerAnswer Answer;
+        Texts Paths;
+        std::size_t Alerts;
+        std::size_t Unprocessed;
     };
-    RealGateway().SetUnprocessedIdleActions({RequestMapping::ResourcesDiscard({})});
-    for (const auto& [answer, alerts] : alertsByAnswer) {
-        Peer.AnswerOnce(Batch, answer);
+    const Case cases[]{
+        {NoAnswer, {Batch, Batch, Leave}, 0, 0}, {{.status = 503}, {Batch, Batch, Leave}, 0, 0},
+        {{.status = 500}, {Batch, Leave}, 1, 1}, {Refusal(NOT_ALLOWED), {Batch, Leave}, 1, 1},
+        {Answer({}), {Batch, Leave}, 0, 1},      {{.body = "<html>"}, {Batch, Leave}, 0, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Paths.size() * 10 + test.Alerts);
+        RealGateway().SetUnprocessedIdleActions({RequestMapping::ResourcesDiscard({})});
+        Peer.AnswerOnce(Batch, test.Answer);
         LogInAgain();
         Call();
         RunFor(1);
 
-        EXPECT_EQ(TakePaths(), (Texts{Batch, Leave}));
-        EXPECT_EQ(std::exchange(Alerts, {}).size(), alerts);
-        EXPECT_EQ(Unprocessed(), 1u);
+        EXPECT_EQ(TakePaths(), test.Paths);
+        EXPECT_EQ(std::exchange(Alerts, {}).size(), test.Alerts);
+        EXPECT_EQ(Unprocessed(), test.Unprocessed);
         EXPECT_EQ(Blockers, 0);
     }
     EXPECT_EQ(TakeErrors().size(), 3u);
@@ -420,6 +428,26 @@ TEST_F(NetworkGatewayTest, AFailedBatchKeepsItsActionsAndLowersItsBlockers)
     Settle();
     EXPECT_EQ(TakePaths(), Texts{Discard});
     EXPECT_EQ(Blockers, 0);
+}
+
+TEST_F(NetworkGatewayTest, ABatchThatNeverPassesEndsInAReloadThatKeepsItsActions)
+{
+    RealGateway().SetUnprocessedIdleActions({RequestMapping::ResourcesDiscard({})});
+    for (int failure = 0; failure < 8; ++failure)
+        Peer.AnswerOnce(Batch, failure % 2 ? PeerAnswer{.status = 503} : NoAnswer);
+    LogInAgain();
+    Call();
+    RunFor(13.9);
+    EXPECT_EQ(TakePaths(), Texts(7, Batch)) << "the call behind it waits";
+    EXPECT_EQ(Blockers, 3);
+    RunFor(1);
+
+    EXPECT_EQ(TakePaths(), (Texts{Batch, Leave}));
+    EXPECT_EQ(Blockers, 0);
+    EXPECT_EQ(Unprocessed(), 1u);
+    ASSERT_EQ(Alerts.size(), 1u);
+    Alerts[0].Press();
+    EXPECT_EQ(Reloads(), std::vector{ReconnectReason::ConnectionLost});
 }
 
 TEST_F(NetworkGatewayTest, MoreThanTwoHoursInTheBackgroundReload)
