@@ -28,6 +28,10 @@ struct SocketLimits {
     Engine::TimeSpan ChatLineEvery = Engine::TimeSpan::FromSeconds(3);
     /// The newest lines of each channel that the chat keeps: the most that a history asks for.
     int ChatLinesKept = 100;
+    /// Times that one player may found, join or leave a guild at once, and how soon another one is allowed after that.
+    /// Each is heard in two channels, the town's among them.
+    int GuildMovesAtOnce = 10;
+    Engine::TimeSpan GuildMoveEvery = Engine::TimeSpan::FromSeconds(3);
 };
 
 /// How a LocalServer runs. The two functions are called on the server's thread.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace Zavrinto::Server {
 
@@ -24,6 +25,8 @@ struct AccountLimits {
     int FreeFailures = 5;
     std::chrono::seconds FirstBackOff{1};
     std::chrono::seconds LongestBackOff{300};
+    /// How many made-up names a guest's name is drawn from.
+    std::uint32_t GuestNames = 1'000'000;
 };
 
 } // namespace Zavrinto::Server

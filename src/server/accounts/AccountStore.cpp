@@ -11,7 +11,6 @@ namespace Zavrinto::Server {
 namespace {
 
 constexpr int TokensKept = 8;
-constexpr std::uint32_t GuestNumbers = 1'000'000;
 /// Once this many made-up names in a row are taken, nearly all are.
 constexpr int GuestNameTries = 64;
 constexpr std::uint32_t NewGames = std::numeric_limits<std::uint32_t>::max();
@@ -67,11 +66,12 @@ void AccountStore::AddTokenLives()
     _database.Execute("UPDATE tokens SET issued = ?", {_clock().Ticks()});
 }
 
-std::optional<Account> AccountStore::Create(std::string_view passwordHash)
+std::optional<Account> AccountStore::Create(std::string_view passwordHash, std::uint32_t guestNames,
+                                            const NameCheck& taken)
 {
     for (int attempt = 0; attempt < GuestNameTries; ++attempt) {
-        const std::string name = fmt::format("Mayor{:06}", Secrets::RandomBelow(GuestNumbers));
-        if (FindByName(name))
+        const std::string name = fmt::format("Mayor{:06}", Secrets::RandomBelow(guestNames));
+        if (FindByName(name) || taken(name))
             continue;
         const auto row = _database.QueryOne("INSERT INTO accounts (name, password_hash) VALUES (?, ?) RETURNING id",
                                             {name, passwordHash});

@@ -45,8 +45,12 @@ public:
 
     AccountStore(Database& database, Clock clock);
 
-    /// A guest with a made-up name. Nothing when no made-up name is left.
-    std::optional<Account> Create(std::string_view passwordHash);
+    /// Whether a name looks like one that is taken already.
+    using NameCheck = std::function<bool(std::string_view name)>;
+
+    /// A guest with a name made up from one of `guestNames` numbers, which neither is nor looks like a name that is
+    /// taken. Nothing when no such name is left.
+    std::optional<Account> Create(std::string_view passwordHash, std::uint32_t guestNames, const NameCheck& taken);
     /// Throws for an unknown id.
     Account Get(int accountId) const;
     std::optional<int> FindByName(std::string_view name) const;

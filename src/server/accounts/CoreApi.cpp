@@ -171,7 +171,9 @@ PortalPlayResponsePayload StartSession(AccountStore& accounts, const Account& ac
 HttpAnswer MakeAccount(Backend& backend, const HttpRequest& request, const std::string& password,
                        const std::string& passwordHash)
 {
-    const auto account = backend.Accounts.Create(passwordHash);
+    const auto account =
+        backend.Accounts.Create(passwordHash, backend.Options.Accounts.GuestNames,
+                                [&](std::string_view name) { return backend.Names.Taken(NameKind::Player, name, 0); });
     if (!account)
         return Failure(HttpStatus::Conflict, PortalErrorCode::UNKNOWN, "No made-up name is left for a new account.");
     backend.Ledgers.Save(NewPlayer::Create(backend.Catalogue, account->Id, backend.Options.Clock()));

@@ -10,6 +10,7 @@
 #include "server/accounts/Secrets.h"
 #include "zavcore/json/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -190,10 +191,14 @@ std::string GameApi::Run(const Endpoint& endpoint, const HttpRequest& request, i
         _replays.Remember(accountId, request, answer);
     else
         _replays.NoteLaterCall(accountId);
-    // Whoever hears of this call has had their game changed by it, so a call of theirs that it undid is not repeated.
-    for (const SocketPush& push : call.Pushes) {
-        if (push.AccountId != accountId)
-            _replays.Forget(push.AccountId);
+    // Whoever hears of this call, or has had their game changed by it unheard, may have had a call of theirs undone.
+    for (const SocketPush& push : call.Pushes)
+        call.Changed.push_back(push.AccountId);
+    std::ranges::sort(call.Changed);
+    call.Changed.erase(std::ranges::unique(call.Changed).begin(), call.Changed.end());
+    for (const int other : call.Changed) {
+        if (other != accountId)
+            _replays.Forget(other);
     }
     transaction.Commit();
 

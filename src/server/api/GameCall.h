@@ -31,6 +31,9 @@ public:
     /// By the server's clock. The time of a predicted action is the Player's.
     const Engine::DateTime Now;
     std::vector<SocketPush> Pushes;
+    /// Other players whose game the call changes, whether a push tells them of it or not. Their last calls are then
+    /// meant anew when they come again.
+    std::vector<int> Changed;
 
 private:
     std::optional<SyncData> _sync;

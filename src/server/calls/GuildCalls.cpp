@@ -1,6 +1,7 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "server/Backend.h"
 #include "server/calls/Calls.h"
+#include "server/chat/PlayerPace.h"
 #include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
 #include "server/guild/NameBook.h"
@@ -83,12 +84,24 @@ void SendJoined(GameCall& call)
     call.Send(joined);
 }
 
-void Join(GameCall& call, int accountId, std::int64_t guildId)
+/// Every move is heard in two channels, one of them the town's, so each player may move only so often, whoever makes
+/// the call. An officer's acceptance counts for the newcomer, so that a long list of applications can be worked
+/// through.
+void TakeMove(GameCall& call, PlayerPace& pace, int accountId)
 {
+    const SocketLimits& limits = call.Server.Options.Limits;
+    if (pace.Take(accountId, call.Now, limits.GuildMovesAtOnce, limits.GuildMoveEvery))
+        return;
+    throw Refusal(NOT_ALLOWED, accountId == call.AccountId ? "Too many guild moves at once: wait a moment."
+                                                           : "The player has changed guilds too often: wait a moment.");
+}
+
+void Join(GameCall& call, PlayerPace& pace, int accountId, std::int64_t guildId)
+{
+    TakeMove(call, pace, accountId);
     Store(call).RemoveApplications(accountId);
     Store(call).AddMember(guildId, accountId, Rules(call).Lowest().DefinitionId);
-    GuildMoves::Moved(call.Server, call.Pushes, accountId, GuildStore::TownGuildId, guildId,
-                      accountId == call.AccountId);
+    GuildMoves::Moved(call, accountId, GuildStore::TownGuildId, guildId);
 }
 
 /// Takes a player back to the town's guild. A guild that has lost its last member is gone; one that has lost its
@@ -100,13 +113,16 @@ void Leave(GameCall& call, int accountId)
     const auto rest = Store(call).Members(guild);
     const std::string& highest = Rules(call).Highest().DefinitionId;
     if (rest.empty()) {
+        // Those who applied to it have lost their applications.
+        for (const StoredMember& applicant : Store(call).Applications(guild))
+            call.Changed.push_back(applicant.AccountId);
         Store(call).Delete(guild);
         call.Server.Names.Release(NameKind::Guild, guild);
     } else if (std::ranges::none_of(rest, [&](const StoredMember& member) { return member.Role == highest; }))
         Store(call).SetRole(rest.front().AccountId, highest);
-    GuildMoves::Moved(call.Server, call.Pushes, accountId, guild, GuildStore::TownGuildId, accountId == call.AccountId);
+    GuildMoves::Moved(call, accountId, guild, GuildStore::TownGuildId);
     if (!rest.empty())
-        GuildMoves::Refresh(call.Server, call.Pushes, guild, accountId);
+        GuildMoves::Refresh(call, guild, accountId);
 }
 
 bool Matches(const GuildRules& rules, const StoredGuild& guild, const SearchGuildRequest& request)
@@ -144,17 +160,18 @@ void SearchByTag(GameCall& call, const SearchGuildTagRequest& request)
     call.Send(answer);
 }
 
-void Create(GameCall& call, const GuildCreateRequest& request)
+void Create(GameCall& call, PlayerPace& pace, const GuildCreateRequest& request)
 {
     RequireFree(call);
     StoredGuild guild = Rules(call).Settle({.Type = 1}, request.settings());
     guild.Tag = Rules(call).NewTag(guild.Name);
+    TakeMove(call, pace, call.AccountId);
     const std::int64_t id = Store(call).Insert(guild);
     call.Server.Names.Hold(NameKind::Guild, id, guild.Name);
 
     Store(call).RemoveApplications(call.AccountId);
     Store(call).AddMember(id, call.AccountId, Rules(call).Highest().DefinitionId);
-    GuildMoves::Moved(call.Server, call.Pushes, call.AccountId, GuildStore::TownGuildId, id, true);
+    GuildMoves::Moved(call, call.AccountId, GuildStore::TownGuildId, id);
     SendOwnGuild(call, true);
 }
 
@@ -165,12 +182,13 @@ void ChangeSettings(GameCall& call, const GuildChangeSettingsRequest& request)
     Store(call).Update(guild);
     call.Server.Names.Hold(NameKind::Guild, guild.Id, guild.Name);
     SendOwnGuild(call, false);
-    GuildMoves::Refresh(call.Server, call.Pushes, guild.Id, call.AccountId);
+    GuildMoves::Refresh(call, guild.Id, call.AccountId);
 }
 
-void LeaveOwn(GameCall& call)
+void LeaveOwn(GameCall& call, PlayerPace& pace)
 {
     OwnPlayerGuild(call);
+    TakeMove(call, pace, call.AccountId);
     Leave(call, call.AccountId);
     SendOwnGuild(call, true);
 }
@@ -186,10 +204,10 @@ void Apply(GameCall& call, const GuildApplyApplicationRequest& request)
         throw Refusal(NOT_ALLOWED, "The guild is full.");
     Store(call).AddApplication(guild.Id, call.AccountId);
     SendOwnGuild(call, false);
-    GuildMoves::Refresh(call.Server, call.Pushes, guild.Id, call.AccountId);
+    GuildMoves::Refresh(call, guild.Id, call.AccountId);
 }
 
-void JoinOpen(GameCall& call, const GuildJoinRequest& request)
+void JoinOpen(GameCall& call, PlayerPace& pace, const GuildJoinRequest& request)
 {
     RequireFree(call);
     const StoredGuild guild = PlayerGuild(call, request.guild_id());
@@ -197,10 +215,10 @@ void JoinOpen(GameCall& call, const GuildJoinRequest& request)
         throw Refusal(NOT_ALLOWED, "The guild takes members only by application.");
     if (Rules(call).IsFull(guild.Id))
         throw Refusal(NOT_ALLOWED, "The guild is full.");
-    Join(call, call.AccountId, guild.Id);
+    Join(call, pace, call.AccountId, guild.Id);
     SendJoined(call);
     SendOwnGuild(call, true);
-    GuildMoves::Refresh(call.Server, call.Pushes, guild.Id, call.AccountId);
+    GuildMoves::Refresh(call, guild.Id, call.AccountId);
 }
 
 void ListMembers(GameCall& call, const GuildMembersRequest& request)
@@ -259,7 +277,7 @@ void ChangeRole(GameCall& call, const GuildChangeRoleRequest& request)
     const GuildPush guild = Rules(call).PushOf(OwnGuild(call));
     const GuildAccountPush promoted = Rules(call).AccountPushOf(request.target_player_id());
     call.Pushes.push_back({request.target_player_id(), SocketServer::Events({&guild, &promoted})});
-    GuildMoves::Refresh(call.Server, call.Pushes, OwnGuild(call), call.AccountId);
+    GuildMoves::Refresh(call, OwnGuild(call), call.AccountId);
 }
 
 int Applicant(GameCall& call, int targetId)
@@ -270,22 +288,25 @@ int Applicant(GameCall& call, int targetId)
     return targetId;
 }
 
-void Accept(GameCall& call, const GuildAcceptApplicationRequest& request)
+void Accept(GameCall& call, PlayerPace& pace, const GuildAcceptApplicationRequest& request)
 {
     const int applicant = Applicant(call, request.target_player_id());
     if (Rules(call).IsFull(OwnGuild(call)))
         throw Refusal(NOT_ALLOWED, "The guild is full.");
     if (Store(call).GuildOf(applicant) != GuildStore::TownGuildId)
         throw Refusal(NOT_ALLOWED, "The player is in another guild by now.");
-    Join(call, applicant, OwnGuild(call));
+    Join(call, pace, applicant, OwnGuild(call));
     SendJoined(call);
     SendOwnGuild(call, false);
-    GuildMoves::Refresh(call.Server, call.Pushes, OwnGuild(call), call.AccountId);
+    GuildMoves::Refresh(call, OwnGuild(call), call.AccountId);
 }
 
 void Reject(GameCall& call, const GuildRejectApplicationRequest& request)
 {
-    Store(call).RemoveApplication(OwnGuild(call), Applicant(call, request.target_player_id()));
+    const int applicant = Applicant(call, request.target_player_id());
+    Store(call).RemoveApplication(OwnGuild(call), applicant);
+    // No push tells the applicant, whose same application is meant anew from now on.
+    call.Changed.push_back(applicant);
     SendOwnGuild(call, false);
 }
 
@@ -313,7 +334,7 @@ void AddToWall(GameCall& call, const GuildAddMessageRequest& request)
         throw Refusal(NOT_ALLOWED, "A notice is one line, without control characters.");
     Store(call).AddWallMessage(OwnGuild(call), call.AccountId, text, call.Now, WallLength);
     SendOwnGuild(call, false);
-    GuildMoves::Refresh(call.Server, call.Pushes, OwnGuild(call), call.AccountId);
+    GuildMoves::Refresh(call, OwnGuild(call), call.AccountId);
 }
 
 void RemoveFromWall(GameCall& call)
@@ -322,27 +343,31 @@ void RemoveFromWall(GameCall& call)
     if (!Store(call).RemoveNewestWallMessage(OwnGuild(call)))
         throw Refusal(NOT_FOUND, "The wall is empty.");
     SendOwnGuild(call, false);
-    GuildMoves::Refresh(call.Server, call.Pushes, OwnGuild(call), call.AccountId);
+    GuildMoves::Refresh(call, OwnGuild(call), call.AccountId);
 }
 
 } // namespace
 
 void InstallGuildCalls(GameApi& api)
 {
+    const auto pace = std::make_shared<PlayerPace>();
+    const auto paced = [pace]<class Body>(void (*handler)(GameCall&, PlayerPace&, const Body&)) {
+        return [pace, handler](GameCall& call, const Body& body) { handler(call, *pace, body); };
+    };
     api.Add<SearchGuildRequest>(EndpointId::GuildsSearch, CallKind::Repeatable, &Search);
     api.Add<SearchGuildTagRequest>(EndpointId::GuildsSearchTag, CallKind::Repeatable, &SearchByTag);
     api.Add<GuildMembersRequest>(EndpointId::GuildsMembers, CallKind::Repeatable, &ListMembers);
     api.Add<GuildApplicationsRequest>(EndpointId::GuildsApplication, CallKind::Repeatable, &ListApplications);
     api.Add(EndpointId::GuildsMessages, CallKind::Repeatable, &ListWall);
 
-    api.Add<GuildCreateRequest>(EndpointId::GuildsCreate, CallKind::Command, &Create);
+    api.Add<GuildCreateRequest>(EndpointId::GuildsCreate, CallKind::Command, paced(&Create));
     api.Add<GuildChangeSettingsRequest>(EndpointId::GuildsSettings, CallKind::Command, &ChangeSettings);
-    api.Add(EndpointId::GuildsLeave, CallKind::Command, &LeaveOwn);
+    api.Add(EndpointId::GuildsLeave, CallKind::Command, [pace](GameCall& call) { LeaveOwn(call, *pace); });
     api.Add<GuildApplyApplicationRequest>(EndpointId::GuildsApplicationApply, CallKind::Command, &Apply);
-    api.Add<GuildJoinRequest>(EndpointId::GuildsJoin, CallKind::Command, &JoinOpen);
+    api.Add<GuildJoinRequest>(EndpointId::GuildsJoin, CallKind::Command, paced(&JoinOpen));
     api.Add<GuildKickRequest>(EndpointId::GuildsKick, CallKind::Command, &Kick);
     api.Add<GuildChangeRoleRequest>(EndpointId::GuildsRole, CallKind::Command, &ChangeRole);
-    api.Add<GuildAcceptApplicationRequest>(EndpointId::GuildsApplicationAccept, CallKind::Command, &Accept);
+    api.Add<GuildAcceptApplicationRequest>(EndpointId::GuildsApplicationAccept, CallKind::Command, paced(&Accept));
     api.Add<GuildRejectApplicationRequest>(EndpointId::GuildsApplicationReject, CallKind::Command, &Reject);
     api.Add<GuildAddMessageRequest>(EndpointId::GuildsMessagesAdd, CallKind::Command, &AddToWall);
     api.Add(EndpointId::GuildsMessagesRemove, CallKind::Command, &RemoveFromWall);

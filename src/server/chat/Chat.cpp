@@ -1,8 +1,8 @@
 #include "server/chat/Chat.h"
 
 #include "server/Backend.h"
-#include "server/RateBucket.h"
 #include "server/Refusal.h"
+#include "server/chat/PlayerPace.h"
 #include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
 #include "zavcore/chat/ChatConstants.h"
@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace Zavrinto::Server {
 
@@ -27,20 +26,6 @@ constexpr std::size_t MaxCustomDataSize = 2000;
 /// The game's own data is flat. A history puts it four levels down, and the client reads 64 levels at most.
 constexpr int MaxCustomDataDepth = 8;
 constexpr int DefaultHistory = 50;
-
-/// How many lines each player may send now: a few at once, then one now and again. Shared by all their sockets.
-class LinePace {
-public:
-    /// False when the player has to wait for the next line.
-    bool Take(int accountId, Engine::DateTime now, const SocketLimits& limits)
-    {
-        auto& bucket = _buckets.try_emplace(accountId, limits.ChatLinesAtOnce, now).first->second;
-        return bucket.Take(limits.ChatLinesAtOnce, std::max(limits.ChatLineEvery.TotalSeconds(), 1e-3), now);
-    }
-
-private:
-    std::unordered_map<int, RateBucket<Engine::DateTime>> _buckets;
-};
 
 int DepthOf(const Json::Node& node)
 {
@@ -103,20 +88,22 @@ Json::Node CustomDataOf(const Json::Node& body)
 }
 
 /// The server sets the author, the id and the time; only the text and the game's data come from the client.
-void Send(SocketCall& call, LinePace& pace)
+void Send(SocketCall& call, PlayerPace& pace)
 {
     const std::string channel = OwnChannel(call);
     const Json::Node body = BodyOf(call);
     const std::string text = Json::ValueText(Json::Member(body, "message"));
     const std::string customData = Json::ToText(CustomDataOf(body));
-    if (text.empty() || text.size() > MaxLineSize || customData.size() > MaxCustomDataSize)
+    if (text.empty() || text.size() > MaxLineSize)
         throw Refusal(NOT_ALLOWED, "A chat line has 1 to 1000 characters.");
+    if (customData.size() > MaxCustomDataSize)
+        throw Refusal(NOT_ALLOWED, "The line's game data has more than 2000 bytes.");
     if (!ShownText::IsPlain(text))
         throw Refusal(NOT_ALLOWED, "A chat line is one line, without control characters.");
     if (DepthOf(CustomDataOf(body)) > MaxCustomDataDepth)
         throw Refusal(NOT_ALLOWED, "The line's game data is nested too deeply.");
     const SocketLimits& limits = call.Server.Options.Limits;
-    if (!pace.Take(call.AccountId, call.Server.Options.Clock(), limits))
+    if (!pace.Take(call.AccountId, call.Server.Options.Clock(), limits.ChatLinesAtOnce, limits.ChatLineEvery))
         throw Refusal(NOT_ALLOWED, "Too many lines at once: wait a moment.");
 
     const std::int64_t timestamp = NowInMilliseconds(call);
@@ -215,7 +202,7 @@ void Dispatch(SocketCall& call, std::initializer_list<std::pair<std::string_view
 void InstallChat(SocketServer& sockets)
 {
     sockets.AddGreeting(&Greet);
-    sockets.AddPlugin(PLUGIN_CHAT, [pace = std::make_shared<LinePace>()](SocketCall& call) {
+    sockets.AddPlugin(PLUGIN_CHAT, [pace = std::make_shared<PlayerPace>()](SocketCall& call) {
         if (call.Frame[HEADER_PLUGIN_METHOD] == METHOD_SEND_MESSAGE)
             return Send(call, *pace);
         Dispatch(call, {{METHOD_COMMAND_WHO, &Who}});

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Zavrinto::Server {
 
@@ -100,23 +101,133 @@ std::u16string Skeleton(const USpoofChecker& checker, const std::u16string& text
     return skeleton;
 }
 
-} // namespace
-
-bool ShownText::IsPlain(std::string_view text, bool lineBreaks)
+/// Nothing for invalid UTF-8.
+std::optional<std::vector<UChar32>> CodePoints(std::string_view text)
 {
+    std::vector<UChar32> characters;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto size = int32_t(text.size());
     for (int32_t at = 0; at < size;) {
         UChar32 character = 0;
         U8_NEXT(bytes, at, size, character);
         if (character < 0)
-            return false;
+            return std::nullopt;
+        characters.push_back(character);
+    }
+    return characters;
+}
+
+constexpr UChar32 ZeroWidthJoiner = 0x200D;
+constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
+constexpr UChar32 EmojiPresentation = 0xFE0F;
+constexpr UChar32 BlackFlag = 0x1F3F4;
+constexpr UChar32 CancelTag = 0xE007F;
+/// Real text stacks a few marks on a letter; dozens of them only spill over the lines around it.
+constexpr int MostMarksInARow = 8;
+/// A region and a subdivision of it, such as "gbsct".
+constexpr std::size_t LongestFlagTag = 7;
+
+bool IsMark(UChar32 character)
+{
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+bool IsVirama(UChar32 character)
+{
+    return u_getCombiningClass(character) == 9;
+}
+
+bool IsPictograph(UChar32 character)
+{
+    return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+bool IsTag(UChar32 character)
+{
+    return character >= 0xE0020 && character <= CancelTag;
+}
+
+int JoiningTypeOf(UChar32 character)
+{
+    return u_getIntPropertyValue(character, UCHAR_JOINING_TYPE);
+}
+
+/// A joiner or non-joiner that changes how its neighbours are drawn: beside a virama, between two emoji that it makes
+/// one, or between two letters that would otherwise join. Anywhere else it shows nothing.
+bool JoinsVisibly(const std::vector<UChar32>& text, std::size_t at)
+{
+    const UChar32 before = at > 0 ? text[at - 1] : 0;
+    const UChar32 after = at + 1 < text.size() ? text[at + 1] : 0;
+    if (IsVirama(before) || IsVirama(after))
+        return true;
+    std::size_t back = at;
+    if (text[at] == ZeroWidthJoiner) {
+        while (back > 0 &&
+               (text[back - 1] == EmojiPresentation || u_hasBinaryProperty(text[back - 1], UCHAR_EMOJI_MODIFIER)))
+            --back;
+        return back > 0 && IsPictograph(text[back - 1]) && IsPictograph(after);
+    }
+    while (back > 0 && JoiningTypeOf(text[back - 1]) == U_JT_TRANSPARENT)
+        --back;
+    std::size_t ahead = at + 1;
+    while (ahead < text.size() && JoiningTypeOf(text[ahead]) == U_JT_TRANSPARENT)
+        ++ahead;
+    const int left = back > 0 ? JoiningTypeOf(text[back - 1]) : U_JT_NON_JOINING;
+    const int right = ahead < text.size() ? JoiningTypeOf(text[ahead]) : U_JT_NON_JOINING;
+    return (left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING) &&
+           (right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING);
+}
+
+/// The end of the subdivision flag whose tags start at `at`, or nothing when they are not one.
+std::optional<std::size_t> FlagTagEnd(const std::vector<UChar32>& text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && end - at < LongestFlagTag &&
+           ((text[end] >= 0xE0030 && text[end] <= 0xE0039) || (text[end] >= 0xE0061 && text[end] <= 0xE007A)))
+        ++end;
+    if (end == at || end == text.size() || text[end] != CancelTag)
+        return std::nullopt;
+    return end + 1;
+}
+
+/// Characters that show nothing where they stand, and so can only hide text or make two texts look alike: zero-width
+/// spaces, word joiners, byte-order marks, joiners that join nothing, tags outside a flag, and piles of marks.
+bool HidesText(const std::vector<UChar32>& text)
+{
+    int marksInARow = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const UChar32 character = text[at];
+        marksInARow = IsMark(character) ? marksInARow + 1 : 0;
+        if (marksInARow > MostMarksInARow)
+            return true;
+        if (character == 0x200B || character == 0x2060 || character == 0xFEFF)
+            return true;
+        if ((character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) && !JoinsVisibly(text, at))
+            return true;
+        if (IsTag(character)) {
+            const auto end = at > 0 && text[at - 1] == BlackFlag ? FlagTagEnd(text, at) : std::nullopt;
+            if (!end)
+                return true;
+            at = *end - 1;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ShownText::IsPlain(std::string_view text, bool lineBreaks)
+{
+    const auto characters = CodePoints(text);
+    if (!characters)
+        return false;
+    for (const UChar32 character : *characters) {
         if (lineBreaks && character == '\n')
             continue;
         if (IsSeparatorOrControl(character) || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL))
             return false;
     }
-    return true;
+    return !HidesText(*characters);
 }
 
 std::optional<std::string> ShownText::SettledName(std::string_view name)
@@ -148,7 +259,10 @@ std::optional<std::string> ShownText::SettledName(std::string_view name)
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* composed = unorm2_getNFCInstance(&status);
     Check(status);
-    return Utf8(Normalized(composed, settled));
+    std::string stored = Utf8(Normalized(composed, settled));
+    if (HidesText(CodePoints(stored).value()))
+        return std::nullopt;
+    return stored;
 }
 
 ShownText::NameKeys ShownText::KeysOf(std::string_view settledName)

@@ -8,12 +8,16 @@
 /// make a text look like more than it is, or like someone else's.
 namespace Zavrinto::Server::ShownText {
 
-/// Valid UTF-8 without control characters, line or paragraph separators or bidirectional controls. `lineBreaks` lets
-/// "\n" through, for texts that are shown as paragraphs.
+/// Valid UTF-8 without control characters, line or paragraph separators or bidirectional controls, and without what
+/// shows nothing where it stands: zero-width spaces, word joiners and byte-order marks, a joiner or non-joiner that
+/// joins nothing (beside a virama, between letters that would join and between emoji they are drawn), tag characters
+/// outside a subdivision flag, and more than a few combining marks in a row. `lineBreaks` lets "\n" through, for texts
+/// that are shown as paragraphs.
 bool IsPlain(std::string_view text, bool lineBreaks = false);
 
 /// A name as it is stored: without blanks at either end, each run of spaces inside as one space, in composed form.
-/// Nothing when it is not valid UTF-8 or holds a control, format or separator character (invisible ones among them).
+/// Nothing when it is not valid UTF-8, holds a control, format or separator character (invisible ones among them), or
+/// more than a few combining marks in a row.
 std::optional<std::string> SettledName(std::string_view name);
 
 /// What two names that a player could take for each other have in common: whatever their case, width or compatibility

@@ -1,6 +1,7 @@
 #include "server/guild/GuildMoves.h"
 
 #include "server/Backend.h"
+#include "server/api/GameCall.h"
 #include "zavcore/chat/ChatConstants.h"
 #include "zavcore/json/Json.h"
 #include "zavcore/network/StompConstants.h"
@@ -53,13 +54,15 @@ std::vector<int> GuildMoves::OnlinePlayersOf(Backend& server, std::int64_t guild
     return players;
 }
 
-void GuildMoves::Moved(Backend& server, std::vector<SocketPush>& pushes, int accountId, std::int64_t fromGuild,
-                       std::int64_t toGuild, bool toldByAnswer)
+void GuildMoves::Moved(GameCall& call, int accountId, std::int64_t fromGuild, std::int64_t toGuild)
 {
-    if (!toldByAnswer) {
+    Backend& server = call.Server;
+    std::vector<SocketPush>& pushes = call.Pushes;
+    if (accountId != call.AccountId) {
         const GuildPush guild = server.Rules.PushOf(toGuild);
         const GuildAccountPush role = server.Rules.AccountPushOf(accountId);
         pushes.push_back({accountId, SocketServer::Events({&guild, &role})});
+        call.Changed.push_back(accountId);
     }
 
     Json::Node left;
@@ -82,10 +85,14 @@ void GuildMoves::Moved(Backend& server, std::vector<SocketPush>& pushes, int acc
                ChannelFrame(ChatConstants::METHOD_USER_JOINED, toGuild, arrived));
 }
 
-void GuildMoves::Refresh(Backend& server, std::vector<SocketPush>& pushes, std::int64_t guildId, int except)
+void GuildMoves::Refresh(GameCall& call, std::int64_t guildId, int except)
 {
-    const GuildPush guild = server.Rules.PushOf(guildId);
-    ToEveryone(pushes, OnlinePlayersOf(server, guildId), except, SocketServer::Events({&guild}));
+    const GuildPush guild = call.Server.Rules.PushOf(guildId);
+    ToEveryone(call.Pushes, OnlinePlayersOf(call.Server, guildId), except, SocketServer::Events({&guild}));
+    for (const int player : PlayersOf(call.Server, guildId)) {
+        if (player != except)
+            call.Changed.push_back(player);
+    }
 }
 
 } // namespace Zavrinto::Server
