@@ -161,6 +161,25 @@ TEST_F(GuildCallsTest, AGuildOutlivesItsLeaderButNotItsLastMember)
     EXPECT_EQ(Refusal(me, Call::GuildsJoin, fmt::format("guild_id: {}", owls)), "The guild was not found.");
 }
 
+TEST_F(GuildCallsTest, APlayerChangesGuildsAFewTimesAtOnceThenOneNowAndAgain)
+{
+    const std::string found = "settings { name: 'Owls' application_only: true }";
+    for (int move = 0; move < 10; ++move)
+        ASSERT_EQ(Refusal(me, move % 2 ? Call::GuildsLeave : Call::GuildsCreate, found), "accepted") << move;
+    EXPECT_EQ(Refusal(me, Call::GuildsCreate, found), "Too many guild moves at once: wait a moment.");
+    EXPECT_EQ(GuildOf(me).guild().type(), SYSTEM);
+
+    Wait(3);
+    ASSERT_EQ(Refusal(me, Call::GuildsCreate, found), "accepted");
+    const std::int64_t owls = GuildOf(me).guild().entity_id();
+    // An officer's acceptance is the newcomer's move.
+    ASSERT_EQ(Refusal(other, Call::GuildsApplicationApply, fmt::format("guild_id: {}", owls)), "accepted");
+    EXPECT_EQ(Refusal(me, Call::GuildsApplicationAccept, fmt::format("target_player_id: {}", other.accountId)),
+              "accepted");
+    EXPECT_EQ(Refusal(me, Call::GuildsLeave), "Too many guild moves at once: wait a moment.");
+    EXPECT_EQ(GuildOf(other).guild().entity_id(), owls);
+}
+
 TEST_F(GuildCallsTest, SettingsAreCheckedWhateverTheClientSends)
 {
     Found("settings { name: 'Owls' }");
@@ -378,6 +397,7 @@ TEST_F(GuildChatTest, ALineIsOneLineOfPlainTextAndFlatGameData)
         {std::string("ok\0", 3), "A chat line is one line, without control characters."},
         {"ok\u2028ko", "A chat line is one line, without control characters."},
         {"\u202eko", "A chat line is one line, without control characters."},
+        {"pass\u200bword", "A chat line is one line, without control characters."},
     };
     for (const auto& [text, why] : refused)
         EXPECT_EQ(mine.Spoken(channel, Line(text)), why) << text;
@@ -391,6 +411,8 @@ TEST_F(GuildChatTest, ALineIsOneLineOfPlainTextAndFlatGameData)
     Json::Node nested;
     nested["kind"] = deep;
     EXPECT_EQ(mine.Spoken(channel, Line("deep", nested)), "The line's game data is nested too deeply.");
+    EXPECT_EQ(mine.Spoken(channel, Line("big", {{"padding", std::string(2000, 'x')}})),
+              "The line's game data has more than 2000 bytes.");
     EXPECT_EQ(mine.Spoken(channel, Line("flat", {{"kind", "gift"}, {"amount", "3"}})), "accepted");
     mine.Next();
 

@@ -80,5 +80,20 @@ TEST_F(PlayerNamesTest, NamesKeptByAnOlderServerStillCount)
     EXPECT_EQ(Rename(other, "Iris Lane"), 200);
 }
 
+class GuestNamesTest : public ServerTest {};
+
+TEST_F(GuestNamesTest, AMadeUpNameMayNotLookLikeATakenOne)
+{
+    options.Accounts.GuestNames = 1;
+    Start();
+    ASSERT_EQ(me.name, "Mayor000000");
+    const PortalUpdateAccountPayload payload{
+        .authToken = me.masterLoginToken, .network = "MASTER_TOKEN", .username = "MayorOOOOOO"};
+    ASSERT_EQ(PostJson("/core/api/account/portal/update", payload.ToJson()).Status, 200);
+
+    // The only name left to make up is free by its letters, but looks like the one with capital Os.
+    EXPECT_EQ(PostJson("/core/api/account/direct-play", "{}").Status, 409);
+}
+
 } // namespace
 } // namespace Testing
