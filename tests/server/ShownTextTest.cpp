@@ -41,6 +41,7 @@ TEST(ShownTextTest, CharactersThatShowNothingWhereTheyStandAreRefused)
         {"\U0001F468\u200d\U0001F469\u200d\U0001F467", "a family of emoji"},
         {"\U0001F3F3\ufe0f\u200d\U0001F308", "a rainbow flag"},
         {"\U0001F469\U0001F3FD\u200d\U0001F4BB", "a skin tone inside a sequence"},
+        {"\U0001F469\u200d\U0001F9B0 \U0001F3C3\u200d\u2642\ufe0f", "red hair, and a man running"},
         {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "the flag of Scotland"},
         {"Vie\u0323\u0302t", "Vietnamese, decomposed"},
         {"\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd", "pointed Hebrew"},
