@@ -117,6 +117,9 @@ std::optional<std::vector<UChar32>> CodePoints(std::string_view text)
     return characters;
 }
 
+constexpr UChar32 ZeroWidthSpace = 0x200B;
+constexpr UChar32 WordJoiner = 0x2060;
+constexpr UChar32 ByteOrderMark = 0xFEFF;
 constexpr UChar32 ZeroWidthJoiner = 0x200D;
 constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
 constexpr UChar32 EmojiPresentation = 0xFE0F;
@@ -200,7 +203,7 @@ bool HidesText(const std::vector<UChar32>& text)
         marksInARow = IsMark(character) ? marksInARow + 1 : 0;
         if (marksInARow > MostMarksInARow)
             return true;
-        if (character == 0x200B || character == 0x2060 || character == 0xFEFF)
+        if (character == ZeroWidthSpace || character == WordJoiner || character == ByteOrderMark)
             return true;
         if ((character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) && !JoinsVisibly(text, at))
             return true;

@@ -10,9 +10,9 @@ namespace Zavrinto::Server::ShownText {
 
 /// Valid UTF-8 without control characters, line or paragraph separators or bidirectional controls, and without what
 /// shows nothing where it stands: zero-width spaces, word joiners and byte-order marks, a joiner or non-joiner that
-/// joins nothing (beside a virama, between letters that would join and between emoji they are drawn), tag characters
-/// outside a subdivision flag, and more than a few combining marks in a row. `lineBreaks` lets "\n" through, for texts
-/// that are shown as paragraphs.
+/// changes nothing, tag characters outside a subdivision flag, and more than a few combining marks in a row. Joiners
+/// stay where scripts and emoji need them: beside a virama, between letters that would otherwise join, and between
+/// two emoji drawn as one. `lineBreaks` lets "\n" through, for texts that are shown as paragraphs.
 bool IsPlain(std::string_view text, bool lineBreaks = false);
 
 /// A name as it is stored: without blanks at either end, each run of spaces inside as one space, in composed form.
