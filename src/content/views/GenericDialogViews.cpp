@@ -33,7 +33,8 @@ Element Answers(const Element& no, const Element& yes)
 void BuildAlert(SceneObject& root)
 {
     Dialog<AlertPopupPresenter>(root, [](auto& view) {
-        return Column(Title().Into(view.headlineText), Message().Into(view.descriptionText),
+        return Column(Title().Into(view.headlineText), CloseButton().Into(view.closeButton),
+                      Message().Into(view.descriptionText),
                       Row(TextButton(Theme::Red, "Base.AlertPopup.Reset").Named("Reset").Into(view.resetButton),
                           PrimaryButton().Named("Ok").Wrapped().Into(view.okButton).Into(view.okButtonText)));
     });

@@ -101,28 +101,37 @@ Element ChatLine()
 
 void BuildGuildPanel(SceneObject& root)
 {
+    // Its buttons lead the header, so that they stay on the screen while the panel is slid aside.
+    constexpr float SlideAside = 600;
     auto& panel = Hud<GuildPanelPresenter>(root, [](auto& view) {
         const Element header =
-            Row(Heading(Texts::PanelTitle).Align(Anchor::Left).Grow(),
-                IconButton(Emoji("🔎"), Theme::Blue, 104).Named("GuildsButton").Into(view.guildsButton),
+            Row(IconButton(Shapes::Cross(), Theme::Red, 104).Named("CloseButton").Into(view.closeButton),
                 Stack(IconButton(Emoji("↔️"), Theme::Orange, 104).Named("SlideButton").Into(view.slideOutButton),
-                      Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)))
+                      Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)),
+                IconButton(Emoji("🔎"), Theme::Blue, 104).Named("GuildsButton").Into(view.guildsButton),
+                Heading(Texts::PanelTitle).Align(Anchor::Left).Grow())
                 .Gap(Theme::SmallGap);
-        return Node(Column(header,
-                           Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(952).Into(view.headerText),
-                           ScrollList(Column().Named("Lines").Width(920).Gap(8).Into(view.linesRoot))
-                               .Background(Theme::Well)
-                               .Height(520),
-                           Row(TextField(Texts::ChatPlaceholder).Named("ChatInput").Into(view.messageInputField),
-                               PrimaryButton(Texts::Send).Named("SendButton").MinWidth(220).Into(view.sendButton))
-                               .Gap(Theme::SmallGap))
-                        .Named("GuildPanelRoot")
-                        .Background(Theme::Panel)
-                        .Padding(Theme::Gap)
-                        .Gap(Theme::SmallGap)
-                        .Width(1000)
-                        .Pin(Anchor::Bottom, {0, 300})
-                        .Into(view.guildPanelRoot))
+        view.guildSlideOutPosition = {SlideAside, 0, 0};
+        // The panel rests where its parent is, so that sliding back returns it there.
+        return Node(
+                   Node(Column(
+                            header,
+                            Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(952).Into(view.headerText),
+                            ScrollList(Column().Named("Lines").Width(920).Gap(8).Into(view.linesRoot))
+                                .Background(Theme::Well)
+                                .Height(520),
+                            Row(TextField(Texts::ChatPlaceholder).Named("ChatInput").Into(view.messageInputField),
+                                PrimaryButton(Texts::Send).Named("SendButton").MinWidth(220).Into(view.sendButton))
+                                .Gap(Theme::SmallGap))
+                            .Named("GuildPanelRoot")
+                            .Background(Theme::Panel)
+                            .Padding(Theme::Gap)
+                            .Gap(Theme::SmallGap)
+                            .Width(1000)
+                            .Pin(Anchor::Bottom)
+                            .Into(view.guildPanelRoot))
+                       .Named("GuildPanelPlace")
+                       .Pin(Anchor::Bottom, {0, 300}))
             .Fill();
     });
     panel.lineTemplate = MakeTemplate("GuildChatLine", ChatLine());

@@ -98,6 +98,7 @@ void ApplicationService::QuitApp()
         .MessageText = Loca::GetText(Keys::Message),
         .ButtonText = Loca::GetText(Keys::ButtonText),
         .ButtonAction = {&Runtime::Current(), &Runtime::RequestQuit},
+        .Declinable = true,
     });
 }
 

@@ -55,6 +55,35 @@ TEST_F(GenericDialogViewsTest, AlertsShowOneAfterAnotherAndIgnoreTheBackKey)
     EXPECT_FALSE(IsShown("AlertPopup"));
 }
 
+TEST_F(GenericDialogViewsTest, AnAlertThatCanBeDeclinedClosesByItsCrossOrTheBackKeyAndLeavesItsActionUndone)
+{
+    const auto decline = [this](bool byBack) {
+        if (byBack)
+            PressBack();
+        else
+            Tap("AlertPopup/CloseButton");
+    };
+    for (const bool byBack : {true, false}) {
+        Hub().Publish(AlertMessages::ShowAlertMessage{
+            .HeadlineText = "Leaving already?", .ButtonText = "Quit", .ButtonAction = Count(), .Declinable = true});
+        Hub().Publish(AlertMessages::ShowInfoMessage{.MessageText = "Only so you know"});
+        Settle();
+        decline(byBack);
+        EXPECT_EQ(TextOf("Message"), "Only so you know") << "the next alert comes in";
+        decline(byBack);
+        EXPECT_FALSE(IsShown("AlertPopup"));
+        EXPECT_EQ(Calls, 0);
+    }
+
+    // One whose button is the only way on keeps the player to it.
+    Hub().Publish(AlertMessages::ShowErrorMessage{.ButtonText = "Retry", .ButtonAction = Count()});
+    Settle();
+    EXPECT_FALSE(IsShown("AlertPopup/CloseButton"));
+    PressBack();
+    Tap("Ok");
+    EXPECT_EQ(Calls, 1);
+}
+
 TEST_F(GenericDialogViewsTest, ClosingAnAlertOfAnotherSenderLetsTheNextQueuedOneIn)
 {
     Hub().Publish(AlertMessages::ShowInfoMessage{.MessageText = "Queued first"});

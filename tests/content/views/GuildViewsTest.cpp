@@ -1,5 +1,7 @@
 #include "engine/net/Network.h"
+#include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
@@ -14,6 +16,7 @@
 #include "game/features/ranking/RankingUiData.h"
 #include "game/features/ranking/view/RankingPopupPresenter.h"
 #include "game/network/NetworkMessages.h"
+#include "game/ui/services/BackButtonModel.h"
 #include "schema/guild.pb.h"
 #include "tests/content/support/ViewTest.h"
 #include "tests/engine/support/NetworkWait.h"
@@ -317,6 +320,36 @@ TEST_F(GuildViewsTest, TheChatPanelSaysWhenItIsDisconnected)
     EXPECT_EQ(TextOf("Header"), "Disconnected");
     EXPECT_TRUE(Rows(Find("Lines")).empty());
     Snapshot("guild_panel");
+}
+
+TEST_F(GuildViewsTest, TheChatPanelSlidesAsideWithItsButtonsInReachAndClosesByItsCrossOrTheBackKey)
+{
+    Belong(MakeGuild(7, PLAYER), "member");
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const auto onScreen = [&](std::string_view path) {
+        const Rect button = RectTransform::Of(Find(path)).ScreenRect();
+        return screen.Contains(button.Min()) && screen.Contains(button.Max());
+    };
+    const auto panelRect = [this] { return RectTransform::Of(Find("GuildPanelRoot")).ScreenRect(); };
+
+    for (const bool byBack : {true, false}) {
+        Open(UiViews::GuildPanel, UiLayers::Popups);
+        const Rect resting = panelRect();
+        Tap("SlideButton");
+        EXPECT_GT(panelRect().X, resting.X + resting.Width / 2) << "it moves aside";
+        Snapshot("guild_panel_aside");
+        for (const std::string_view button : {"GuildPanel/CloseButton", "SlideButton", "GuildsButton"})
+            EXPECT_TRUE(onScreen(button)) << button;
+        Tap("SlideButton");
+        EXPECT_EQ(panelRect().Center(), resting.Center()) << "and back to where it was";
+
+        if (byBack)
+            PressBack();
+        else
+            Tap("GuildPanel/CloseButton");
+        EXPECT_FALSE(IsShown("GuildPanel"));
+        EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0) << "the back key works again elsewhere";
+    }
 }
 
 TEST_F(GuildViewsTest, EachChatLineIsDrawnOnItsOwnAndOnOneLine)

@@ -75,13 +75,17 @@ struct ReloadRecorder final : Modules::IApplicationService {
     std::vector<Modules::ReconnectReason> Reloads;
 };
 
-void BuildFullScreenDialog(SceneObject& root)
+void BuildDialog(SceneObject& root)
 {
     SceneObject& cross = root.CreateChild("Close");
     cross.AddComponent<HitArea>();
-    auto& dialog = root.AddComponent<Dialog>();
-    dialog.closeButton = &cross.AddComponent<Button>();
-    dialog.isFullScreen = true;
+    root.AddComponent<Dialog>().closeButton = &cross.AddComponent<Button>();
+}
+
+void BuildFullScreenDialog(SceneObject& root)
+{
+    BuildDialog(root);
+    root.GetComponent<Dialog>()->isFullScreen = true;
 }
 
 class UiServicesTest : public Testing::UiTest {
@@ -147,6 +151,49 @@ TEST_F(UiServicesTest, TheBackKeyRunsOnlyTheFirstOfTheHighestConsumers)
     Player().PressBack();
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(exits + laterSwitches, 0);
+}
+
+TEST_F(UiServicesTest, TheBackKeyClosesTheDialogInFrontFirst)
+{
+    Catalogue::Register(&Catalogue::LanguagePopup, BuildDialog);
+    Catalogue::Register(&Catalogue::QuestDetailsPopup, BuildDialog);
+    Catalogue::Register(&Catalogue::QuestDetailsInfoPopup, BuildDialog);
+    struct Opened {
+        const IUiDefinition& View;
+        const UiLayerDefinition& Layer;
+    };
+    const struct {
+        std::vector<Opened> Stack;                 // in the order opened
+        std::vector<const IUiDefinition*> Closing; // one back key each
+    } cases[] = {
+        {{{UiViews::OptionsPopup, UiLayers::Popups}, {UiViews::LanguagePopup, UiLayers::Popups}},
+         {&UiViews::LanguagePopup, &UiViews::OptionsPopup}},
+        {{{UiViews::QuestDetailsPopup, UiLayers::PortraitPopups},
+          {UiViews::QuestDetailsInfoPopup, UiLayers::PortraitPopups}},
+         {&UiViews::QuestDetailsInfoPopup, &UiViews::QuestDetailsPopup}},
+        // The layer in front wins, whichever opened first.
+        {{{UiViews::OptionsPopup, UiLayers::TabBarViews}, {UiViews::LanguagePopup, UiLayers::Popups}},
+         {&UiViews::LanguagePopup, &UiViews::OptionsPopup}},
+        {{{UiViews::LanguagePopup, UiLayers::Popups}, {UiViews::OptionsPopup, UiLayers::TabBarViews}},
+         {&UiViews::LanguagePopup, &UiViews::OptionsPopup}},
+        // Opened again, the lower one comes to the front of its layer.
+        {{{UiViews::QuestDetailsPopup, UiLayers::PortraitPopups},
+          {UiViews::QuestDetailsInfoPopup, UiLayers::PortraitPopups},
+          {UiViews::QuestDetailsPopup, UiLayers::PortraitPopups}},
+         {&UiViews::QuestDetailsPopup, &UiViews::QuestDetailsInfoPopup}},
+    };
+    for (const auto& stack : cases) {
+        for (const Opened& opened : stack.Stack)
+            Open(opened.View, opened.Layer);
+        for (const IUiDefinition* view : stack.Closing) {
+            SCOPED_TRACE(view->ToString());
+            EXPECT_TRUE(IsShown(*view));
+            Player().PressBack();
+            EXPECT_FALSE(IsShown(*view));
+        }
+        EXPECT_TRUE(Shown<Dialog>().empty());
+        EXPECT_EQ(Locks(), 0);
+    }
 }
 
 TEST_F(UiServicesTest, ATutorialOrADialogWithoutCloseButtonLocksTheBackKey)

@@ -10,11 +10,21 @@ void UiPresenterKestroBase::OnOpening()
     _holdsScreenAndBackKey = true;
     Subscribe<BackButtonMessages::RegisterBackButtonConsumerMessage>(
         this, &UiPresenterKestroBase::OnRegisterBackButtonConsumer);
-    if (!closeButton)
-        return;
+    OfferClose(bool(closeButton));
+}
 
-    closeButton->OnClick.Add(this, &UiPresenterKestroBase::OnCloseButtonPressed);
-    backButtonService->ReleaseBackButtonLock();
+void UiPresenterKestroBase::OfferClose(bool offered)
+{
+    if (!closeButton || offered == _offersClose)
+        return;
+    _offersClose = offered;
+    if (offered) {
+        closeButton->OnClick.Add(this, &UiPresenterKestroBase::OnCloseButtonPressed);
+        backButtonService->ReleaseBackButtonLock();
+    } else {
+        closeButton->OnClick.Clear();
+        backButtonService->AddBackButtonLock();
+    }
 }
 
 void UiPresenterKestroBase::OnOpened()
@@ -38,9 +48,9 @@ void UiPresenterKestroBase::OnClosed()
 
 void UiPresenterKestroBase::OnRegisterBackButtonConsumer()
 {
-    if (closeButton)
+    if (_offersClose)
         backButtonService->RegisterBackButtonConsumer(BackButtonConsumerType::CloseDialog,
-                                                      {this, &UiPresenterKestroBase::OnCloseButtonPressed});
+                                                      {this, &UiPresenterKestroBase::OnCloseButtonPressed}, Object());
 }
 
 void UiPresenterKestroBase::GiveBackScreenAndBackKey()
@@ -48,11 +58,7 @@ void UiPresenterKestroBase::GiveBackScreenAndBackKey()
     _holdsScreenAndBackKey = false;
     if (isFullScreen)
         messageHubService->Publish(UiMessages::FullScreenPopupClosed{});
-    if (!closeButton)
-        return;
-
-    closeButton->OnClick.Clear();
-    backButtonService->AddBackButtonLock();
+    OfferClose(false);
 }
 
 } // namespace Zavrinto::Game

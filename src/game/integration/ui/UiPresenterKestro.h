@@ -30,6 +30,9 @@ protected:
     void OnClosed() override;
     /// For both the click and the back key.
     virtual void OnCloseButtonPressed() { Close(); }
+    /// While open, from OnSetInitialData on: whether the close button and the back key close this presenter. On a
+    /// popup layer, one that offers no close locks the back key. A presenter with a close button offers it on opening.
+    void OfferClose(bool offered);
 
     /// Until the presenter has closed: `Subscribe(this, &Hud::OnResourceUpdated)`.
     template <class Self, class Class, Core::HubMessage TMessage>
@@ -53,6 +56,7 @@ private:
     void GiveBackScreenAndBackKey();
 
     bool _holdsScreenAndBackKey = false;
+    bool _offersClose = false;
 };
 
 /// Base of the game's screens. `UiPresenterKestro<>` is for one that takes no record.

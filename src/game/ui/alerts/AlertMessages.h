@@ -29,6 +29,8 @@ struct AlertMessages {
         std::optional<std::string> MessageText;
         std::optional<std::string> ButtonText;
         Engine::Callback<> ButtonAction;
+        /// AlertPopupUiData::Declinable.
+        bool Declinable = false;
     };
 
     /// From the popup, whatever closed it.

@@ -19,6 +19,9 @@ struct AlertPopupUiData : Core::IUiData {
     Engine::Callback<> ButtonAction;
     /// The reset button is shown only when this is set.
     Engine::Callback<> ResetAction;
+    /// The player may also close it, by its cross or the back key, and so leave the button's action undone. One
+    /// without an action can always be closed so; one whose action is the only way on (a retry, a reload) cannot.
+    bool Declinable = false;
 };
 
 } // namespace Zavrinto::Game

@@ -47,7 +47,8 @@ void UiAlertService::OnShowAlert(const AlertMessages::ShowAlertMessage& message)
     Enqueue({.HeadlineText = message.HeadlineText,
              .MessageText = message.MessageText,
              .ButtonText = message.ButtonText,
-             .ButtonAction = message.ButtonAction});
+             .ButtonAction = message.ButtonAction,
+             .Declinable = message.Declinable});
 }
 
 void UiAlertService::OnAlertPopupClosed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "game/ui/services/IBackButtonService.h"
 
 #include <vector>
@@ -9,6 +10,8 @@ namespace Zavrinto::Game {
 struct BackButtonConsumer {
     BackButtonConsumerType Type = BackButtonConsumerType::ExitApp;
     Engine::Callback<> Action;
+    /// The root of the view that registered it, if a view did.
+    Engine::Handle<const Engine::SceneObject> View;
 };
 
 /// The state of the back key. The scene's context owns it.

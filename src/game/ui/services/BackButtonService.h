@@ -26,6 +26,8 @@ public:
     void Tick() override;
 
     void RegisterBackButtonConsumer(BackButtonConsumerType type, Engine::Callback<> action) override;
+    void RegisterBackButtonConsumer(BackButtonConsumerType type, Engine::Callback<> action,
+                                    const Engine::SceneObject& view) override;
     void AddBackButtonLock() override { ++_backButtonModel.BackButtonLockCount; }
     void ReleaseBackButtonLock() override { --_backButtonModel.BackButtonLockCount; }
 

@@ -64,6 +64,7 @@ void GuildPanelPresenter::OnLoaded()
 
 void GuildPanelPresenter::OnOpening()
 {
+    UiPresenterKestro::OnOpening();
     RefreshButtons();
     _hub->Subscribe<GuildMessages::GuildUpdatedMessage>(this, [this] {
         RefreshButtons();
@@ -77,6 +78,7 @@ void GuildPanelPresenter::OnOpening()
 
 void GuildPanelPresenter::OnClosed()
 {
+    UiPresenterKestro::OnClosed();
     _hub->UnsubscribeAll(this);
     _uiPool->ReturnAllPooledChildren(linesRoot.Get());
 }

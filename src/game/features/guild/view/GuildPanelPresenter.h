@@ -4,7 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Template.h"
-#include "zavcore/ui/UiPresenter.h"
+#include "game/integration/ui/UiPresenterKestro.h"
 
 namespace Engine {
 class InputField;
@@ -25,10 +25,10 @@ class IGuildChatService;
 
 /// The guild's chat, on a panel that slides out of the way and back. Lines show once the server has echoed them.
 /// Names and lines are the players' own words, so its texts take no markup, and each line is drawn on its own and
-/// without line breaks, so that no line can pass for two.
-class GuildPanelPresenter final : public Core::UiPresenter {
+/// without line breaks, so that no line can pass for two. Its close button and the back key close it.
+class GuildPanelPresenter final : public UiPresenterKestro<> {
 public:
-    /// The object that slides.
+    /// The object that slides, from where its parent puts it to `guildSlideOutPosition` and back.
     Engine::Handle<Engine::SceneObject> guildPanelRoot;
     Engine::Handle<Engine::Text> headerText;
     /// Holds a piece of `lineTemplate` for each line, the oldest first.

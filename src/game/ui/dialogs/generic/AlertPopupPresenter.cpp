@@ -23,6 +23,10 @@ void AlertPopupPresenter::OnSetInitialData()
     headlineText->SetText(alert.HeadlineText.value_or(Loca::GetText(LocaKeys::Base::Generic::Info)));
     okButtonText->SetText(alert.ButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::Ok)));
     resetButton->Object().SetActive(bool(alert.ResetAction));
+    const bool declinable = alert.Declinable || !alert.ButtonAction;
+    if (closeButton)
+        closeButton->Object().SetActive(declinable);
+    OfferClose(declinable);
 }
 
 void AlertPopupPresenter::OnClosed()
