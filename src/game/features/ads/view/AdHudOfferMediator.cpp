@@ -43,6 +43,8 @@ void AdHudOfferMediator::Awake()
     hub.Subscribe<AdsMessages::AdLoadingStatusChangedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<QuarterMessages::QuarterUpdatedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<QuarterStateMessages::EnterDefaultStateMessage>(this, &AdHudOfferMediator::UpdateAllViews);
+    // The quarter is let go as the city is entered: what an offer pays depends on where the player is.
+    hub.Subscribe<QuarterMessages::QuarterDeselectedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<AdsMessages::AdClosedMessage>(
         this, [this](const AdsMessages::AdClosedMessage& message) { HideViewsOf(message.AdDefinition); });
     hub.Subscribe<AdsMessages::AdRejectedMessage>(
