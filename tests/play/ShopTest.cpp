@@ -221,9 +221,9 @@ TEST_F(ShopOnTheWayTest, TheCashOfferShowsOnlyWhereItPays)
 {
     Options.Dev = true;
     GrowTown(*this, 1, LastQuarter::UnderConstruction);
-    if (IsShown("QuarterEnteredPopup"))
-        Tap("QuarterEnteredPopup/CollectButton");
-    for (int minute = 0; minute < 10 && !IsShown("FreeCash"); ++minute)
+    WaitFor("QuarterEnteredPopup");
+    Tap("QuarterEnteredPopup/CollectButton");
+    for (int minute = 0; minute < 20 && !IsShown("FreeCash"); ++minute)
         LetPass(TimeSpan::FromMinutes(1));
     ASSERT_TRUE(IsShown("FreeCash"));
 

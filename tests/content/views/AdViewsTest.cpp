@@ -123,7 +123,6 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     EXPECT_FALSE(IsShown("FreeCash"));
     EXPECT_TRUE(IsShown("FreeCoins"));
     Get<IQuarterService>().SelectQuarter(Quarter->QuarterDefinition);
-    Hub().Publish(QuarterStateMessages::EnterDefaultStateMessage{});
     EXPECT_TRUE(IsShown("FreeCash"));
     Hub().Publish(UiMessages::FullScreenPopupOpened{});
     EXPECT_FALSE(IsShown("FreeCash")) << "a full-screen tab covers the town";
