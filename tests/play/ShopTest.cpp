@@ -193,6 +193,10 @@ TEST_F(ShopOnTheWayTest, AChestOpenedWhileTheServerIsAwayIsKeptForTheNextStartAn
 {
     Options.Dev = true;
     Start();
+    Tap("ShopTab");
+    WaitFor("Gems");
+    EXPECT_FALSE(IsShown("Chests")) << "no heading over the chests while the shop is locked";
+    Screenshot("shop-locked");
     Give(ResourceConstants::UnlockShop, 1);
     Restart();
     Tap("ShopTab");

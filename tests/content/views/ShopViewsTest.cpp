@@ -174,7 +174,7 @@ TEST_F(ShopViewsTest, TheChestsHeadingShowsOnlyOverChests)
 {
     AddChest(1, TimeSpan::FromHours(1));
     OpenShop();
-    EXPECT_FALSE(IsShown("ChestSection")) << "the shop is locked, so no chest is offered";
+    EXPECT_FALSE(IsShown("Chests")) << "the shop is locked, so no chest is offered";
     EXPECT_TRUE(IsShown("Gems"));
     Snapshot("shop-tab-locked");
 
