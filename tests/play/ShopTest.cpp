@@ -18,12 +18,8 @@ using namespace Engine;
 using namespace Zavrinto;
 using namespace Zavrinto::Game;
 
-class ShopTest : public PlayTest, public testing::WithParamInterface<Core::Locale> {
+class Shopper : public PlayTest {
 protected:
-    void Look(std::string_view view)
-    {
-        Screenshot(fmt::format("{}-{}", view, GetParam() == Core::Locale::de_DE ? "de" : "en"));
-    }
     static QuarterPtr Quarter() { return DPL::CitiesDataProvider().SelectedQuarter(); }
     static std::int64_t Amount(const char* id) { return DPL::ResourceDataProvider().GetResourceAmount(id); }
 
@@ -81,7 +77,26 @@ protected:
         WaitFor("AdPlaceholder");
         WaitUntil([this] { return !IsShown("AdPlaceholder"); }, "the video to end", 60);
     }
+
+    int ClaimableChests()
+    {
+        int claimable = 0;
+        for (SceneObject* row : WaitFor("Chests").Children())
+            claimable += row->IsActiveInHierarchy() && Part(*row, "Claim") ? 1 : 0;
+        return claimable;
+    }
 };
+
+class ShopTest : public Shopper, public testing::WithParamInterface<Core::Locale> {
+protected:
+    void Look(std::string_view view)
+    {
+        Screenshot(fmt::format("{}-{}", view, GetParam() == Core::Locale::de_DE ? "de" : "en"));
+    }
+};
+
+/// What the shop and the offers pay when the line is down, or where the player is.
+class ShopOnTheWayTest : public Shopper {};
 
 TEST_P(ShopTest, ChestsAreWaitedForAndOpenedAndOffersAreBought)
 {
@@ -172,6 +187,60 @@ TEST_P(ShopTest, EachAdPaysAndTheBoostRunsOut)
     EXPECT_EQ(watched, (std::vector<std::string>{AdConstants::AdsWelcomeBack, AdConstants::AdsSpecialCurrency,
                                                  AdConstants::AdsSoftCurrency, AdConstants::AdsVideoAd}));
     Get<Core::IMessageHubService>().UnsubscribeAll(this);
+}
+
+TEST_F(ShopOnTheWayTest, AChestOpenedWhileTheServerIsAwayIsKeptForTheNextStartAndPaidOnce)
+{
+    Options.Dev = true;
+    Start();
+    Tap("ShopTab");
+    WaitFor("Gems");
+    EXPECT_FALSE(IsShown("Chests")) << "no heading over the chests while the shop is locked";
+    Screenshot("shop-locked");
+    Give(ResourceConstants::UnlockShop, 1);
+    Restart();
+    Tap("ShopTab");
+    WaitFor("LootboxShopRow(Clone)");
+    const std::int64_t coins = Amount(ResourceConstants::Special);
+    ASSERT_EQ(ClaimableChests(), 1);
+
+    StopServer();
+    OpenChest(0);
+    EXPECT_EQ(Amount(ResourceConstants::Special), coins + 40);
+    EXPECT_EQ(ClaimableChests(), 0);
+    // The game tries for a while, and then offers a reload.
+    WaitUntil([this] { return IsShown("AlertPopup"); }, "the alert", 60);
+    TakeErrors();
+
+    StartServer();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Amount(ResourceConstants::Special), coins + 40) << "start " << start;
+        Tap("ShopTab");
+        EXPECT_EQ(ClaimableChests(), 0) << "start " << start;
+    }
+}
+
+TEST_F(ShopOnTheWayTest, TheCashOfferShowsOnlyWhereItPays)
+{
+    Options.Dev = true;
+    GrowTown(*this, 1, LastQuarter::UnderConstruction);
+    WaitFor("QuarterEnteredPopup");
+    Tap("QuarterEnteredPopup/CollectButton");
+    for (int minute = 0; minute < 20 && !IsShown("FreeCash"); ++minute)
+        LetPass(TimeSpan::FromMinutes(1));
+    ASSERT_TRUE(IsShown("FreeCash"));
+
+    Tap("NavigationButton");
+    WaitForCity();
+    LetPass(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(IsShown("FreeCash")) << "over the city no quarter pays it";
+
+    ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+    WaitForQuarter();
+    WaitUntil([this] { return IsShown("FreeCash"); }, "the cash offer in the quarter");
+    Tap("FreeCash");
+    EXPECT_NE(TextOf("AdFreeSoftCurrencyPopup/Amount"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopTest, testing::Values(Core::Locale::en_US, Core::Locale::de_DE));

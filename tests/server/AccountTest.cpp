@@ -252,6 +252,9 @@ TEST_F(AccountTest, ThePagesForTheBrowserNeedNoLoginAndComeInEnglishAndGerman)
         EXPECT_THAT(page.Body, HasSubstr(german)) << target;
         EXPECT_EQ(SendHttp(server->Port(), "POST", target, "").Status, 405) << target;
     }
+    // The gem packs show a price, so the terms must not say that nothing in the shop has one.
+    EXPECT_THAT(SendHttp(server->Port(), "GET", "/portal/en/agb", "").Body,
+                testing::AllOf(HasSubstr("takes no money and gives no gems"), HasSubstr("nimmt kein Geld")));
 }
 
 TEST(LocalServerTest, IsTheDevelopersLocalServerWhenStartedWithoutFlags)

@@ -437,21 +437,30 @@ TEST_F(LedgerTest, AChestOpensOnceItIsDuePaysOnceAndIsFollowedByTheNext)
 {
     StartWith("resource.chest_free", 1);
     Start();
-    const std::string open = "entity_id: " + std::to_string(Saved<ChestsAvailablePush>().chests().at(0).entity_id());
-    Wait(14399);
-    EXPECT_EQ(Send(Call::ChestOpen, open).error(), NOT_ALLOWED);
+    const auto opening = [](const ChestDTO& chest) { return "entity_id: " + std::to_string(chest.entity_id()); };
+    const std::string open = opening(Saved<ChestsAvailablePush>().chests().at(0));
+    Wait(14398);
+    EXPECT_EQ(Try(Call::ChestOpen, open).error(), NOT_ALLOWED);
 
     Wait(1);
-    const WrappedResponse answer = Send(Call::ChestOpen, open);
+    const std::string sync = SyncHeader({});
+    const WrappedResponse answer = Send(me, Call::ChestOpen, open, sync);
     EXPECT_THAT(TypesIn(answer), ElementsAre("OpenChestResponse", "ChestsAvailablePush"));
     const ChestDTO next = EntryOf<ChestsAvailablePush>(answer).chests().at(0);
     EXPECT_NE(next.entity_id(), EntryOf<OpenChestResponse>(answer).entity_id());
     EXPECT_EQ(ToDateTime(next.openableat()), clock().AddSeconds(14400));
-    EXPECT_EQ(Send(Call::ChestOpen, open).DebugString(), answer.DebugString());
-
-    EXPECT_EQ(Saved<ChestsAvailablePush>().chests_size(), 1);
+    EXPECT_EQ(Send(me, Call::ChestOpen, open, sync).DebugString(), answer.DebugString());
     EXPECT_THAT(TypesIn(Send(Call::ChestOpen, open)), ElementsAre("OpenChestResponse"));
-    EXPECT_EQ(SavedAmount("resource.Premium"), 7);
+
+    // The game saves an opening until it is answered, and one that found no server comes with the next login.
+    Wait(14400);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(
+            Send(Call::BatchBatch, Batch({{"OpenChestRequest", open}, {"OpenChestRequest", opening(next)}})).error(),
+            NONE);
+    EXPECT_EQ(Saved<ChestsAvailablePush>().chests_size(), 1);
+    EXPECT_NE(Saved<ChestsAvailablePush>().chests(0).entity_id(), next.entity_id());
+    EXPECT_EQ(SavedAmount("resource.Premium"), 14);
 }
 
 TEST_F(LedgerTest, AdsPayAndTheBoostGrowsUpToItsLimit)

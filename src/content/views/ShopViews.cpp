@@ -94,7 +94,9 @@ void BuildLootboxShop(SceneObject& root)
         const Element offers =
             Grid(3, OfferSize).Named("Offers").Gap(Theme::Gap).Into(view.managerCardsOffersContainer);
         return Column(Ribbon(Keys::ShopPopup::Headline, Theme::Purple),
-                      FadingList(Column(Section(Keys::LootboxShop::HeadlineLootbox, chests),
+                      FadingList(Column(Section(Keys::LootboxShop::HeadlineLootbox, chests)
+                                            .Named("ChestSection")
+                                            .Into(view.lootboxSection),
                                         Section(Keys::ShopPopup::BuyPremiumCurrency, packs),
                                         Section(Keys::ShopPopup::BuySpecialCurrency, offers))
                                      .Gap(Theme::LargeGap)

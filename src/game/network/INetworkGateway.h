@@ -60,8 +60,10 @@ public:
     }
 
     /// Sends a predicted player action, which stays among the unprocessed ones until the server acknowledges it.
-    virtual void IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData,
-                             Engine::Callback<> onSuccess = {}) = 0;
+    /// `onRefusal` may undo the prediction when the server refuses the action; one that it deals with is not sent
+    /// again.
+    virtual void IdleRequest(std::shared_ptr<const NetworkCall> call, const SyncData& syncData,
+                             Engine::Callback<> onSuccess = {}, GameErrorCallback onRefusal = {}) = 0;
     virtual void AddDefaultHeader(std::string name, std::string value) = 0;
     virtual float ArtificialNetworkLag() const = 0;
     virtual void SetArtificialNetworkLag(float lag) = 0;

@@ -108,18 +108,30 @@ void NetworkGateway::Enqueue(CallPtr call, ReplyCallback onReply, RequestOverrid
     WorkOnQueue();
 }
 
-void NetworkGateway::IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData,
-                                 Engine::Callback<> onSuccess)
+void NetworkGateway::IdleRequest(std::shared_ptr<const NetworkCall> call, const SyncData& syncData,
+                                 Engine::Callback<> onSuccess, GameErrorCallback onRefusal)
 {
-    auto stamped = std::make_shared<NetworkAction>(*call);
+    auto stamped = std::make_shared<NetworkCall>(*call);
     stamped->SyncData = Engine::Strings::ToBase64(syncData.SerializeAsString());
     _unprocessedIdleActions.push_back(stamped);
     if (!_networkModel.ConnectedToServer())
         _networkStateChart.TriggerEvent(NetworkStateEvents::TryToAuthenticateEvent);
 
+    RequestOverrides overrides;
+    if (onRefusal) {
+        const NetworkCall* sent = stamped.get();
+        overrides.OnGameError = {this, [this, onRefusal, sent](ErrorType error, bool& handled) {
+                                     onRefusal(error, handled);
+                                     // Its caller has undone it, so a later batch must not apply it after all.
+                                     if (handled)
+                                         std::erase_if(_unprocessedIdleActions,
+                                                       [sent](const CallPtr& kept) { return kept.get() == sent; });
+                                 }};
+    }
     _queue.push_back(std::make_shared<HttpCallWrapper>(HttpCallWrapper{
         .Call = std::move(stamped),
         .OnReply = [onSuccess](const auto&, const auto&) { onSuccess(); },
+        .Overrides = std::move(overrides),
         .IsIdleCall = true,
         .HasBeenPredicted = true,
     }));

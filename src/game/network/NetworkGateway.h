@@ -30,8 +30,8 @@ public:
                    Core::ICoroutineService& coroutines, Core::IMessageHubService& hub, NetworkModel& networkModel,
                    NetworkStateChart& networkStateChart);
 
-    void IdleRequest(std::shared_ptr<const NetworkAction> call, const SyncData& syncData,
-                     Engine::Callback<> onSuccess = {}) override;
+    void IdleRequest(std::shared_ptr<const NetworkCall> call, const SyncData& syncData,
+                     Engine::Callback<> onSuccess = {}, GameErrorCallback onRefusal = {}) override;
     void AddDefaultHeader(std::string name, std::string value) override;
     float ArtificialNetworkLag() const override { return _artificialLag; }
     void SetArtificialNetworkLag(float lag) override { _artificialLag = std::max(lag, 0.0f); }

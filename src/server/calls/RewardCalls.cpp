@@ -32,6 +32,8 @@ void CompleteQuestline(Player& player, const CompleteQuestlineRequest& request)
     Quarters::Complete(player, quarter);
 }
 
+/// The client keeps an opening that found no server and sends it in the next batch, so it is an action; one that
+/// arrives again pays nothing.
 void OpenChest(GameCall& call, const OpenChestRequest& request)
 {
     Chests::Open(call.Caller(), request.entity_id());
@@ -94,7 +96,7 @@ void InstallRewardCalls(GameApi& api)
 {
     api.AddAction(EndpointId::QuestlineCompletetask, &CompleteTask);
     api.AddAction(EndpointId::QuestlineCompleteQuestline, &CompleteQuestline);
-    api.Add<OpenChestRequest>(EndpointId::ChestOpen, CallKind::Command, &OpenChest);
+    api.Add<OpenChestRequest>(EndpointId::ChestOpen, CallKind::Action, &OpenChest);
     api.AddAction(EndpointId::AdsPlayRewardedVideoAd, &PlayAd);
     api.AddAction(EndpointId::AdsRewardVideoAd, &RewardAd);
     api.AddAction(EndpointId::SurveyGetSurveyReward, &RewardSurvey);

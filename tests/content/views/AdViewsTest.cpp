@@ -8,6 +8,7 @@
 #include "game/features/ads/IAdsOfferTimerModel.h"
 #include "game/features/ads/view/AdCampaignPopupPresenter.h"
 #include "game/features/building/PlaceBuildingAction.h"
+#include "game/features/quarter/IQuarterService.h"
 #include "game/features/quarter/QuarterStateMessages.h"
 #include "game/shell/config/DotEnvConfig.h"
 #include "game/ui/services/UiMessages.h"
@@ -116,6 +117,12 @@ TEST_F(AdViewsTest, HudOffersFollowTheirAdsAndTheCurrencyOffersAskFirst)
     Hub().Publish(QuarterStateMessages::EnterFocusStateMessage{});
     EXPECT_FALSE(IsShown("FreeCash"));
     Hub().Publish(QuarterStateMessages::EnterDefaultStateMessage{});
+    EXPECT_TRUE(IsShown("FreeCash"));
+    // The city map: the cash offer pays from the quarter that the player is in.
+    Get<IQuarterService>().DeselectQuarter();
+    EXPECT_FALSE(IsShown("FreeCash"));
+    EXPECT_TRUE(IsShown("FreeCoins"));
+    Get<IQuarterService>().SelectQuarter(Quarter->QuarterDefinition);
     EXPECT_TRUE(IsShown("FreeCash"));
     Hub().Publish(UiMessages::FullScreenPopupOpened{});
     EXPECT_FALSE(IsShown("FreeCash")) << "a full-screen tab covers the town";

@@ -170,6 +170,18 @@ TEST_F(ShopViewsTest, TheTabListsChestsThenGemPacksThenTheStoreOffersByPrice)
     Snapshot("shop-tab-de");
 }
 
+TEST_F(ShopViewsTest, TheChestsHeadingShowsOnlyOverChests)
+{
+    AddChest(1, TimeSpan::FromHours(1));
+    OpenShop();
+    EXPECT_FALSE(IsShown("Chests")) << "the shop is locked, so no chest is offered";
+    EXPECT_TRUE(IsShown("Gems"));
+    Snapshot("shop-tab-locked");
+
+    Grant(ResourceConstants::UnlockShop, 1);
+    EXPECT_TRUE(IsShown("ChestSection/Chests/LootboxShopRow(Clone)"));
+}
+
 TEST_F(ShopViewsTest, AnOfferCardShowsTheOffersFirstEntryAsTheCatalogueListsIt)
 {
     ShopOffer priceFirst{.ProductId = "special_1"};

@@ -208,6 +208,25 @@ TEST_F(NetworkGatewayTest, OverridesTakeThePlaceOfAlertsAndRetries)
     EXPECT_TRUE(Alerts.empty());
 }
 
+TEST_F(NetworkGatewayTest, AnActionWhoseRefusalItsCallerUndoesIsNotKeptForTheNextBatch)
+{
+    const auto undoRefusal = [](ErrorType type, bool& handled) { handled = type == NOT_ALLOWED; };
+    for (const int type : {NOT_ALLOWED, NOT_FOUND}) {
+        DiscardResourceRequest request;
+        request.set_amount(type);
+        Peer.AnswerOnce(Discard, Refusal(type));
+        RealGateway().IdleRequest(RequestMapping::ResourcesDiscard(request), SyncData(), {}, {this, undoRefusal});
+    }
+    Settle();
+
+    EXPECT_EQ(TakePaths(), (Texts{Discard, Discard}));
+    EXPECT_TRUE(TakeError("ErrorType: 'NotFound'"));
+    EXPECT_EQ(Alerts.size(), 1u) << "only the refusal that was left to the gateway";
+    ASSERT_EQ(Unprocessed(), 1u);
+    const auto& kept = dynamic_cast<const DiscardResourceRequest&>(*RealGateway().UnprocessedIdleActions()[0]->Body);
+    EXPECT_EQ(kept.amount(), NOT_FOUND);
+}
+
 TEST_F(NetworkGatewayTest, AnUnusableAnswerIsLoggedAndTheQueueGoesOn)
 {
     const std::pair<PeerAnswer, std::string> cases[]{

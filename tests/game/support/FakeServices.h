@@ -28,10 +28,13 @@ public:
         }
     };
 
-    void IdleRequest(std::shared_ptr<const Game::NetworkAction> call, const SyncData& syncData,
-                     Engine::Callback<>) override
+    void IdleRequest(std::shared_ptr<const Game::NetworkCall> call, const SyncData& syncData,
+                     Engine::Callback<> onSuccess, Game::GameErrorCallback onRefusal) override
     {
-        Requests.push_back({call, syncData});
+        Requests.push_back({call,
+                            syncData,
+                            [onSuccess](const auto&, const auto&) { onSuccess(); },
+                            {.OnGameError = std::move(onRefusal)}});
         _unprocessed.push_back(call);
     }
     void AddDefaultHeader(std::string, std::string) override {}

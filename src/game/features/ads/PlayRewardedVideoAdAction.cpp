@@ -19,8 +19,12 @@ using namespace Engine;
 
 std::string_view PlayRewardedVideoAdAction::FindRefusal(const Params& params, DateTime) const
 {
-    if (!DPL::AdsDataProvider().IsAdReadyToPlay(Require(params.AdDefinition, "The ad")))
+    const AdDefinition& ad = Require(params.AdDefinition, "The ad");
+    if (!_adsOfferTimerModel->IsAdTimerReady(ad))
         return "Ad is still on cooldown timer";
+    // An ad whose reward comes from the selected quarter has nothing to pay over the city.
+    if (!DPL::AdsDataProvider().IsAdReadyToPlay(ad))
+        return "Ad has no reward here";
     return {};
 }
 

@@ -7,13 +7,16 @@
 #include "game/features/resources/IResourceChangesService.h"
 #include "game/integration/localization/Loca.h"
 #include "game/network/INetworkGateway.h"
+#include "game/network/wire/DtoConverterHelper.h"
 #include "game/network/wire/RequestMapping.h"
 #include "game/shell/DPL.h"
 #include "game/ui/alerts/AlertMessages.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "modules/clock/IDateTimeProvider.h"
 #include "schema/chest.pb.h"
 #include "schema/communication.pb.h"
+#include "schema/synchronization.pb.h"
 #include "zavcore/ui/IUiService.h"
 
 namespace Zavrinto::Game {
@@ -36,15 +39,15 @@ void ChestService::OnChestOpenCompleteMessage(const ChestMessages::ChestOpenComp
     const std::int64_t id = message.ChestVO->EntityId;
     OpenChestRequest request;
     request.set_entity_id(id);
+    // Sent as a player's action, so an opening that the server cannot hear yet is saved and goes out with the next
+    // login. It changes no quarter's cash, so its sync data carries only its time.
+    SyncData sync;
+    *sync.mutable_time_stamp() = DtoConverterHelper::ToTimestamp(DPL::DateTimeProvider().UtcNow());
 
-    const auto hide = [this, id] {
-        _chestModel.SetChestVisible(id, false);
-        return true;
-    };
+    _chestModel.SetChestVisible(id, false);
     const auto remove = [this, id] { _chestModel.RemoveChest(id); };
     const auto undo = [this, id](ErrorType error, bool& handled) { handled = OnOpenChestError(error, id); };
-    _networkGateway->Request(RequestMapping::ChestOpen(request), {this, remove},
-                             {.Prediction = hide, .OnGameError = {this, undo}});
+    _networkGateway->IdleRequest(RequestMapping::ChestOpen(request), sync, {this, remove}, {this, undo});
 }
 
 bool ChestService::OnOpenChestError(ErrorType error, std::int64_t entityId)

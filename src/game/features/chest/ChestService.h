@@ -18,7 +18,8 @@ class IChestModel;
 class INetworkGateway;
 class IResourceChangesService;
 
-/// Opens chests. The unboxing popup grants the content; this takes it back when the server refuses.
+/// Opens chests. The unboxing popup grants the content, and the opening then goes out as a player's action, kept until
+/// the server has it; this takes the content back when the server refuses.
 class ChestService final : public Engine::Owner,
                            public IChestService,
                            public Engine::IInitializable,

@@ -189,6 +189,8 @@ TEST_F(Ads, AnAdIsOfferedOnlyWhileItWouldPay)
     const AdDefinition& coins = Ad(AdConstants::AdsSoftCurrency);
     Get<IAdsOfferTimerModel>().SetAdTimerTime(coins, 0);
     EXPECT_FALSE(ads.IsAdReadyToPlay(coins));
+    EXPECT_EQ(Actions().PlayRewardedVideoAdAction->Execute({&coins}), "Ad has no reward here") << "not a cool-down";
+    EXPECT_TRUE(TakeError("PlayRewardedVideoAdAction: Ad has no reward here"));
     EXPECT_FALSE(ads.IsAdReadyToPlay(Ad(AdConstants::AdsWelcomeBack)));
     EXPECT_TRUE(ads.IsAdReadyToPlay(Ad(AdConstants::AdsVideoAd)));
 

@@ -339,6 +339,8 @@ TEST_F(Economy, ARefusedChestComesBackAndItsContentIsTakenAway)
     Hub().Publish(ChestMessages::ChestOpenCompleteMessage{.ChestVO = chest});
     Grant("resource.Special", 100);
     EXPECT_TRUE(DPL::ChestDataProvider().GetChests().empty());
+    EXPECT_TRUE(Gateway().Requests.at(0).Sync) << "the opening is kept and saved until the server has it";
+    EXPECT_EQ(Gateway().UnprocessedIdleActions().size(), 1u);
 
     bool handled = false;
     Gateway().Requests.at(0).Overrides.OnGameError(NOT_ALLOWED, handled);

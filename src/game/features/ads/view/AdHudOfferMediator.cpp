@@ -43,6 +43,10 @@ void AdHudOfferMediator::Awake()
     hub.Subscribe<AdsMessages::AdLoadingStatusChangedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<QuarterMessages::QuarterUpdatedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<QuarterStateMessages::EnterDefaultStateMessage>(this, &AdHudOfferMediator::UpdateAllViews);
+    // What an offer pays depends on where the player is: a quarter is selected as it is entered, and let go as the
+    // city is.
+    hub.Subscribe<QuarterMessages::QuarterSelectedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
+    hub.Subscribe<QuarterMessages::QuarterDeselectedMessage>(this, &AdHudOfferMediator::UpdateAllViews);
     hub.Subscribe<AdsMessages::AdClosedMessage>(
         this, [this](const AdsMessages::AdClosedMessage& message) { HideViewsOf(message.AdDefinition); });
     hub.Subscribe<AdsMessages::AdRejectedMessage>(

@@ -89,6 +89,9 @@ void MockShopPresenter::Cleanup()
 void MockShopPresenter::UpdateLootboxViews()
 {
     Game::UpdateLootboxViews(*lootboxContainer, lootboxShopTemplate, *_chestDataProvider, *_chestService);
+    // While the shop is locked no chest is offered, and a heading over nothing would promise what is not there.
+    if (lootboxSection)
+        lootboxSection->SetActive(!_chestDataProvider->GetChests().empty());
 }
 
 void MockShopPresenter::PopulateMockOffers()

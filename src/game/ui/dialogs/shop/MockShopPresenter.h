@@ -33,6 +33,8 @@ public:
     /// Carries a MockShopOfferListItemView.
     Engine::Template premiumOfferTemplate;
     Engine::Handle<Engine::SceneObject> lootboxContainer;
+    /// The chests' heading and list, shown only while there is a chest to list.
+    Engine::Handle<Engine::SceneObject> lootboxSection;
     Engine::Handle<Engine::SceneObject> managerCardsOffersContainer;
     Engine::Handle<Engine::SceneObject> premiumOffersContrainer;
     Engine::Handle<Engine::ScrollView> scrollRect;
