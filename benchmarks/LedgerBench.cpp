@@ -3,6 +3,7 @@
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/network/wire/DtoConverterHelper.h"
+#include "server/accounts/AccountLimits.h"
 #include "server/accounts/AccountStore.h"
 #include "server/ledger/LedgerStore.h"
 #include "server/ledger/NewPlayer.h"
@@ -49,7 +50,8 @@ double CheckInNanoseconds(const Server::GameCatalogue& catalogue, Server::Ledger
         Server::Database storage(std::filesystem::path(folder) / "server.db");
         Server::AccountStore accounts(storage, [now] { return now; });
         Server::LedgerStore ledgers(storage);
-        ledger.AccountId = accounts.Create("")->Id;
+        ledger.AccountId =
+            accounts.Create("", Server::AccountLimits{}.GuestNames, [](std::string_view) { return false; })->Id;
         ledgers.Save(ledger);
 
         const auto lastMinute = Game::DtoConverterHelper::ToTimestamp(now - TimeSpan::FromMinutes(1));
