@@ -1,5 +1,6 @@
 #include "game/network/session/StompState.h"
 
+#include "engine/net/Network.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/network/NetworkModel.h"
 #include "game/network/session/NetworkStateChart.h"
@@ -18,6 +19,9 @@ using Events = NetworkStateEvents;
 constexpr int RetryCount = 3;
 constexpr std::array RetryIntervalsInSeconds{1, 2, 3, 5, 8, 13, 21};
 constexpr int MillisecondsPerSecond = 1000;
+/// How long the game going to the background may wait for the server to hear that its socket has gone. The server
+/// books the time until then as played.
+constexpr std::chrono::milliseconds FarewellWait{500};
 
 } // namespace
 
@@ -39,8 +43,14 @@ void StompState::SetupStateChart(Core::IStateChartEditor& editor)
     disconnected.Transition().Target(connecting);
 }
 
+void StompState::OnEntry()
+{
+    _hub->Subscribe(this, &StompState::OnPause);
+}
+
 void StompState::OnExit()
 {
+    _hub->UnsubscribeAll(this);
     _pause.Stop();
     _socket->UnregisterConnectionCallbacks(this);
     _socket->Disconnect(/*blocking=*/false);
@@ -72,8 +82,25 @@ void StompState::EnterDisconnected()
     _chart->SetCurrentNetworkStatus(NetworkStatus::WaitingForWebSocketConnection);
 }
 
+void StompState::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
+{
+    if (message.PauseStatus == _isInBackground)
+        return;
+    _isInBackground = message.PauseStatus;
+    if (!_isInBackground) {
+        ConnectToWebSocket();
+        return;
+    }
+    _pause.Stop();
+    // A connection that ends now is not opened again until the game comes back.
+    _socket->Disconnect(/*blocking=*/true);
+    Engine::Network::Instance().WaitUntilIdle(FarewellWait);
+}
+
 void StompState::ConnectToWebSocket()
 {
+    if (_isInBackground)
+        return;
     if (_socket->IsConnected()) {
         OnConnected();
         return;
@@ -121,7 +148,7 @@ void StompState::OnConnectionEnded()
 {
     if (_isEstablished)
         _chart->TriggerEvent(Events::StompDisconnectedEvent);
-    else if (!_pause.IsRunning())
+    else if (!_pause.IsRunning() && !_isInBackground)
         _pause = _coroutines->StartCoroutine(ReconnectAfterPause());
 }
 
