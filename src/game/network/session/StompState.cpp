@@ -1,6 +1,5 @@
 #include "game/network/session/StompState.h"
 
-#include "engine/net/Network.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/network/NetworkModel.h"
 #include "game/network/session/NetworkStateChart.h"
@@ -19,9 +18,6 @@ using Events = NetworkStateEvents;
 constexpr int RetryCount = 3;
 constexpr std::array RetryIntervalsInSeconds{1, 2, 3, 5, 8, 13, 21};
 constexpr int MillisecondsPerSecond = 1000;
-/// How long the game going to the background may wait for the server to hear that its socket has gone. The server
-/// books the time until then as played.
-constexpr std::chrono::milliseconds FarewellWait{500};
 
 } // namespace
 
@@ -92,9 +88,9 @@ void StompState::OnPause(const Modules::EngineApplicationStateMessages::OnPauseM
         return;
     }
     _pause.Stop();
-    // A connection that ends now is not opened again until the game comes back.
+    // The server books the time until it hears of this as played. A connection that ends now is not opened again
+    // until the game comes back.
     _socket->Disconnect(/*blocking=*/true);
-    Engine::Network::Instance().WaitUntilIdle(FarewellWait);
 }
 
 void StompState::ConnectToWebSocket()
