@@ -148,19 +148,25 @@ TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
         {"3 h minimised, so the game reloads itself", {}, TimeSpan::FromHours(3), false},
     };
     GrowPoorTown();
+    Restart(TimeSpan::FromHours(3));
+    const double threeHoursAway = TakeWelcome();
+    SpendAll();
     for (const Case& test : cases) {
         if (test.awayBeforeTheStart > TimeSpan::Zero()) {
             Restart(test.awayBeforeTheStart);
             EXPECT_GT(TakeWelcome(), 0) << test.name;
         }
         const QuarterPtr before = Quarter();
+        const double held = Held();
         PutAside(test.minimised);
         if (test.minimised > TimeSpan::FromHours(2)) {
-            // What it was away for is paid either on the way back or by the start after the reload.
+            // What it was away for is paid on the way back or by the start after the reload, as for a quit.
             WaitUntil([&] { return IsInQuarter() && Get<ICitiesDataProvider>().SelectedQuarter() != before; },
                       "the game to reload itself", 120);
             WaitForQuarter();
-            EXPECT_GT(Held() + TakeWelcome(), before->IdleResource.Amount.GetFloat() + OneCycle()) << test.name;
+            TakeWelcome();
+            EXPECT_GE(Held() - held, threeHoursAway - OneCycle()) << test.name;
+            EXPECT_LE(Held() - held, threeHoursAway * 1.05) << test.name;
         } else {
             WaitFor("QuarterEnteredPopup");
             TakeWelcome(test.withVideo);
