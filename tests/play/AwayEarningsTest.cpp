@@ -28,6 +28,12 @@ protected:
     {
         GrowTown(*this, 1, LastQuarter::UnderConstruction);
         Tap("QuarterEnteredPopup/CollectButton");
+        SpendAll();
+    }
+
+    /// Takes the quarter's money, and comes back with nothing to collect.
+    void SpendAll()
+    {
         Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
                                 {"amount", "-1ZZ"},
                                 {"active-quarter-id", Quarter()->DefinitionId()}});
@@ -121,6 +127,57 @@ TEST_F(AwayEarningsTest, AWelcomeBackPaidBeforeAQuitIsKept)
         EXPECT_GE(Held(), paid - OneCycle()) << withVideo;
         EXPECT_LE(Held(), paid + OneCycle()) << withVideo;
         EXPECT_NEAR(TakeWelcome(), offered, OneCycle()) << withVideo;
+    }
+}
+
+TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
+{
+    struct Case {
+        const char* name;
+        /// Zero for a start without a welcome back.
+        TimeSpan awayBeforeTheStart;
+        TimeSpan minimised;
+        bool withVideo;
+    };
+    // The quarter's limit for time away is an hour, and after two hours in the background the game reloads itself.
+    const Case cases[] = {
+        {"a start's welcome paid plainly, then 2 min minimised and the video", TimeSpan::FromHours(3),
+         TimeSpan::FromMinutes(2), true},
+        {"no start's welcome, 30 min minimised and the video", {}, TimeSpan::FromMinutes(30), true},
+        {"110 min minimised and the welcome paid plainly", {}, TimeSpan::FromMinutes(110), false},
+        {"3 h minimised, so the game reloads itself", {}, TimeSpan::FromHours(3), false},
+    };
+    GrowPoorTown();
+    Restart(TimeSpan::FromHours(3));
+    const double threeHoursAway = TakeWelcome();
+    SpendAll();
+    for (const Case& test : cases) {
+        if (test.awayBeforeTheStart > TimeSpan::Zero()) {
+            Restart(test.awayBeforeTheStart);
+            EXPECT_GT(TakeWelcome(), 0) << test.name;
+        }
+        const QuarterPtr before = Quarter();
+        const double held = Held();
+        PutAside(test.minimised);
+        if (test.minimised > TimeSpan::FromHours(2)) {
+            // What it was away for is paid on the way back or by the start after the reload, as for a quit.
+            WaitUntil([&] { return IsInQuarter() && Get<ICitiesDataProvider>().SelectedQuarter() != before; },
+                      "the game to reload itself", 120);
+            WaitForQuarter();
+            TakeWelcome();
+            EXPECT_GE(Held() - held, threeHoursAway - OneCycle()) << test.name;
+            EXPECT_LE(Held() - held, threeHoursAway * 1.05) << test.name;
+        } else {
+            WaitFor("QuarterEnteredPopup");
+            TakeWelcome(test.withVideo);
+        }
+        const double seen = Held();
+
+        Restart();
+        EXPECT_LE(TakeWelcome(), OneCycle()) << test.name;
+        EXPECT_GE(Held(), seen - OneCycle()) << test.name;
+        EXPECT_LE(Held(), seen * 1.05) << test.name;
+        SpendAll();
     }
 }
 

@@ -88,20 +88,28 @@ protected:
     /// The game's socket: the player is connected while it is open.
     class Connection {
     public:
-        explicit Connection(LedgerTest& test) : Startup(test.Send(Call::Startup)), _socket(test.server->Port())
+        explicit Connection(LedgerTest& test) : Startup(test.Send(Call::Startup)), _port(test.server->Port())
         {
-            _socket.Send(
+            ComeBack();
+        }
+
+        /// Opens a socket again with the passcode of the startup, as the game does when it returns from the
+        /// background. Returns once the server has greeted it.
+        void ComeBack()
+        {
+            _socket.emplace(_port);
+            _socket->Send(
                 StompMessage("CONNECT", {{"passcode", EntryOf<SocketLoginResponse>(Startup).token()}}).ToString());
-            _socket.Receive();
-            _socket.Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "hello"}}).ToString());
+            _socket->Receive();
+            _socket->Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "hello"}}).ToString());
             AwaitReceipt();
         }
 
         /// Returns once the server has answered it.
         void HeartBeat()
         {
-            _socket.Send("\n");
-            while (const auto frame = _socket.Receive()) {
+            _socket->Send("\n");
+            while (const auto frame = _socket->Receive()) {
                 if (*frame == "\n")
                     return;
             }
@@ -110,7 +118,7 @@ protected:
         /// Returns once the server has let the player go.
         void Close()
         {
-            _socket.Send(StompMessage("DISCONNECT", {{"receipt", "bye"}}).ToString());
+            _socket->Send(StompMessage("DISCONNECT", {{"receipt", "bye"}}).ToString());
             AwaitReceipt();
         }
 
@@ -120,13 +128,14 @@ protected:
     private:
         void AwaitReceipt()
         {
-            while (const auto frame = _socket.Receive()) {
+            while (const auto frame = _socket->Receive()) {
                 if (StompMessage::FromMessage(*frame).Command() == "RECEIPT")
                     return;
             }
         }
 
-        RawSocket _socket;
+        std::uint16_t _port;
+        std::optional<RawSocket> _socket;
     };
 
     WrappedResponse Cheat(const std::string& type, const std::map<std::string, std::string>& parameters = {})
@@ -205,7 +214,7 @@ TEST_F(LedgerTest, BooksAGameFromTheFirstBuildingToAPrestigeAndKeepsIt)
     EXPECT_EQ(SavedAmount("resource.City"), 3);
     EXPECT_EQ(SavedQuarter().state(), PRESTIGING);
     EXPECT_EQ(SavedQuarter().buildings_size(), 0);
-    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_01_1_earn").progress()), 10);
+    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_01_1_earn").progress()), 0) << "what it opens with is no income";
 
     const std::string before = SavedGame();
     Restart();
@@ -225,6 +234,7 @@ TEST_F(LedgerTest, TheNextQuarterNeedsTheFirstCompleteAndItsLevel)
     Act(Call::QuarterBuild, second, {{First, 20}, {"quarter.test_02", 10}});
     EXPECT_EQ(AmountOf(SavedQuarter(1).idle_resource().amount()), 10);
     EXPECT_TRUE(SavedTasks().contains("task.test_02_0_have"));
+    EXPECT_EQ(AmountOf(SavedTasks().at("task.test_02_0_earn").progress()), 0) << "what it opens with is no income";
 }
 
 TEST_F(LedgerTest, RefusesTheImpossibleAndChangesNothing)
@@ -343,6 +353,46 @@ TEST_F(LedgerTest, TheWelcomeBackPayOutHoldsUntilTheClientHasPaidItAndTheVideoDo
     Act(Call::ManagersViewedNew, viewed, {{First, doubled + 10}});
     Act(Call::ManagersViewedNew, viewed, {{First, 7}});
     EXPECT_EQ(Held(), 7);
+}
+
+TEST_F(LedgerTest, TimeInTheBackgroundIsTimeAwayAndComingBackIsBookedAsAStartIs)
+{
+    // Every look at the ledger is a start of the game, so the game is watched only before and after.
+    StartWithAnAutomatedFoodStand();
+    const double started = Held();
+    {
+        Connection game(*this);
+        Wait(600);
+        game.Close();
+    }
+    const double played = Held();
+    const double perSecond = (played - started) / 600;
+    ASSERT_GT(perSecond, 0);
+    const double cycle = perSecond * 2;
+    const std::string welcomeVideo = "adDefinition: 'ads.ads_welcome_back'";
+
+    // A minute of play, an hour and a half in the background of which an hour counts, and the welcome back of coming
+    // back doubled by the video. The client reports what it held before it was paid.
+    {
+        Connection game(*this);
+        Wait(60);
+        game.Close();
+        Wait(5400);
+        game.ComeBack();
+        Act(Call::AdsRewardVideoAd, welcomeVideo, {{First, played + 1}});
+        game.Close();
+    }
+    const double cameBack = played + perSecond * (60 + 2 * 3600);
+    EXPECT_NEAR(Held(), cameBack, cycle);
+
+    // A start's own socket is no coming back: the video doubles the start's pay-out.
+    Wait(600);
+    {
+        Connection game(*this);
+        Act(Call::AdsRewardVideoAd, welcomeVideo, {{First, cameBack + 1}});
+        game.Close();
+    }
+    EXPECT_NEAR(Held(), cameBack + perSecond * 2 * 600, 2 * cycle);
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)

@@ -73,6 +73,7 @@ void SendPlayerState(GameCall& call)
 
     // The client works out and pays the same from what it was sent, which is why this comes after it.
     Production::BookAway(player);
+    state.AwayStart.clear();
 }
 
 void SendShop(GameCall& call)
@@ -88,20 +89,48 @@ void SendSocketLogin(GameCall& call)
     call.Send(login);
 }
 
-void BookPlayTime(SocketCall& call)
+Player PlayerOf(SocketCall& call)
 {
     Backend& server = call.Server;
-    Player player(server.Catalogue, server.Ledgers.Load(call.AccountId), server.Options.Clock(), std::nullopt);
+    return Player(server.Catalogue, server.Ledgers.Load(call.AccountId), server.Options.Clock(), std::nullopt);
+}
+
+void BookPlayTime(SocketCall& call)
+{
+    Player player = PlayerOf(call);
     Production::BookPlayed(player, player.Time());
-    server.Ledgers.Save(player.State);
+    call.Server.Ledgers.Save(player.State);
+}
+
+/// The game has quit, crashed, lost its line, or gone to the background, where it keeps no socket. Time from here on
+/// is time away, of which only a start or its coming back pays anything.
+void SeeOff(SocketCall& call)
+{
+    Player player = PlayerOf(call);
+    Production::BookPlayed(player, player.Time());
+    player.State.AwayStart = call.Start;
+    call.Server.Ledgers.Save(player.State);
+}
+
+/// A game that comes back from the background with the socket of its start pays for the time away as at a start, so
+/// it is booked alike, and its doubled welcome too. A new start's first socket finds that start has paid already.
+void WelcomeBack(SocketCall& call)
+{
+    Player player = PlayerOf(call);
+    if (player.State.AwayStart.empty() || player.State.AwayStart != call.Start)
+        return;
+    Production::BookAway(player);
+    player.State.AwayStart.clear();
+    call.Server.Ledgers.Save(player.State);
 }
 
 } // namespace
 
 void InstallPlayTime(SocketServer& sockets)
 {
-    sockets.AddFarewell(&BookPlayTime);
+    sockets.AddFarewell(&SeeOff);
     sockets.AddCheckIn(&BookPlayTime);
+    sockets.AddGreeting(&WelcomeBack);
 }
 
 void InstallSessionCalls(GameApi& api)

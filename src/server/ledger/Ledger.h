@@ -36,6 +36,9 @@ struct Ledger {
     /// The welcome-back pay-out that the last startup booked for a quarter, until the player next plays in it. The
     /// doubled welcome pays it once more.
     IdleResourceSyncData WelcomeBack;
+    /// The start of the game whose last socket went, while that game may come back from the background; empty once
+    /// the game has started again or come back.
+    std::string AwayStart;
 };
 
 /// The entry of a repeated field that has this `definition_id`, or null.

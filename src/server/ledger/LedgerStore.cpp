@@ -29,6 +29,8 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         last_action INTEGER NOT NULL,
         last_action_digests TEXT NOT NULL,
         welcome_back BLOB NOT NULL))");
+    if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'away_start'"))
+        _database.Execute("ALTER TABLE ledger_marks ADD COLUMN away_start TEXT NOT NULL DEFAULT ''");
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -52,7 +54,8 @@ Ledger LedgerStore::Load(int accountId) const
                   .SurveyRewarded = row->Integer(8) != 0};
 
     const auto marks = _database.QueryOne(
-        "SELECT last_action, last_action_digests, welcome_back FROM ledger_marks WHERE account_id = ?", {accountId});
+        "SELECT last_action, last_action_digests, welcome_back, away_start FROM ledger_marks WHERE account_id = ?",
+        {accountId});
     if (marks) {
         ledger.LastActionTicks = marks->Integer(0);
         for (std::string_view digests = marks->Text(1); !digests.empty();) {
@@ -61,6 +64,7 @@ Ledger LedgerStore::Load(int accountId) const
             digests.remove_prefix(std::min(end + 1, digests.size()));
         }
         ledger.WelcomeBack = Parse<IdleResourceSyncData>(marks->Text(2));
+        ledger.AwayStart = marks->Text(3);
     }
     return ledger;
 }
@@ -80,9 +84,10 @@ void LedgerStore::Save(const Ledger& ledger)
     for (const std::string& digest : ledger.LastActionDigests)
         digests += (digests.empty() ? "" : "\n") + digest;
     _database.Execute(
-        "REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back) "
-        "VALUES (?, ?, ?, ?)",
-        {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()}});
+        "REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back, away_start) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
+         ledger.AwayStart});
 }
 
 } // namespace Zavrinto::Server

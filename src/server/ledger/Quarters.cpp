@@ -48,7 +48,12 @@ void Quarters::BeginStage(Player& player, QuarterDTO& quarter)
     Questlines::Open(player, quarter);
     if (const auto* construction = stage.GetComponent<ConstructionDefinition>())
         player.Apply(construction->Start.ResourceChanges);
-    player.Apply(stage.InitialQuarterResources, &quarter);
+    // What a quarter opens with is no income, so no quest counts it, whether or not the client reports it.
+    ResourceChangesVO grants = stage.InitialQuarterResources;
+    const std::vector<IdleResourceVO> opening = std::exchange(grants.IdleResources, {});
+    player.Apply(grants);
+    for (const IdleResourceVO& amount : opening)
+        SetIdleCurrency(quarter, IdleCurrencyOf(quarter) + amount.Amount);
 }
 
 void Quarters::Complete(Player& player, QuarterDTO& quarter)

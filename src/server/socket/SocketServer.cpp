@@ -5,6 +5,7 @@
 #include "schema/communication.pb.h"
 #include "server/Backend.h"
 #include "server/Refusal.h"
+#include "server/accounts/Secrets.h"
 #include "zavcore/json/Json.h"
 #include "zavcore/network/StompConstants.h"
 
@@ -113,6 +114,7 @@ private:
         const int accountId = holder->AccountId;
         _accountId = accountId;
         _game = holder->Game;
+        _start = Secrets::Digest(frame[HEADER_PASSCODE].value_or(""));
         _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
             return &other != this && other._accountId == accountId;
         });
@@ -167,7 +169,7 @@ private:
                          std::string_view failure) noexcept
     {
         try {
-            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = frame};
+            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Frame = frame};
             Transaction transaction(call.Server.Storage);
             for (const Handler& handler : handlers)
                 handler(call);
@@ -194,7 +196,7 @@ private:
 
     void Run(const StompMessage& frame, std::span<const Handler> handlers)
     {
-        SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Frame = frame};
+        SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Frame = frame};
         Transaction transaction(call.Server.Storage);
         for (const Handler& handler : handlers)
             handler(call);
@@ -224,6 +226,7 @@ private:
     ISocketPeer& _peer;
     std::optional<int> _accountId;
     std::int64_t _game = 0;
+    std::string _start;
 };
 
 StompMessage SocketServer::Message(std::string plugin, std::string method, std::string body)

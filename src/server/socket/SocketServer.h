@@ -29,6 +29,8 @@ struct SocketPush {
 struct SocketCall {
     Backend& Server;
     int AccountId = 0;
+    /// Alike for every socket that one passcode opened, and so for one start of the game. Not the passcode itself.
+    std::string_view Start;
     const Core::StompMessage& Frame;
     /// For this socket alone; they follow the receipt.
     std::vector<Core::StompMessage> Replies;

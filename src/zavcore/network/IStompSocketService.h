@@ -66,7 +66,8 @@ public:
     virtual void UnregisterConnectionCallbacks(const IStompSocketServiceConnectionCallbacks* listener) = 0;
     virtual void RegisterMessageCallbacks(Engine::Handle<IStompSocketServiceMessageCallback> listener) = 0;
     virtual void UnregisterMessageCallbacks(const IStompSocketServiceMessageCallback* listener) = 0;
-    /// False when it is disconnecting or closed already. Unless blocking, it waits for the server's receipt.
+    /// False when it is disconnecting or closed already. Unless blocking, it waits for the server's receipt; blocking,
+    /// it waits a moment at most for the server to have the DISCONNECT, and is closed on return.
     virtual bool Disconnect(bool blocking) = 0;
     /// The frame leaves in the next engine frame, with a receipt number. While not connected the connection listeners
     /// get an error instead, and the promises stay silent.

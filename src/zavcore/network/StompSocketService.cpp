@@ -2,7 +2,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "engine/runtime/Runtime.h"
 #include "zavcore/network/StompConstants.h"
 #include "zavcore/routines/ICoroutineService.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr char HeartBeat[] = "\n";
 constexpr char NoHeartBeats[] = "0,0";
+constexpr std::chrono::milliseconds BlockingDisconnectWait{500};
 constexpr char WriteFailedDetails[] = "The socket layer wasn't able to send the connect message or there was an "
                                       "internal exception raised. Please try again.";
 
@@ -86,6 +89,10 @@ bool StompSocketService::Disconnect(bool blocking)
         FinishClosing(false);
     } else if (blocking) {
         _websocket.SendMessage(frame.ToString(), nullptr);
+        // Whoever cannot wait for the receipt, such as a game on its way to the background, still wants the server to
+        // have heard it before going on.
+        if (auto* network = TryGlobal<Network>())
+            network->WaitUntilIdle(BlockingDisconnectWait);
         CloseWebsocket(true);
     } else {
         SendControlFrame(frame, "Could not send DISCONNECT")->OnSuccess({this, [this] { CloseWebsocket(false); }});

@@ -128,14 +128,15 @@ TEST_F(StompTest, ConnectsSubscribesAndDisconnectsWithReceipts)
             "SUBSCRIBE\nid:sub-0\ndestination:/queue/\nreceipt:1\n\n\0"s, "DISCONNECT\nreceipt:2\n\n\0"s));
 }
 
-TEST_F(StompTest, ABlockingDisconnectIsOverOnReturnAndStillReachesTheServer)
+TEST_F(StompTest, ABlockingDisconnectIsOverOnReturnAndHasReachedTheServerByThen)
 {
     Connect();
     stomp->Disconnect(true);
     EXPECT_THAT(events, ElementsAre("closed"));
     EXPECT_EQ(stomp->State(), StompSocketServiceState::Closed);
+    ASSERT_FALSE(peer.Texts().empty());
+    EXPECT_EQ(peer.Texts().back(), "DISCONNECT\n\n\0"s) << "the server has it on return, with no frame in between";
     ASSERT_TRUE(Await(*this, [&] { return peer.OpenSocketCount() == 0; }));
-    EXPECT_EQ(peer.Texts().back(), "DISCONNECT\n\n\0"s);
 }
 
 TEST_F(StompTest, RefusalsReachWhoeverSentTheFrame)

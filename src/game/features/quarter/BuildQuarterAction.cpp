@@ -32,11 +32,12 @@ QuarterUpdates BuildQuarterAction::UpdateModel(const Params& params, Engine::Dat
     const auto quarter = std::make_shared<QuarterVO>(*params.QuarterDefinition);
     quarter->CityDefinitionId = params.CityVO->DefinitionId();
     quarter->IdleResource.Definition = &DPL::ResourceDataProvider().GetIdleResourceDefinition();
+    const QuarterPrestigeDefinition& level = quarter->PrestigeDefinition();
+    // The quarter opens with these before its quests do, as they are no income.
+    _resourceChangesService.HandleWithoutLootFeedback(level.InitialQuarterResources, quarter);
     _quarterService.HandleBuildQuarterResponse(quarter);
 
-    const QuarterPrestigeDefinition& level = quarter->PrestigeDefinition();
     _resourceChangesService.HandleWithoutLootFeedback(DPL::QuarterDataProvider().GetBuildCosts(level), nullptr);
-    _resourceChangesService.HandleWithoutLootFeedback(level.InitialQuarterResources, quarter);
     return AllQuarters();
 }
 

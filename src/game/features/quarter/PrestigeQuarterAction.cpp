@@ -42,10 +42,11 @@ QuarterUpdates PrestigeQuarterAction::UpdateModel(const Params& params, Engine::
     quarter->CurrentState = PRESTIGING;
     quarter->IdleResource.Amount = Modules::IdleNumber::Zero;
     quarter->LastProductionCollected = timeStamp;
+    // The new level opens with these before its quests do, as they are no income.
+    _resourceChangesService.Handle(quarter->PrestigeDefinition().InitialQuarterResources, quarter);
     _questlineService.UnlockQuestline(*quarter);
 
     _resourceChangesService.Handle(quarters.GetBuildCosts(quarter->PrestigeDefinition()), nullptr);
-    _resourceChangesService.Handle(quarter->PrestigeDefinition().InitialQuarterResources, quarter);
     _quarterService.HandlePrestigeQuarterResponse(quarter);
     return AllQuarters();
 }

@@ -39,8 +39,14 @@ void StompState::SetupStateChart(Core::IStateChartEditor& editor)
     disconnected.Transition().Target(connecting);
 }
 
+void StompState::OnEntry()
+{
+    _hub->Subscribe(this, &StompState::OnPause);
+}
+
 void StompState::OnExit()
 {
+    _hub->UnsubscribeAll(this);
     _pause.Stop();
     _socket->UnregisterConnectionCallbacks(this);
     _socket->Disconnect(/*blocking=*/false);
@@ -72,8 +78,25 @@ void StompState::EnterDisconnected()
     _chart->SetCurrentNetworkStatus(NetworkStatus::WaitingForWebSocketConnection);
 }
 
+void StompState::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
+{
+    if (message.PauseStatus == _isInBackground)
+        return;
+    _isInBackground = message.PauseStatus;
+    if (!_isInBackground) {
+        ConnectToWebSocket();
+        return;
+    }
+    _pause.Stop();
+    // The server books the time until it hears of this as played. A connection that ends now is not opened again
+    // until the game comes back.
+    _socket->Disconnect(/*blocking=*/true);
+}
+
 void StompState::ConnectToWebSocket()
 {
+    if (_isInBackground)
+        return;
     if (_socket->IsConnected()) {
         OnConnected();
         return;
@@ -121,7 +144,7 @@ void StompState::OnConnectionEnded()
 {
     if (_isEstablished)
         _chart->TriggerEvent(Events::StompDisconnectedEvent);
-    else if (!_pause.IsRunning())
+    else if (!_pause.IsRunning() && !_isInBackground)
         _pause = _coroutines->StartCoroutine(ReconnectAfterPause());
 }
 

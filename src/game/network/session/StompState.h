@@ -3,6 +3,7 @@
 #include "engine/routines/Routine.h"
 #include "game/integration/state_chart/GameStates.h"
 #include "game/network/session/SessionServices.h"
+#include "modules/application/EngineApplicationStateMessages.h"
 #include "zavcore/chat/IChatService.h"
 #include "zavcore/network/ICoreStompSocketService.h"
 
@@ -11,7 +12,9 @@ namespace Zavrinto::Game {
 namespace Network {
 
 /// Keeps the push socket open for the rest of the session. A connection counts as made once the chat has greeted the
-/// player. A lost one is reopened at once, and each failed attempt is followed by a longer pause.
+/// player. A lost one is reopened at once, and each failed attempt is followed by a longer pause. In the background the
+/// game keeps no socket, as a phone keeps none, so that the server counts that time as time away; it is opened again
+/// when the game comes back.
 class StompState final : public ANestedStateChartState,
                          public Core::IStompSocketServiceConnectionCallbacks,
                          public Core::IChatServiceCallbacks,
@@ -32,7 +35,9 @@ public:
     void OnChannelLeft(const std::string&) override {}
 
 private:
+    void OnEntry() override;
     void OnExit() override;
+    void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void EnterSetup();
     void EnterConnecting();
     void EnterConnected();
@@ -49,6 +54,7 @@ private:
     /// Of the latest attempt.
     int _intervalSeconds = 0;
     bool _isEstablished = false;
+    bool _isInBackground = false;
     Engine::RoutineHandle _pause;
 };
 

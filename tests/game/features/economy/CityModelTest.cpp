@@ -1,4 +1,5 @@
 #include "game/design/definitions/BuildingDefinition.h"
+#include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/features/building/BuildingMessages.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/PlaceBuildingAction.h"
@@ -21,6 +22,8 @@
 #include "game/features/quarter/IQuarterService.h"
 #include "game/features/quarter/PrestigeQuarterAction.h"
 #include "game/features/quarter/QuarterMessages.h"
+#include "game/features/quests/IQuestlineDataProvider.h"
+#include "game/features/quests/QuestlineVO.h"
 #include "game/features/save/GameStateModel.h"
 #include "game/features/structure/BuildStructureAction.h"
 #include "schema/building.pb.h"
@@ -34,6 +37,7 @@ namespace {
 
 using Modules::IdleNumber;
 using testing::ElementsAre;
+using testing::Pair;
 
 struct CityModel : Testing::EconomyTest {
     CityModel() { StartEconomy(); }
@@ -56,6 +60,15 @@ struct CityModel : Testing::EconomyTest {
     }
 
     const IQuarterDataProvider& Quarters() { return DPL::QuarterDataProvider(); }
+    /// What the open tasks of earning the quarters' currency have counted, by task.
+    std::map<std::string, double> IncomeCounted()
+    {
+        std::map<std::string, double> counted;
+        for (const TaskProgressionPtr& task :
+             DPL::QuestlineDataProvider().GetActiveQuestProgressions(QuestTaskKind::GetResource))
+            counted[task->TaskDefinition->DefinitionId] = task->Progress.GetFloat();
+        return counted;
+    }
     const QuarterPrestigeDefinition* Level(int level) const
     {
         return Quarter->QuarterDefinition->QuarterPrestigeDefinitions.at(level);
@@ -243,6 +256,7 @@ TEST_F(CityModel, AQuarterIsBuiltAfterItsPredecessorAndWhileNoOtherIsUnfinished)
     ASSERT_TRUE(built);
     EXPECT_EQ(built->CurrentState, CONSTRUCTING);
     EXPECT_EQ(built->IdleResource.Amount, IdleNumber(10)) << "the level's initial resources";
+    EXPECT_THAT(IncomeCounted(), ElementsAre(Pair("task.test_02_0_earn", 0))) << "what it opens with is no income";
     const auto& request = Gateway().Requests.back().Body<BuildQuarterRequest>();
     EXPECT_EQ(request.quarter_definition_id(), "quarter.test_02");
     EXPECT_EQ(request.city_definition_id(), "city.default");
@@ -266,6 +280,7 @@ TEST_F(CityModel, APrestigeStartsTheNextLevelAfresh)
     EXPECT_EQ(Quarter->CurrentState, PRESTIGING);
     EXPECT_TRUE(Quarter->Buildings.empty());
     EXPECT_EQ(IdleCurrency(), 10) << "nothing but the new level's initial resources";
+    EXPECT_THAT(IncomeCounted(), ElementsAre(Pair(testing::EndsWith("_earn"), 0))) << "what it opens with is no income";
     EXPECT_EQ(Quarter->LastProductionCollected, Now());
     EXPECT_EQ(Amount("resource.City"), 0);
     EXPECT_EQ(Gateway().Requests.back().Body<PrestigeQuarterRequest>().prestige_definition_id(), Level(4)->DefinitionId)
