@@ -19,6 +19,7 @@
 #include "zavcore/ui/IUiService.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -46,6 +47,7 @@ float DrawnAlpha(const SceneObject& object)
 }
 
 struct HiddenControls {
+    std::set<const SceneObject*> Seen;
     int Count = 0;
     /// Those that a tap on their middle would reach.
     std::vector<std::string> Tappable;
@@ -58,7 +60,8 @@ void FindHidden(HiddenControls& found)
     for (Handler* handler : SceneManager::Instance().FindObjectsOfType<Handler>()) {
         auto& component = dynamic_cast<Component&>(*handler);
         SceneObject& control = component.Object();
-        if (!component.IsActiveAndEnabled() || !control.GetComponent<RectTransform>() || DrawnAlpha(control) >= Unseen)
+        if (!component.IsActiveAndEnabled() || !control.GetComponent<RectTransform>() ||
+            DrawnAlpha(control) >= Unseen || !found.Seen.insert(&control).second)
             continue;
         ++found.Count;
         SceneObject* hit = EventSystem::Current().Raycast(TestInput::CenterOf(control));
