@@ -165,6 +165,7 @@ TEST_F(HiddenControlsTest, TheWayHomeTakesTapsOnlyOnceItIsFullyShown)
         const bool takesTaps = hit && hit->IsChildOf(button);
         if (group.Alpha() < 1)
             EXPECT_FALSE(takesTaps) << "at alpha " << group.Alpha();
+        EXPECT_THAT(FindHiddenControls().Tappable, testing::IsEmpty());
         fading += group.Alpha() > 0 && group.Alpha() < 1;
         if (group.Alpha() == 1) {
             EXPECT_TRUE(takesTaps);
