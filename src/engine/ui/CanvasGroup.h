@@ -18,6 +18,13 @@ public:
     /// When false, pointers pass through everything in the group.
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    /// When true, pointers also pass through the group until its own alpha is full: a group that fades in takes taps
+    /// only once its fade has ended, and one that starts to fade out stops taking them at once. For groups that
+    /// come and go, so that what cannot be seen cannot be tapped.
+    bool HitOnlyWhenOpaque() const { return _hitOnlyWhenOpaque; }
+    void SetHitOnlyWhenOpaque(bool only) { _hitOnlyWhenOpaque = only; }
+    /// Whether pointers stop at the group now, before those around it have a say.
+    bool CatchesPointers() const { return _blocksRaycasts && (!_hitOnlyWhenOpaque || _alpha >= 1); }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignores);
 
@@ -31,6 +38,7 @@ private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _hitOnlyWhenOpaque = false;
     bool _ignoreParentGroups = false;
 };
 

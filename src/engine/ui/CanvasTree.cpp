@@ -146,7 +146,7 @@ void CanvasTree::ResolveGroups()
     for (GroupNode& node : _groups) {
         const bool outermost = node.Parent == None || node.Group->IgnoreParentGroups();
         const GroupState outer = outermost ? GroupState{} : _groups[node.Parent].State;
-        node.State = {outer.Alpha * node.Group->Alpha(), outer.BlocksRaycasts && node.Group->BlocksRaycasts()};
+        node.State = {outer.Alpha * node.Group->Alpha(), outer.BlocksRaycasts && node.Group->CatchesPointers()};
     }
 }
 

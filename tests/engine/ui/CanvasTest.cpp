@@ -175,6 +175,30 @@ TEST_F(CanvasTest, MasksGroupsAndDisabledCanvasesStopHits)
     EXPECT_THAT(Hits(Centre), IsEmpty());
 }
 
+TEST_F(CanvasTest, AGroupThatIsHitOnlyWhenOpaqueLetsPointersThroughUntilItsAlphaIsFull)
+{
+    Add<Image>("Below", {}, {400, 400});
+    SceneObject& panel = Add<Image>("Panel", {}, {200, 200}).Object();
+    Add<Image>("Button", {}, {100, 100}, &panel);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    group.SetHitOnlyWhenOpaque(true);
+
+    for (const float alpha : {0.0f, 0.04f, 0.5f, 0.999f}) {
+        group.SetAlpha(alpha);
+        EXPECT_THAT(Hits(Centre), ElementsAre("Below")) << alpha;
+    }
+    group.SetAlpha(1);
+    EXPECT_THAT(Hits(Centre), ElementsAre("Button", "Panel", "Below"));
+    group.SetBlocksRaycasts(false);
+    EXPECT_THAT(Hits(Centre), ElementsAre("Below"));
+
+    // Without the setting, a transparent group is hit as ever.
+    group.SetBlocksRaycasts(true);
+    group.SetHitOnlyWhenOpaque(false);
+    group.SetAlpha(0);
+    EXPECT_THAT(Hits(Centre), ElementsAre("Button", "Panel", "Below"));
+}
+
 TEST_F(CanvasTest, ImagesKeepTheirAspectAndTheirBorders)
 {
     auto& image = Add<Image>("Image", {}, {200, 100});

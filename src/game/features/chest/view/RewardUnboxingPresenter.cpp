@@ -1,5 +1,6 @@
 #include "game/features/chest/view/RewardUnboxingPresenter.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/features/resources/IResourceChangesService.h"
 #include "game/integration/logger/LoggerGame.h"
 #include "game/shell/DPL.h"
+#include "game/ui/services/ShowInteractionBlockerMessage.h"
 #include "game/ui/widgets/DefaultButton.h"
 #include "schema/gamedesign-enums.pb.h"
 #include "zavcore/logger/CoreLogger.h"
@@ -31,6 +33,9 @@ using namespace Engine;
 using Core::CoreLogger;
 
 namespace {
+
+/// After the close has ended: longer than the gap between two quick taps.
+constexpr float TapGraceAfterClosing = 0.4f;
 
 int ParseCardAmount(const std::string& amount)
 {
@@ -79,6 +84,7 @@ void RewardUnboxingPresenter::OnSetInitialData()
 
 void RewardUnboxingPresenter::OnClosing()
 {
+    HoldTaps();
     const RewardUnboxingPresenterUiData* opening = UnpaidRecord();
     if (opening && opening->OptionalChest)
         _messageHubService->Publish(ChestMessages::ChestOpenCompleteMessage{.ChestVO = opening->OptionalChest});
@@ -88,6 +94,7 @@ void RewardUnboxingPresenter::OnClosed()
 {
     // Tidied up first, because whoever hears of the rewards may open this view again.
     const std::shared_ptr<RewardUnboxingPresenterUiData> opening = UnpaidRecord() ? SharedUiData() : nullptr;
+    Sequence(*this).AppendInterval(TapGraceAfterClosing).AppendCallback({this, &RewardUnboxingPresenter::ReleaseTaps});
     ReturnCards();
     _lootboxView = nullptr;
     if (!opening)
@@ -95,6 +102,31 @@ void RewardUnboxingPresenter::OnClosed()
     _paidRecord = opening;
     _resourceChangesService->HandleWithoutLootFeedback(opening->ResourceChanges,
                                                        DPL::CitiesDataProvider().SelectedQuarter());
+}
+
+void RewardUnboxingPresenter::OnDestroy()
+{
+    // A view unloaded during the grace must not leave the game blocked; a context that has ended took its blockers.
+    if (_messageHubService.TryGet()) {
+        while (_heldTaps > 0)
+            ReleaseTaps();
+    }
+}
+
+void RewardUnboxingPresenter::HoldTaps()
+{
+    ++_heldTaps;
+    _messageHubService->Publish(
+        ShowInteractionBlockerMessage{.Show = true, .Type = ShowInteractionBlockerMessage::BlockerType::Invisible});
+}
+
+void RewardUnboxingPresenter::ReleaseTaps()
+{
+    if (_heldTaps == 0)
+        return;
+    --_heldTaps;
+    _messageHubService->Publish(
+        ShowInteractionBlockerMessage{.Show = false, .Type = ShowInteractionBlockerMessage::BlockerType::Invisible});
 }
 
 const RewardUnboxingPresenterUiData* RewardUnboxingPresenter::UnpaidRecord() const

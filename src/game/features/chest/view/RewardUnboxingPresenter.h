@@ -26,7 +26,8 @@ class ManagerBuffView;
 class RewardCardView;
 
 /// Hands out a set of rewards from a box, a card for each tap, and then shows them all together.
-/// The rewards are granted when it has closed, however that came about.
+/// The rewards are granted when it has closed, however that came about. Taps stay blocked from the start of the close
+/// until a moment after its end, so that the last of a player's quick taps does not land on what lies beneath.
 class RewardUnboxingPresenter final : public Core::TypedUiPresenter<RewardUnboxingPresenterUiData> {
 public:
     struct LootBoxViewEntry {
@@ -58,6 +59,7 @@ private:
     void OnOpened() override { EnterWhenReady(); }
     void OnClosing() override;
     void OnClosed() override;
+    void OnDestroy() override;
 
     void AssignCurrentLootBoxView(const std::string& assetId);
     void InitializeRewardCardQueue(const ResourceChangesVO& rewards);
@@ -74,6 +76,8 @@ private:
     void UpdateRewardDescription(const ResourceDefinition& resource);
     void UpdateManagerBuffInfo(const ResourceDefinition& resource);
     void HideRewardDetails();
+    void HoldTaps();
+    void ReleaseTaps();
     /// The record of this opening, unless it has been handed out already.
     const RewardUnboxingPresenterUiData* UnpaidRecord() const;
 
@@ -87,6 +91,8 @@ private:
     Engine::Handle<RewardCardView> _currentRewardCardView;
     /// An opening without a record keeps the previous one, whose rewards must not be handed out twice.
     std::weak_ptr<const RewardUnboxingPresenterUiData> _paidRecord;
+    /// Blockers asked for by closings whose grace has not yet run out.
+    int _heldTaps = 0;
 };
 
 } // namespace Zavrinto::Game

@@ -47,6 +47,8 @@ const StructureSlotDefinition* FindAffordableSlot()
 
 void PropertyNotificationOverlay::OnLoaded()
 {
+    // While it fades in, its button is not yet there for the player, and a tap goes on to the city.
+    canvasGroup->SetHitOnlyWhenOpaque(true);
     gotoPlayersHomeButton->OnPointerClickAction.Add(this, &PropertyNotificationOverlay::OnGoToPlayersHomeButtonClicked);
 }
 

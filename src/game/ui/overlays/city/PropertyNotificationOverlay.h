@@ -15,6 +15,7 @@ namespace Zavrinto::Game {
 class DefaultButton;
 
 /// A button with an arrow that points to the next structure the player can pay for, and takes the camera there.
+/// It fades in as its target moves away, and takes taps only once it is fully shown.
 class PropertyNotificationOverlay final : public UiPresenterKestro<PropertyNotificationOverlayUiData> {
 public:
     /// Fills the screen.
