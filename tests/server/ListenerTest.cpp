@@ -179,7 +179,7 @@ TEST(ListenerTest, ASocketThatTheServerClosesLetsGoOfItsDescriptorThoughTheClien
     ClosingService service;
     const Listener listener(0, service, {"127.0.0.1"});
     RawConnection silent(listener.Port());
-    silent.Send("GET /socket HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    silent.Send("GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     EXPECT_TRUE(silent.ClosesWithin(3s));
 }
