@@ -129,14 +129,17 @@ TEST(ListenerTest, UnfinishedBodiesHoldOnlySoMuchInAll)
     for (int upload = 0; upload < 3; ++upload) {
         uploads.push_back(std::make_unique<RawConnection>(listener.Port()));
         uploads.back()->Send("POST /quick HTTP/1.1\r\nContent-Length: 60000\r\n\r\n" + std::string(1000, 'x'));
-        // So that the server reads the headers in this order.
-        std::this_thread::sleep_for(50ms);
     }
 
-    EXPECT_TRUE(uploads[0]->ClosesWithin(2s));
-    EXPECT_TRUE(uploads[1]->ClosesWithin(2s));
+    // Which two go depends on the order in which their headers come in.
+    std::vector<RawConnection*> left;
+    for (const auto& upload : uploads) {
+        if (!upload->ClosesWithin(1s))
+            left.push_back(upload.get());
+    }
+    ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(SendHttp(listener.Port(), "POST", "/quick", "small").Body, "quick");
-    EXPECT_FALSE(uploads[2]->ClosesWithin(100ms));
+    EXPECT_FALSE(left.front()->ClosesWithin(100ms));
 }
 
 TEST(ListenerTest, ConnectionsBeingAnsweredStayAndAnIdleOneMakesWay)
