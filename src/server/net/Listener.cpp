@@ -38,6 +38,8 @@ constexpr std::chrono::milliseconds AcceptRetryPause{100};
 constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
 constexpr std::size_t MaxUnsentMessages = 1000;
 constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
+/// What an idle connection holds for the start of its next request; the header read takes more as it goes.
+constexpr std::size_t FirstReadBytes = 1024;
 /// For password hashes, which take tens of milliseconds and 19 MiB each.
 constexpr std::size_t WorkerThreads = 2;
 
@@ -312,7 +314,7 @@ private:
         if (_received.size() > 0)
             return ReadHeader();
         _stream.expires_after(IdleTimeout);
-        _stream.async_read_some(_received.prepare(DrainChunkBytes),
+        _stream.async_read_some(_received.prepare(FirstReadBytes),
                                 [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
                                     if (error || !self->IsOpen())
                                         return;
