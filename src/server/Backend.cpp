@@ -36,7 +36,7 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
     : Options(std::move(options)),
       Lock(Options.DataFolder),
       Catalogue(game),
-      Storage(Options.DataFolder / DatabaseFile),
+      Storage(Options.DataFolder / DatabaseFile, [this](const std::string& message) { ReportFailure(message); }),
       Accounts(Storage, Options.Clock),
       Guard(Options.Accounts),
       Ledgers(Storage),
@@ -81,6 +81,14 @@ void Backend::ReportFailure(const std::string& message)
 {
     if (Options.OnError)
         Options.OnError(message);
+    else
+        std::cerr << "Local server: " << message << '\n';
+}
+
+void Backend::Note(const std::string& message)
+{
+    if (Options.OnNotice)
+        Options.OnNotice(message);
     else
         std::cerr << "Local server: " << message << '\n';
 }

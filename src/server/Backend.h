@@ -23,6 +23,8 @@ struct Backend final : IService {
     Reply Answer(const HttpRequest& request) override;
     std::unique_ptr<ISocketSession> OpenSocket(ISocketPeer& peer) override;
     void ReportFailure(const std::string& message) override;
+    /// For LocalServerOptions::OnNotice.
+    void Note(const std::string& message);
 
     const LocalServerOptions Options;
     const FolderLock Lock;

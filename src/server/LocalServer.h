@@ -51,6 +51,9 @@ struct LocalServerOptions {
     AccountLimits Accounts;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.
     std::function<void(const std::string& message)> OnError;
+    /// Hears of what the server refused that no answer tells the client, such as an action of a batch. Without it
+    /// they go to standard error.
+    std::function<void(const std::string& message)> OnNotice;
 };
 
 /// The account, game and socket servers, on 127.0.0.1 and on a thread of their own. It needs no engine Runtime.

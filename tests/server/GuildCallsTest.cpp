@@ -561,5 +561,35 @@ TEST_F(TightSocketsTest, AReaderThatFallsBehindIsDropped)
     EXPECT_TRUE(speaker.IsOpen());
 }
 
+TEST_F(TightSocketsTest, AFullHistoryAtItsLargestAndThePushesBehindItReachAReaderWhoIsBehind)
+{
+    const std::int64_t owls = Found("settings { name: 'Owls' }");
+    Accepted(other, Call::GuildsJoin, fmt::format("guild_id: {}", owls));
+    Client reader(*this, me, 4096);
+    Client speaker(*this, other);
+    const Json::Node line = Line(std::string(1000, '"'), {{"padding", std::string(1980, 'x')}});
+    const auto say = [&] {
+        speaker.Call("chat", "send", ChannelOf(owls), Json::ToText(line));
+        return speaker.Await("send").has_value();
+    };
+    for (int sent = 0; sent < 100; ++sent) {
+        ASSERT_TRUE(say()) << sent;
+        ASSERT_TRUE(reader.Await("send")) << sent;
+    }
+
+    // The reader asks for everything and reads nothing for a while.
+    reader.Call("chat/rpc", "get-history", ChannelOf(owls), R"({"maxMessages":100})", "history");
+    constexpr int Later = 20;
+    for (int sent = 0; sent < Later; ++sent)
+        ASSERT_TRUE(say()) << sent;
+
+    EXPECT_EQ(reader.Next().Command(), "RECEIPT");
+    const std::string history = reader.Next().Body();
+    EXPECT_GT(history.size(), std::size_t{400'000});
+    EXPECT_EQ(Json::Parse(history)["payload"]["messages"].size(), 100u);
+    for (int pushed = 0; pushed < Later; ++pushed)
+        ASSERT_TRUE(reader.Await("send")) << pushed;
+}
+
 } // namespace
 } // namespace Testing

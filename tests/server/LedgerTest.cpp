@@ -16,8 +16,10 @@ namespace {
 
 using namespace Zavrinto::Game;
 using DtoConverterHelper::ToDateTime;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 using Zavrinto::Core::StompMessage;
 
@@ -555,6 +557,8 @@ TEST_F(LedgerTest, KeepsTheTutorialState)
 
 TEST_F(LedgerTest, ABatchAppliesWhatIsStillPossibleAndPaysOnce)
 {
+    std::vector<std::string> notices;
+    options.OnNotice = [&](const std::string& notice) { notices.push_back(notice); };
     Start();
     Act(Call::BuildingsPlace, Food, {{First, 0}});
     const std::string batch = Batch({{"PlaceBuildingRequest", Food},
@@ -574,6 +578,12 @@ TEST_F(LedgerTest, ABatchAppliesWhatIsStillPossibleAndPaysOnce)
     EXPECT_EQ(SavedAmount("resource.card_test_01"), 0);
     EXPECT_EQ(Saved<PlayerChangedResponse>().level(), 1);
     EXPECT_EQ(SavedQuarter().buildings().at(0).level(), 2);
+
+    // Each action that was refused left a line that says whose, which and why.
+    server.reset();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_THAT(notices.front(), AllOf(HasSubstr(fmt::format("Player {}", me.accountId)), HasSubstr("action 1 "),
+                                       HasSubstr("PlaceBuildingRequest")));
 }
 
 TEST_F(LedgerTest, ABatchBooksEachActionByItsOwnSyncDataAndSkipsWhatReachedTheServerBefore)

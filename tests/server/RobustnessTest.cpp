@@ -203,6 +203,23 @@ TEST_F(RobustnessTest, OnlyItsOwnerMayReadTheDataFolder)
     umask(usual);
 }
 
+TEST_F(RobustnessTest, TheFoldersThatItMakesAboveItsDataFolderAreItsOwnersOnly)
+{
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    server.reset();
+    const fs::path base = options.DataFolder;
+    const fs::path above = base / "above";
+    options.DataFolder = above / "further" / "data";
+    const mode_t usual = umask(0);
+    Restart();
+    umask(usual);
+    for (const fs::path& folder : {above, above / "further", options.DataFolder})
+        EXPECT_EQ(modeOf(folder), fs::perms::owner_all) << folder;
+    server.reset();
+    options.DataFolder = base;
+}
+
 TEST_F(RobustnessTest, ADamagedDatabaseIsReportedAndLeftUntouched)
 {
     constexpr std::size_t Page = 4096;

@@ -66,18 +66,34 @@ void Assets::CompleteRequests()
     const auto firstFresh = std::ranges::find(_requests, Time::FrameCount(), &Request::Frame);
     const std::vector<Request> due(std::move_iterator(_requests.begin()), std::move_iterator(firstFresh));
     _requests.erase(_requests.begin(), firstFresh);
-    for (const Request& request : due)
-        Complete(request);
+    // Whatever one load's listeners throw, the other due loads still complete; the first exception goes on after.
+    std::exception_ptr thrown;
+    for (const Request& request : due) {
+        try {
+            Complete(request);
+        } catch (...) {
+            if (!thrown)
+                thrown = std::current_exception();
+        }
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
 }
 
 void Assets::Complete(const Request& request)
 {
     const auto fail = [&](const std::exception& exception) {
         const std::string error = "The asset \"" + request.Address + "\" could not be loaded: " + exception.what();
-        if (LoadFailed.HasListeners())
-            RunGuarded([&] { LoadFailed.Emit(request.Address, exception); });
-        else
-            Log::Error(error);
+        try {
+            if (LoadFailed.HasListeners())
+                RunGuarded([&] { LoadFailed.Emit(request.Address, exception); });
+            else
+                Log::Error(error);
+        } catch (...) {
+            // A listener of the log threw: the load fails all the same.
+            request.Operation->Fail(error);
+            throw;
+        }
         request.Operation->Fail(error);
     };
     try {

@@ -78,6 +78,8 @@ Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Ht
 {
     if (auto busy = backend.Guard.StartHash())
         return TooMany(*busy);
+    // The waiting slot goes back when the answer is done with, however it ends: also when its Finish never runs.
+    std::shared_ptr<void> slot(nullptr, [&backend](void*) { backend.Guard.EndHash(); });
     using Outcome = std::variant<std::monostate, Result, std::exception_ptr>;
     const auto outcome = std::make_shared<Outcome>();
     return SlowAnswer{.Work =
@@ -89,8 +91,8 @@ Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Ht
                               }
                           },
                       .Finish =
-                          [&backend, outcome, then = std::move(then)] {
-                              backend.Guard.EndHash();
+                          [&backend, outcome, slot, then = std::move(then)]() mutable {
+                              slot.reset();
                               if (const auto* failure = std::get_if<std::exception_ptr>(outcome.get()))
                                   std::rethrow_exception(*failure);
                               return then(backend, std::get<Result>(std::move(*outcome)));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Zavrinto::Server {
@@ -233,9 +234,11 @@ void GameApi::RunBatch(GameCall& call, const BatchedRequestsRequest& batch) cons
             action.Handle(call, body.get());
             if (sync)
                 MarkApplied(player.State, *sync, digest);
-        } catch (const Refusal&) {
+        } catch (const Refusal& refusal) {
             // A batch may repeat what was applied already, so it does whatever is still possible.
             player = before;
+            call.Server.Note(fmt::format("Player {} had action {} of a batch ({}) refused: {}", call.AccountId,
+                                         index + 1, body->GetDescriptor()->name(), refusal.what()));
         }
     }
 }

@@ -52,6 +52,23 @@ public:
     virtual void ReportFailure(const std::string& message) = 0;
 };
 
+/// How many HTTP connections a Listener keeps, and how long a client may take over a request. A new connection
+/// makes room by ending the oldest connection that is still sending its request (or has yet to begin the next one),
+/// so that a client that sends its call at once is answered whatever the others do.
+struct ConnectionLimits {
+    /// In all, whatever they are doing. Beyond them a new connection ends the oldest that is not being answered, or
+    /// is closed at once when every one is.
+    int Connections = 512;
+    /// Those still sending their request, or idle before the next one.
+    int UnfinishedRequests = 64;
+    /// The bytes that the bodies still coming in may hold in all. A body takes what its header announces.
+    std::size_t UnfinishedBodyBytes = std::size_t{8} * 1024 * 1024;
+    /// From the connection, or the first byte of a later request, to the end of the header.
+    std::chrono::milliseconds HeaderTime = std::chrono::seconds(5);
+    /// From the end of the header to the end of the body.
+    std::chrono::milliseconds BodyTime = std::chrono::seconds(10);
+};
+
 /// Speaks HTTP and websocket on one port of 127.0.0.1, on a thread of its own, with a few more threads for slow work.
 /// It refuses, with 403, a request or websocket upgrade that names another host or comes from another site's page.
 /// Destroying it lets the request in hand finish, drops slow work that has not begun, and drops every connection.
@@ -60,12 +77,14 @@ public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{256} * 1024;
     static constexpr std::size_t MaxSocketMessageBytes = std::size_t{32} * 1024;
     /// A websocket whose reader leaves more than this waiting is dropped: it has stopped reading, or cannot keep up.
-    static constexpr std::size_t MaxUnsentSocketBytes = std::size_t{256} * 1024;
+    /// It holds the largest answer that the server sends, a full chat history (a little over 400 KiB at most), and
+    /// 256 KiB of pushes behind it.
+    static constexpr std::size_t MaxUnsentSocketBytes = std::size_t{768} * 1024;
 
     /// `hostNames` are the lower-case names by which clients may address it. Each socket's session has its pulse every
     /// `pulse` of real time; zero gives none. Throws std::runtime_error when the port cannot be had.
     Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames,
-             std::chrono::milliseconds pulse = {});
+             std::chrono::milliseconds pulse = {}, ConnectionLimits limits = {});
     ~Listener();
 
     std::uint16_t Port() const;

@@ -1,8 +1,11 @@
 #include "server/storage/Database.h"
 
+#include "engine/core/Exceptions.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <iostream>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,7 +69,7 @@ Row::Row(sqlite3_stmt& statement)
     }
 }
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, FailureReport onFailure) : _onFailure(std::move(onFailure))
 {
     try {
         MakePrivate(file);
@@ -182,8 +185,18 @@ void Transaction::Commit()
 {
     _database.Execute("COMMIT");
     _committed = true;
-    for (const auto& work : std::exchange(_database._afterCommit, {}))
-        work();
+    // The change is stored, so whoever asked for it hears that it was made, and each work after it still runs.
+    for (const auto& work : std::exchange(_database._afterCommit, {})) {
+        try {
+            work();
+        } catch (...) {
+            const std::string message = "Work after a commit failed: " + Engine::CurrentExceptionText();
+            if (_database._onFailure)
+                _database._onFailure(message);
+            else
+                std::cerr << message << '\n';
+        }
+    }
 }
 
 } // namespace Zavrinto::Server

@@ -59,16 +59,18 @@ public:
     using Argument = std::variant<std::int64_t, std::string_view, Blob>;
     using Arguments = std::initializer_list<Argument>;
 
+    using FailureReport = std::function<void(const std::string& message)>;
+
     /// Makes the file when it is missing, readable by its owner only. One that is damaged, foreign or too new is
-    /// refused and left as it is.
-    explicit Database(const std::filesystem::path& file);
+    /// refused and left as it is. `onFailure` hears of work after a commit that failed; without it, standard error.
+    explicit Database(const std::filesystem::path& file, FailureReport onFailure = {});
 
     void Execute(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }
     std::vector<Row> Query(Sql sql, Arguments arguments = {});
     std::optional<Row> QueryOne(Sql sql, Arguments arguments = {});
 
     /// Runs `work` once the transaction under way is committed, or at once outside one; a rollback drops it. So the
-    /// work may begin a transaction of its own.
+    /// work may begin a transaction of its own. What it throws after a commit is reported, and the commit stands.
     void AfterCommit(std::function<void()> work);
 
 private:
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<sqlite3, Release> _connection;
     std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> _statements;
     std::vector<std::function<void()>> _afterCommit;
+    FailureReport _onFailure;
 };
 
 /// Undoes everything written during its life, unless it was committed.

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Zavrinto::Server {
 
@@ -26,13 +27,38 @@ void MakePrivate(const std::filesystem::path& folder)
     fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOurs);
 }
 
+/// Makes the folder and whichever folders above it are missing, each for its owner only whatever the umask. Those
+/// that were there keep their rights.
+std::error_code MakeFolders(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path path = fs::absolute(folder, error).lexically_normal();
+    if (!path.has_filename())
+        path = path.parent_path();
+    std::vector<fs::path> missing;
+    for (; !error && path.has_relative_path() && !fs::exists(path, error); path = path.parent_path())
+        missing.push_back(path);
+    if (error)
+        return error;
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (mkdir(made->c_str(), S_IRWXU) != 0) {
+            if (errno != EEXIST)
+                return {errno, std::generic_category()};
+        } else if (chmod(made->c_str(), S_IRWXU) != 0) {
+            return {errno, std::generic_category()};
+        }
+    }
+    if (!fs::is_directory(folder, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return error;
+}
+
 } // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
+    if (const std::error_code error = MakeFolders(folder))
         ThrowUnusable(folder, error);
     MakePrivate(folder);
 
@@ -44,7 +70,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
 
-    error = {errno, std::generic_category()};
+    const std::error_code error{errno, std::generic_category()};
     close(_descriptor);
     if (error != std::errc::operation_would_block)
         ThrowUnusable(folder, error);

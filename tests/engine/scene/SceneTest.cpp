@@ -168,6 +168,26 @@ TEST_F(Scenes, AnAssetThatThrowsSomethingElseFailsAndTheOthersDueGoOn)
     EXPECT_EQ(*answer->Result, 42);
 }
 
+TEST_F(Scenes, ALogListenerThatThrowsOnAFailedLoadLeavesTheOtherDueLoadsToComplete)
+{
+    Assets::Instance().Register<int>("answer", [] { return 42; });
+    bool thrown = false;
+    Runtime::Current().Logged.Add(this, [&](LogType type, const std::string&) {
+        if (type == LogType::Error && !std::exchange(thrown, true))
+            throw std::runtime_error("the listener failed");
+    });
+    const auto missing = Assets::Instance().LoadAsync<int>("missing");
+    const auto answer = Assets::Instance().LoadAsync<int>("answer");
+    Step();
+
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(missing->Status(), AsyncStatus::Failed);
+    ASSERT_TRUE(answer->Succeeded());
+    EXPECT_EQ(*answer->Result, 42);
+    EXPECT_TRUE(TakeError("\"missing\" could not be loaded"));
+    EXPECT_TRUE(TakeError("the listener failed"));
+}
+
 TEST_F(Scenes, ReparentingKeepsTheChosenPose)
 {
     SceneObject& parent = SceneObject::Create("Parent");

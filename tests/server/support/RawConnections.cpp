@@ -4,6 +4,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
+#include <functional>
 
 namespace Testing {
 
@@ -62,6 +63,50 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes)
             Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
         throw boost::system::system_error(error);
     return {static_cast<int>(answer.result_int()), answer.body()};
+}
+
+struct RawConnection::Connection {
+    explicit Connection(std::uint16_t port) : Socket(Connect(Context, port)) {}
+
+    asio::io_context Context;
+    tcp::socket Socket;
+};
+
+RawConnection::RawConnection(std::uint16_t port) : _connection(std::make_unique<Connection>(port)) {}
+
+RawConnection::~RawConnection() = default;
+
+void RawConnection::Send(const std::string& bytes)
+{
+    ErrorCode ignored;
+    asio::write(_connection->Socket, asio::buffer(bytes), ignored);
+}
+
+bool RawConnection::ClosesWithin(std::chrono::milliseconds patience)
+{
+    Connection& connection = *_connection;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::array<char, 4096> dropped{};
+    bool closed = false;
+    const std::function<void()> readOn = [&] {
+        connection.Socket.async_read_some(asio::buffer(dropped), [&](ErrorCode error, std::size_t) {
+            if (error == asio::error::operation_aborted)
+                return;
+            if (error)
+                closed = true;
+            else
+                readOn();
+        });
+    };
+    readOn();
+    connection.Context.restart();
+    connection.Context.run_until(deadline);
+    if (!closed) {
+        connection.Socket.cancel();
+        connection.Context.restart();
+        connection.Context.run();
+    }
+    return closed;
 }
 
 struct RawSocket::Connection {

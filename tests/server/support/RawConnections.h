@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,22 @@ RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::str
                    const RawHeaders& headers = {});
 /// Sends the bytes as they are, and reads an HTTP answer.
 RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
+
+/// A bare TCP connection, which sends bytes as they are and reads only when asked.
+class RawConnection {
+public:
+    explicit RawConnection(std::uint16_t port);
+    ~RawConnection();
+
+    /// Sends what the server still takes.
+    void Send(const std::string& bytes);
+    /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped.
+    bool ClosesWithin(std::chrono::milliseconds patience);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> _connection;
+};
 
 /// An open websocket.
 class RawSocket {
