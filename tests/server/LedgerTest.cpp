@@ -394,21 +394,7 @@ TEST_F(LedgerTest, TimeInTheBackgroundIsTimeAwayAndComingBackIsBookedAsAStartIs)
         Act(Call::AdsRewardVideoAd, welcomeVideo, {{First, cameBack + 1}});
         game.Close();
     }
-    const double doubled = cameBack + perSecond * 2 * 600;
-    EXPECT_NEAR(Held(), doubled, 2 * cycle);
-
-    // The start's welcome back is still on the screen when the game goes to the background. Coming back pays its own
-    // time away at once, and the video then doubles what that dialog shows, not what the background earned.
-    Wait(1800);
-    {
-        Connection game(*this);
-        game.Close();
-        Wait(600);
-        game.ComeBack();
-        Act(Call::AdsRewardVideoAd, welcomeVideo, {{First, doubled + perSecond * 600 + 1}});
-        game.Close();
-    }
-    EXPECT_NEAR(Held(), doubled + perSecond * (2 * 1800 + 600), 2 * cycle);
+    EXPECT_NEAR(Held(), cameBack + perSecond * 2 * 600, 2 * cycle);
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)

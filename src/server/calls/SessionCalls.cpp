@@ -114,18 +114,12 @@ void SeeOff(SocketCall& call)
 
 /// A game that comes back from the background with the socket of its start pays for the time away as at a start, so
 /// it is booked alike, and its doubled welcome too. A new start's first socket finds that start has paid already.
-/// A welcome back that the start booked and the game has yet to pay is still the one on the screen: the game pays the
-/// time in the background at once, and the video doubles what that dialog shows.
 void WelcomeBack(SocketCall& call)
 {
     Player player = PlayerOf(call);
     if (player.State.AwayStart.empty() || player.State.AwayStart != call.Start)
         return;
-    const bool shown = !player.State.WelcomeBack.active_quarter_definition_id().empty();
-    IdleResourceSyncData unpaid = player.State.WelcomeBack;
     Production::BookAway(player);
-    if (shown)
-        player.State.WelcomeBack = std::move(unpaid);
     player.State.AwayStart.clear();
     call.Server.Ledgers.Save(player.State);
 }
