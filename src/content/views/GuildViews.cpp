@@ -152,7 +152,7 @@ void BuildGuildPanel(SceneObject& root)
                              .Pin(Anchor::BottomLeft)
                              .Into(view.guildPanelRoot))
                         .Named("GuildPanelPlace")
-                        .Pin(Anchor::BottomLeft, {-Tucked, 300}))
+                        .Pin(Anchor::BottomLeft, {-Tucked, 350}))
             .Fill();
     });
     panel.lineTemplate = MakeTemplate("GuildChatLine", ChatLine());
