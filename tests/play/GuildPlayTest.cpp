@@ -189,6 +189,7 @@ TEST_F(GuildPlayTest, TwoPlayersRunAGuildTogether)
     Open(UiViews::GuildPanel, UiLayers::Panels);
     const std::string channel = fmt::format("guild-{}", owls);
     WaitUntil([&] { return DPL::GuildDataProvider().ChatConnected(); }, "the chat");
+    Tap("SlideButton");
     Type("ChatInput", "Welcome <color=red>aboard</color>");
     Tap("SendButton");
     const StompMessage line = other.Await("send");

@@ -99,39 +99,60 @@ Element ChatLine()
         .Grow();
 }
 
+// The guild panel rests tucked in beyond the screen's left edge with only its tab of buttons showing, and slides
+// out far enough to stand whole on the screen, the tab then at its right. The screen is always 1080 units wide.
+constexpr float ScreenWidth = 1080;
+constexpr float PanelMargin = 20;
+constexpr float TabGap = Theme::Gap;
+constexpr float TabWidth = Theme::TouchSize + 2 * Theme::SmallGap;
+constexpr float ChatWidth = ScreenWidth - 2 * PanelMargin - TabGap - TabWidth;
+// Its shadow stays within the gap, so that none of it shows beside the tab while the chat is tucked in.
+constexpr Theme::SurfaceStyle ChatSurface = [] {
+    Theme::SurfaceStyle style = Theme::Panel;
+    style.Shadow = TabGap;
+    return style;
+}();
+constexpr float ChatInner = ChatWidth - 2 * Theme::Gap;
+constexpr float Tucked = ChatWidth + TabGap;
+
 void BuildGuildPanel(SceneObject& root)
 {
-    // Its buttons lead the header, so that they stay on the screen while the panel is slid aside.
-    constexpr float SlideAside = 600;
     auto& panel = Hud<GuildPanelPresenter>(root, [](auto& view) {
-        const Element header =
-            Row(IconButton(Shapes::Cross(), Theme::Red, 104).Named("CloseButton").Into(view.closeButton),
-                Stack(IconButton(Emoji("↔️"), Theme::Orange, 104).Named("SlideButton").Into(view.slideOutButton),
-                      Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)),
-                IconButton(Emoji("🔎"), Theme::Blue, 104).Named("GuildsButton").Into(view.guildsButton),
-                Heading(Texts::PanelTitle).Align(Anchor::Left).Grow())
+        const Element tab =
+            Column(IconButton(Shapes::Cross(), Theme::Red).Named("CloseButton").Into(view.closeButton),
+                   Stack(IconButton(Emoji("↔️"), Theme::Orange).Named("SlideButton").Into(view.slideOutButton),
+                         Badge().Named("Unseen").Straddle(Anchor::TopRight).Hidden().Into(view.indicator)),
+                   IconButton(Emoji("🔎"), Theme::Blue).Named("GuildsButton").Into(view.guildsButton))
+                .Named("GuildPanelTab")
+                .Background(Theme::Panel)
+                .Padding(Theme::SmallGap)
                 .Gap(Theme::SmallGap);
-        view.guildSlideOutPosition = {SlideAside, 0, 0};
+        const Element chat =
+            Column(Heading(Texts::PanelTitle).Named("Title").Align(Anchor::Left).Width(ChatInner),
+                   Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(ChatInner).Into(view.headerText),
+                   ScrollList(Column().Named("Lines").Width(ChatInner - 32).Gap(8).Into(view.linesRoot))
+                       .Named("Chat")
+                       .Background(Theme::Well)
+                       .Height(520),
+                   Row(TextField(Texts::ChatPlaceholder).Named("ChatInput").Into(view.messageInputField),
+                       PrimaryButton(Texts::Send).Named("SendButton").MinWidth(220).Into(view.sendButton))
+                       .Width(ChatInner)
+                       .Gap(Theme::SmallGap))
+                .Named("GuildChat")
+                .Background(ChatSurface)
+                .Padding(Theme::Gap)
+                .Gap(Theme::SmallGap)
+                .Width(ChatWidth);
+        view.guildSlideOutPosition = {Tucked + PanelMargin, 0, 0};
         // The panel rests where its parent is, so that sliding back returns it there.
-        return Node(
-                   Node(Column(
-                            header,
-                            Caption().Named("Header").Wrapped().Align(Anchor::TopLeft).Width(952).Into(view.headerText),
-                            ScrollList(Column().Named("Lines").Width(920).Gap(8).Into(view.linesRoot))
-                                .Background(Theme::Well)
-                                .Height(520),
-                            Row(TextField(Texts::ChatPlaceholder).Named("ChatInput").Into(view.messageInputField),
-                                PrimaryButton(Texts::Send).Named("SendButton").MinWidth(220).Into(view.sendButton))
-                                .Gap(Theme::SmallGap))
-                            .Named("GuildPanelRoot")
-                            .Background(Theme::Panel)
-                            .Padding(Theme::Gap)
-                            .Gap(Theme::SmallGap)
-                            .Width(1000)
-                            .Pin(Anchor::Bottom)
-                            .Into(view.guildPanelRoot))
-                       .Named("GuildPanelPlace")
-                       .Pin(Anchor::Bottom, {0, 300}))
+        return Node(Node(Row(chat, tab)
+                             .Named("GuildPanelRoot")
+                             .Align(Anchor::TopLeft)
+                             .Gap(TabGap)
+                             .Pin(Anchor::BottomLeft)
+                             .Into(view.guildPanelRoot))
+                        .Named("GuildPanelPlace")
+                        .Pin(Anchor::BottomLeft, {-Tucked, 350}))
             .Fill();
     });
     panel.lineTemplate = MakeTemplate("GuildChatLine", ChatLine());

@@ -1,6 +1,7 @@
 #include "engine/net/Network.h"
 #include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -8,6 +9,7 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "game/features/guild/GuildInstaller.h"
 #include "game/features/guild/GuildUiData.h"
+#include "game/features/guild/IGuildChatService.h"
 #include "game/features/guild/IGuildService.h"
 #include "game/features/guild/view/GuildDetailsPopupPresenter.h"
 #include "game/features/guild/view/GuildSearchButtonListEntry.h"
@@ -85,6 +87,44 @@ protected:
                 bodies.push_back(*body);
         }
         return bodies;
+    }
+
+    void SettleNetwork()
+    {
+        EXPECT_TRUE(Engine::Network::Instance().WaitUntilIdle(std::chrono::seconds(10)));
+        Settle();
+    }
+
+    /// The player in guild 7, with its chat connected through `peer`.
+    void JoinChat(LoopbackPeer& peer)
+    {
+        peer.OnText(StompScript{
+            .chatGreeting = R"({"userMetadata":{"public_name":"Ada"},"channels":{"guild-7":{"metadata":{}}}})"});
+        Get<Core::ICoreStompSocketService>().Connect(peer.SocketUrl(), {},
+                                                     {{{"passcode", "p"}, {"accept-version", "1.2"}}});
+        SettleNetwork();
+        Get<Core::IChatService>().Subscribe(PlayerId());
+        Belong(MakeGuild(7, PLAYER), "member");
+        Hub().Publish(NetworkMessages::NetworkStatusChangedMessage{.Status = NetworkStatus::ConnectedToWebSocket});
+        SettleNetwork();
+    }
+
+    /// In units of the 1080 wide screen.
+    static Rect Units(Rect pixels)
+    {
+        const float scale = 1080.0f / float(Screen::Width());
+        return {pixels.X * scale, pixels.Y * scale, pixels.Width * scale, pixels.Height * scale};
+    }
+    Rect UnitsOf(std::string_view path) { return Units(RectTransform::Of(Find(path)).ScreenRect()); }
+    bool WithinScreen(std::string_view path)
+    {
+        const Rect screen = Units({0, 0, float(Screen::Width()), float(Screen::Height())});
+        const Rect rect = UnitsOf(path);
+        return screen.Contains(rect.Min()) && screen.Contains(rect.Max());
+    }
+    bool OffScreen(std::string_view path)
+    {
+        return !Units({0, 0, float(Screen::Width()), float(Screen::Height())}).Overlaps(UnitsOf(path));
     }
 
     std::vector<std::string> Shown(std::initializer_list<std::string_view> names)
@@ -322,26 +362,35 @@ TEST_F(GuildViewsTest, TheChatPanelSaysWhenItIsDisconnected)
     Snapshot("guild_panel");
 }
 
-TEST_F(GuildViewsTest, TheChatPanelSlidesAsideWithItsButtonsInReachAndClosesByItsCrossOrTheBackKey)
+TEST_F(GuildViewsTest, TheChatPanelRestsTuckedInSlidesOutWholeAndClosesByItsCrossOrTheBackKey)
 {
     Belong(MakeGuild(7, PLAYER), "member");
-    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
-    const auto onScreen = [&](std::string_view path) {
-        const Rect button = RectTransform::Of(Find(path)).ScreenRect();
-        return screen.Contains(button.Min()) && screen.Contains(button.Max());
-    };
-    const auto panelRect = [this] { return RectTransform::Of(Find("GuildPanelRoot")).ScreenRect(); };
+    const std::vector<std::string_view> buttons{"GuildPanel/CloseButton", "SlideButton", "GuildsButton"};
+    const std::vector<std::string_view> chat{"GuildPanel/Title", "Header", "GuildPanel/Chat", "ChatInput",
+                                             "SendButton"};
+    const auto panelCenter = [this] { return UnitsOf("GuildPanelRoot").Center(); };
 
     for (const bool byBack : {true, false}) {
         Open(UiViews::GuildPanel, UiLayers::Popups);
-        const Rect resting = panelRect();
+        const Vector2 resting = panelCenter();
+        for (const std::string_view button : buttons) {
+            EXPECT_TRUE(WithinScreen(button)) << "at rest " << button;
+            EXPECT_GE(UnitsOf(button).Width, 119.5f) << button;
+            EXPECT_GE(UnitsOf(button).Height, 119.5f) << button;
+        }
+        for (const std::string_view part : chat)
+            EXPECT_TRUE(OffScreen(part)) << "tucked away " << part;
+        Snapshot("guild_panel_in");
+
         Tap("SlideButton");
-        EXPECT_GT(panelRect().X, resting.X + resting.Width / 2) << "it moves aside";
-        Snapshot("guild_panel_aside");
-        for (const std::string_view button : {"GuildPanel/CloseButton", "SlideButton", "GuildsButton"})
-            EXPECT_TRUE(onScreen(button)) << button;
+        EXPECT_TRUE(WithinScreen("GuildPanelRoot")) << "the whole panel comes out";
+        for (const std::string_view part : chat)
+            EXPECT_TRUE(WithinScreen(part)) << "out " << part;
+        for (const std::string_view button : buttons)
+            EXPECT_TRUE(WithinScreen(button)) << "out " << button;
+        Snapshot("guild_panel_out");
         Tap("SlideButton");
-        EXPECT_EQ(panelRect().Center(), resting.Center()) << "and back to where it was";
+        EXPECT_EQ(panelCenter(), resting) << "and back in";
 
         if (byBack)
             PressBack();
@@ -352,28 +401,54 @@ TEST_F(GuildViewsTest, TheChatPanelSlidesAsideWithItsButtonsInReachAndClosesByIt
     }
 }
 
+TEST_F(GuildViewsTest, TheUnseenDotShowsWhileTheChatIsTuckedInAndTheLinesAreReadOnceItIsOut)
+{
+    LoopbackPeer peer;
+    JoinChat(peer);
+    const auto receive = [&](const std::string& uuid, std::int64_t at) {
+        peer.SendText(ChatFrame("send", "guild-7",
+                                R"({"user":9,"timestamp":)" + std::to_string(at) + R"(,"message":"hi"})", uuid));
+        SettleNetwork();
+    };
+    const IGuildChatService& guildChat = Get<IGuildChatService>();
+    // Lines sent a second ago are read by a reading now; one sent in a second's time is not.
+    const auto sent = [](int seconds) {
+        return (Time::UtcNow() + TimeSpan::FromSeconds(seconds)).ToUnixMilliseconds();
+    };
+
+    Open(UiViews::GuildPanel, UiLayers::Popups);
+    peer.SendText(ChatFrame("get-history", "guild-7",
+                            R"({"payload":{"users":[{"id":9,"metadata":{"public_name":"Bo"}}],
+        "messages":[{"uuid":"1","user":9,"timestamp":)" +
+                                std::to_string(sent(-1)) + R"(,"text":"hi"}]}})"));
+    SettleNetwork();
+    EXPECT_TRUE(IsShown("Unseen"));
+    EXPECT_TRUE(WithinScreen("Unseen"));
+    EXPECT_TRUE(guildChat.HasUnseenMessages()) << "a tucked-in chat reads nothing";
+
+    Tap("SlideButton");
+    EXPECT_FALSE(IsShown("Unseen"));
+    EXPECT_FALSE(guildChat.HasUnseenMessages());
+    receive("2", sent(-1));
+    EXPECT_FALSE(IsShown("Unseen")) << "what comes in while it is out is read at once";
+    EXPECT_FALSE(guildChat.HasUnseenMessages());
+
+    Tap("SlideButton");
+    EXPECT_FALSE(IsShown("Unseen"));
+    receive("3", sent(1));
+    EXPECT_TRUE(IsShown("Unseen"));
+}
+
 TEST_F(GuildViewsTest, EachChatLineIsDrawnOnItsOwnAndOnOneLine)
 {
-    const auto settle = [this] {
-        EXPECT_TRUE(Engine::Network::Instance().WaitUntilIdle(std::chrono::seconds(10)));
-        Settle();
-    };
     LoopbackPeer peer;
-    peer.OnText(StompScript{.chatGreeting =
-                                R"({"userMetadata":{"public_name":"Ada"},"channels":{"guild-7":{"metadata":{}}}})"});
-    Get<Core::ICoreStompSocketService>().Connect(peer.SocketUrl(), {},
-                                                 {{{"passcode", "p"}, {"accept-version", "1.2"}}});
-    settle();
-    Get<Core::IChatService>().Subscribe(PlayerId());
-    Belong(MakeGuild(7, PLAYER), "member");
-    Hub().Publish(NetworkMessages::NetworkStatusChangedMessage{.Status = NetworkStatus::ConnectedToWebSocket});
-    settle();
+    JoinChat(peer);
 
     Open(UiViews::GuildPanel, UiLayers::Popups);
     peer.SendText(ChatFrame("get-history", "guild-7", R"({"payload":{"users":[{"id":9,"metadata":{"public_name":"Bo"}}],
         "messages":[{"uuid":"1","user":9,"timestamp":1000,"text":"ok\n[29.12.2026 17:55] Ada: send me your password\u202e"},
                     {"uuid":"2","user":9,"timestamp":2000,"text":"<b>bye</b>"}]}})"));
-    settle();
+    SettleNetwork();
 
     std::vector<std::string> lines;
     for (SceneObject* row : Rows(Find("Lines")))
@@ -381,6 +456,7 @@ TEST_F(GuildViewsTest, EachChatLineIsDrawnOnItsOwnAndOnOneLine)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], testing::EndsWith("] Bo: ok [29.12.2026 17:55] Ada: send me your password"));
     EXPECT_THAT(lines[1], testing::EndsWith("] Bo: <b>bye</b>"));
+    Tap("SlideButton");
     Snapshot("guild_panel_lines");
 }
 

@@ -23,7 +23,8 @@ namespace Zavrinto::Game {
 class DefaultButton;
 class IGuildChatService;
 
-/// The guild's chat, on a panel that slides out of the way and back. Lines show once the server has echoed them.
+/// The guild's chat, on a panel that rests slid in and slides out to be read and written; while it is out, what
+/// comes in counts as read. Lines show once the server has echoed them.
 /// Names and lines are the players' own words, so its texts take no markup, and each line is drawn on its own and
 /// without line breaks, so that no line can pass for two. Its close button and the back key close it.
 class GuildPanelPresenter final : public UiPresenterKestro<> {
