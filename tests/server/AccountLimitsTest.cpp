@@ -1,3 +1,4 @@
+#include "server/Backend.h"
 #include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 
@@ -26,6 +27,12 @@ protected:
         const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = name + ":" + password};
         return PostJson("/core/api/account/play", payload.ToJson());
     }
+    RawAnswer NewPassword(const Login& player, const std::string& password)
+    {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
+        return PostJson("/core/api/account/portal/update", payload.ToJson());
+    }
     std::vector<int> Statuses(int count, const std::function<RawAnswer()>& call)
     {
         std::vector<int> statuses;
@@ -35,25 +42,41 @@ protected:
     }
 };
 
-TEST_F(AccountLimitsTest, RegistrationsAndLoginsStopAtTheLimitOfAClientAndOfAll)
+TEST_F(AccountLimitsTest, RegistrationsLoginsAndNewPasswordsStopAtTheLimitOfAClientAndOfAllUntilTheServersClockMoves)
 {
     using Limits = Server::AccountLimits;
-    const Limits cases[] = {
-        {.RegistrationsPerClient = Three,
-         .RegistrationsInAll = Plenty,
-         .LoginsPerClient = Three,
-         .LoginsInAll = Plenty},
-        {.RegistrationsPerClient = Plenty,
-         .RegistrationsInAll = Three,
-         .LoginsPerClient = Plenty,
-         .LoginsInAll = Three},
+    const std::pair<Limits, int> cases[] = {
+        {{.RegistrationsPerClient = Three,
+          .RegistrationsInAll = Plenty,
+          .LoginsPerClient = Three,
+          .LoginsInAll = Plenty,
+          .PasswordChangesPerAccount = Three,
+          .PasswordChangesInAll = Plenty},
+         200},
+        {{.RegistrationsPerClient = Plenty,
+          .RegistrationsInAll = Three,
+          .LoginsPerClient = Plenty,
+          .LoginsInAll = Three,
+          .PasswordChangesPerAccount = Plenty,
+          .PasswordChangesInAll = Three},
+         429},
     };
-    for (const Limits& limits : cases) {
+    for (const auto& [limits, otherAccountsPassword] : cases) {
         StartWith(limits);
         // Start made one account already.
-        EXPECT_THAT(Statuses(3, [&] { return Registration(); }), testing::ElementsAre(200, 200, 429));
+        const Login other = Register();
+        EXPECT_THAT(Statuses(2, [&] { return Registration(); }), testing::ElementsAre(200, 429));
         EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }), testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_THAT(Statuses(4, [&] { return NewPassword(me, me.password); }),
+                    testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_EQ(NewPassword(other, "another secret").Status, otherAccountsPassword);
         EXPECT_THAT(Registration().Body, HasSubstr("Try again"));
+
+        // The limits count the server's time, which a test drives.
+        Wait(3600);
+        EXPECT_EQ(Registration().Status, 200);
+        EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+        EXPECT_EQ(NewPassword(me, me.password).Status, 200);
     }
 }
 
@@ -76,17 +99,22 @@ TEST_F(AccountLimitsTest, WrongPasswordsCloseANameKnownOrNotUntilItsBackOffEnds)
     EXPECT_EQ(LogIn(me.name.substr(0, 3) + "X", "guess").Status, 403);
 }
 
-TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnce)
+TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnceAndCountsForNothing)
 {
     StartWith({});
     server.reset();
     options.Accounts.WaitingHashes = 0;
+    options.Accounts.FreeFailures = 1;
     Restart();
 
     const RawAnswer refused = Registration();
     EXPECT_EQ(refused.Status, 429);
     EXPECT_THAT(refused.Body, HasSubstr("busy"));
-    EXPECT_EQ(LogIn(me.name, me.password).Status, 429);
+    for (int i = 0; i < 3; ++i) {
+        const RawAnswer login = LogIn(me.name, me.password);
+        EXPECT_EQ(login.Status, 429);
+        EXPECT_THAT(login.Body, HasSubstr("busy")) << i;
+    }
     const Core::PortalPlayPayload byToken{.network = "MASTER_TOKEN", .token = me.masterLoginToken};
     EXPECT_EQ(PostJson("/core/api/account/play", byToken.ToJson()).Status, 200);
 }
@@ -104,6 +132,43 @@ TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
     EXPECT_EQ(refused.Status, 409);
     EXPECT_THAT(refused.Body, HasSubstr("No made-up name"));
     EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+}
+
+TEST_F(AccountLimitsTest, ALoginWhosePasswordIsStoredAgainDuringItsCheckIsCheckedAgainstTheNewHash)
+{
+    using namespace Server;
+    // Any wrong password closes the name at once.
+    options.Accounts.FreeFailures = 0;
+    options.Accounts.FirstBackOff = hours(1);
+    // Without a listener, the test chooses when the slow work runs.
+    Backend backend(options, game);
+    const auto post = [&](const std::string& path, const std::string& body) {
+        return backend.Answer({.Method = "POST", .Path = path, .ContentType = "application/json", .Body = body});
+    };
+    const auto logIn = [&](const Login& player, const std::string& password) {
+        return post(
+            "/core/api/account/play",
+            Core::PortalPlayPayload{.network = "ZAVRINTO_PORTAL", .token = player.name + ":" + password}.ToJson());
+    };
+    const auto setPassword = [&](const Login& player, const std::string& password) {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
+        return AnswerAtOnce(post("/core/api/account/portal/update", payload.ToJson())).Status;
+    };
+    const Login owner = Login::FromJson(AnswerAtOnce(post("/core/api/account/direct-play", "{}")).Body);
+
+    // The same password stored again has a new salt, and so a new hash.
+    auto login = std::get<SlowAnswer>(logIn(owner, owner.password));
+    login.Work();
+    ASSERT_EQ(setPassword(owner, owner.password), HttpStatus::Ok);
+    EXPECT_EQ(AnswerAtOnce(login.Finish()).Status, HttpStatus::Ok);
+
+    // A password that is no longer the stored one fails against the new hash, and counts.
+    login = std::get<SlowAnswer>(logIn(owner, owner.password));
+    login.Work();
+    ASSERT_EQ(setPassword(owner, "a new secret"), HttpStatus::Ok);
+    EXPECT_EQ(AnswerAtOnce(login.Finish()).Status, HttpStatus::Forbidden);
+    EXPECT_EQ(AnswerAtOnce(logIn(owner, "a new secret")).Status, HttpStatus::TooManyRequests);
 }
 
 } // namespace

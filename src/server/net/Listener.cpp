@@ -242,7 +242,10 @@ private:
                                      keepAlive]() mutable {
             slow.Work();
             asio::post(home, [self = std::move(self), finish = std::move(slow.Finish), keepAlive] {
-                self->Write(finish(), keepAlive);
+                Reply next = finish();
+                if (auto* answer = std::get_if<HttpAnswer>(&next))
+                    return self->Write(std::move(*answer), keepAlive);
+                self->Defer(std::get<SlowAnswer>(std::move(next)), keepAlive);
             });
         });
     }
@@ -358,11 +361,11 @@ private:
 
 HttpAnswer AnswerAtOnce(Reply reply)
 {
-    if (auto* answer = std::get_if<HttpAnswer>(&reply))
-        return std::move(*answer);
-    auto& slow = std::get<SlowAnswer>(reply);
-    slow.Work();
-    return slow.Finish();
+    while (auto* slow = std::get_if<SlowAnswer>(&reply)) {
+        slow->Work();
+        reply = slow->Finish();
+    }
+    return std::get<HttpAnswer>(std::move(reply));
 }
 
 Listener::Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames,
