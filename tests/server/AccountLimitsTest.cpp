@@ -134,41 +134,64 @@ TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
     EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
 }
 
-TEST_F(AccountLimitsTest, ALoginWhosePasswordIsStoredAgainDuringItsCheckIsCheckedAgainstTheNewHash)
-{
-    using namespace Server;
-    // Any wrong password closes the name at once.
-    options.Accounts.FreeFailures = 0;
-    options.Accounts.FirstBackOff = hours(1);
-    // Without a listener, the test chooses when the slow work runs.
-    Backend backend(options, game);
-    const auto post = [&](const std::string& path, const std::string& body) {
-        return backend.Answer({.Method = "POST", .Path = path, .ContentType = "application/json", .Body = body});
-    };
-    const auto logIn = [&](const Login& player, const std::string& password) {
-        return post(
-            "/core/api/account/play",
-            Core::PortalPlayPayload{.network = "ZAVRINTO_PORTAL", .token = player.name + ":" + password}.ToJson());
-    };
-    const auto setPassword = [&](const Login& player, const std::string& password) {
-        const Core::PortalUpdateAccountPayload payload{
-            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
-        return AnswerAtOnce(post("/core/api/account/portal/update", payload.ToJson())).Status;
-    };
-    const Login owner = Login::FromJson(AnswerAtOnce(post("/core/api/account/direct-play", "{}")).Body);
+/// The server's side of the wire without its listener, so that a test chooses when slow work runs. Any wrong password
+/// closes a name for an hour.
+class SlowWorkInHandTest : public AccountLimitsTest {
+protected:
+    SlowWorkInHandTest()
+    {
+        options.Accounts.FreeFailures = 0;
+        options.Accounts.FirstBackOff = hours(1);
+        backend.emplace(options, game);
+        owner = Login::FromJson(Server::AnswerAtOnce(Post("/core/api/account/direct-play", "{}")).Body);
+    }
 
+    Server::Reply Post(const std::string& path, const std::string& body)
+    {
+        return backend->Answer({.Method = "POST", .Path = path, .ContentType = "application/json", .Body = body});
+    }
+    Server::Reply LogIn(const std::string& password)
+    {
+        const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = owner.name + ":" + password};
+        return Post("/core/api/account/play", payload.ToJson());
+    }
+    Server::HttpStatus SetPassword(const std::string& password)
+    {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = owner.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
+        return Server::AnswerAtOnce(Post("/core/api/account/portal/update", payload.ToJson())).Status;
+    }
+    static Server::HttpStatus StatusOf(Server::Reply reply) { return Server::AnswerAtOnce(std::move(reply)).Status; }
+
+    std::optional<Server::Backend> backend;
+    Login owner;
+};
+
+TEST_F(SlowWorkInHandTest, ALoginWhosePasswordIsStoredAgainDuringItsCheckIsCheckedAgainstTheNewHash)
+{
+    using Server::HttpStatus;
     // The same password stored again has a new salt, and so a new hash.
-    auto login = std::get<SlowAnswer>(logIn(owner, owner.password));
+    auto login = std::get<Server::SlowAnswer>(LogIn(owner.password));
     login.Work();
-    ASSERT_EQ(setPassword(owner, owner.password), HttpStatus::Ok);
-    EXPECT_EQ(AnswerAtOnce(login.Finish()).Status, HttpStatus::Ok);
+    ASSERT_EQ(SetPassword(owner.password), HttpStatus::Ok);
+    EXPECT_EQ(StatusOf(login.Finish()), HttpStatus::Ok);
 
     // A password that is no longer the stored one fails against the new hash, and counts.
-    login = std::get<SlowAnswer>(logIn(owner, owner.password));
+    login = std::get<Server::SlowAnswer>(LogIn(owner.password));
     login.Work();
-    ASSERT_EQ(setPassword(owner, "a new secret"), HttpStatus::Ok);
-    EXPECT_EQ(AnswerAtOnce(login.Finish()).Status, HttpStatus::Forbidden);
-    EXPECT_EQ(AnswerAtOnce(logIn(owner, "a new secret")).Status, HttpStatus::TooManyRequests);
+    ASSERT_EQ(SetPassword("a new secret"), HttpStatus::Ok);
+    EXPECT_EQ(StatusOf(login.Finish()), HttpStatus::Forbidden);
+    EXPECT_EQ(StatusOf(LogIn("a new secret")), HttpStatus::TooManyRequests);
+}
+
+TEST_F(SlowWorkInHandTest, PastTheFreeFailuresATryWaitsForTheVerdictOfTheOneUnderWay)
+{
+    using Server::HttpStatus;
+    auto guess = std::get<Server::SlowAnswer>(LogIn("guess"));
+    EXPECT_EQ(StatusOf(LogIn("another guess")), HttpStatus::TooManyRequests);
+    guess.Work();
+    EXPECT_EQ(StatusOf(guess.Finish()), HttpStatus::Forbidden);
+    EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::TooManyRequests);
 }
 
 } // namespace
