@@ -20,7 +20,7 @@ Reply Guarded(Backend& backend, const std::string& path, const std::function<Rep
         Reply reply = answer();
         if (auto* slow = std::get_if<SlowAnswer>(&reply)) {
             slow->Finish = [&backend, path, finish = std::move(slow->Finish)] {
-                return std::get<HttpAnswer>(Guarded(backend, path, finish));
+                return Guarded(backend, path, finish);
             };
         }
         return reply;
@@ -38,7 +38,7 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
       Catalogue(game),
       Storage(Options.DataFolder / DatabaseFile, [this](const std::string& message) { ReportFailure(message); }),
       Accounts(Storage, Options.Clock),
-      Guard(Options.Accounts),
+      Guard(Options.Accounts, Options.Clock),
       Ledgers(Storage),
       Guilds(Storage),
       Names(Storage),

@@ -1,3 +1,4 @@
+#include "server/Backend.h"
 #include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 
@@ -26,6 +27,12 @@ protected:
         const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = name + ":" + password};
         return PostJson("/core/api/account/play", payload.ToJson());
     }
+    RawAnswer NewPassword(const Login& player, const std::string& password)
+    {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
+        return PostJson("/core/api/account/portal/update", payload.ToJson());
+    }
     std::vector<int> Statuses(int count, const std::function<RawAnswer()>& call)
     {
         std::vector<int> statuses;
@@ -35,25 +42,41 @@ protected:
     }
 };
 
-TEST_F(AccountLimitsTest, RegistrationsAndLoginsStopAtTheLimitOfAClientAndOfAll)
+TEST_F(AccountLimitsTest, RegistrationsLoginsAndNewPasswordsStopAtTheLimitOfAClientAndOfAllUntilTheServersClockMoves)
 {
     using Limits = Server::AccountLimits;
-    const Limits cases[] = {
-        {.RegistrationsPerClient = Three,
-         .RegistrationsInAll = Plenty,
-         .LoginsPerClient = Three,
-         .LoginsInAll = Plenty},
-        {.RegistrationsPerClient = Plenty,
-         .RegistrationsInAll = Three,
-         .LoginsPerClient = Plenty,
-         .LoginsInAll = Three},
+    const std::pair<Limits, int> cases[] = {
+        {{.RegistrationsPerClient = Three,
+          .RegistrationsInAll = Plenty,
+          .LoginsPerClient = Three,
+          .LoginsInAll = Plenty,
+          .PasswordChangesPerAccount = Three,
+          .PasswordChangesInAll = Plenty},
+         200},
+        {{.RegistrationsPerClient = Plenty,
+          .RegistrationsInAll = Three,
+          .LoginsPerClient = Plenty,
+          .LoginsInAll = Three,
+          .PasswordChangesPerAccount = Plenty,
+          .PasswordChangesInAll = Three},
+         429},
     };
-    for (const Limits& limits : cases) {
+    for (const auto& [limits, otherAccountsPassword] : cases) {
         StartWith(limits);
         // Start made one account already.
-        EXPECT_THAT(Statuses(3, [&] { return Registration(); }), testing::ElementsAre(200, 200, 429));
+        const Login other = Register();
+        EXPECT_THAT(Statuses(2, [&] { return Registration(); }), testing::ElementsAre(200, 429));
         EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }), testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_THAT(Statuses(4, [&] { return NewPassword(me, me.password); }),
+                    testing::ElementsAre(200, 200, 200, 429));
+        EXPECT_EQ(NewPassword(other, "another secret").Status, otherAccountsPassword);
         EXPECT_THAT(Registration().Body, HasSubstr("Try again"));
+
+        // The limits count the server's time, which a test drives.
+        Wait(3600);
+        EXPECT_EQ(Registration().Status, 200);
+        EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+        EXPECT_EQ(NewPassword(me, me.password).Status, 200);
     }
 }
 
@@ -76,17 +99,22 @@ TEST_F(AccountLimitsTest, WrongPasswordsCloseANameKnownOrNotUntilItsBackOffEnds)
     EXPECT_EQ(LogIn(me.name.substr(0, 3) + "X", "guess").Status, 403);
 }
 
-TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnce)
+TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnceAndCountsForNothing)
 {
     StartWith({});
     server.reset();
     options.Accounts.WaitingHashes = 0;
+    options.Accounts.FreeFailures = 1;
     Restart();
 
     const RawAnswer refused = Registration();
     EXPECT_EQ(refused.Status, 429);
     EXPECT_THAT(refused.Body, HasSubstr("busy"));
-    EXPECT_EQ(LogIn(me.name, me.password).Status, 429);
+    for (int i = 0; i < 3; ++i) {
+        const RawAnswer login = LogIn(me.name, me.password);
+        EXPECT_EQ(login.Status, 429);
+        EXPECT_THAT(login.Body, HasSubstr("busy")) << i;
+    }
     const Core::PortalPlayPayload byToken{.network = "MASTER_TOKEN", .token = me.masterLoginToken};
     EXPECT_EQ(PostJson("/core/api/account/play", byToken.ToJson()).Status, 200);
 }
@@ -104,6 +132,66 @@ TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
     EXPECT_EQ(refused.Status, 409);
     EXPECT_THAT(refused.Body, HasSubstr("No made-up name"));
     EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+}
+
+/// The server's side of the wire without its listener, so that a test chooses when slow work runs. Any wrong password
+/// closes a name for an hour.
+class SlowWorkInHandTest : public AccountLimitsTest {
+protected:
+    SlowWorkInHandTest()
+    {
+        options.Accounts.FreeFailures = 0;
+        options.Accounts.FirstBackOff = hours(1);
+        backend.emplace(options, game);
+        owner = Login::FromJson(Server::AnswerAtOnce(Post("/core/api/account/direct-play", "{}")).Body);
+    }
+
+    Server::Reply Post(const std::string& path, const std::string& body)
+    {
+        return backend->Answer({.Method = "POST", .Path = path, .ContentType = "application/json", .Body = body});
+    }
+    Server::Reply LogIn(const std::string& password)
+    {
+        const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = owner.name + ":" + password};
+        return Post("/core/api/account/play", payload.ToJson());
+    }
+    Server::HttpStatus SetPassword(const std::string& password)
+    {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = owner.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
+        return Server::AnswerAtOnce(Post("/core/api/account/portal/update", payload.ToJson())).Status;
+    }
+    static Server::HttpStatus StatusOf(Server::Reply reply) { return Server::AnswerAtOnce(std::move(reply)).Status; }
+
+    std::optional<Server::Backend> backend;
+    Login owner;
+};
+
+TEST_F(SlowWorkInHandTest, ALoginWhosePasswordIsStoredAgainDuringItsCheckIsCheckedAgainstTheNewHash)
+{
+    using Server::HttpStatus;
+    // The same password stored again has a new salt, and so a new hash.
+    auto login = std::get<Server::SlowAnswer>(LogIn(owner.password));
+    login.Work();
+    ASSERT_EQ(SetPassword(owner.password), HttpStatus::Ok);
+    EXPECT_EQ(StatusOf(login.Finish()), HttpStatus::Ok);
+
+    // A password that is no longer the stored one fails against the new hash, and counts.
+    login = std::get<Server::SlowAnswer>(LogIn(owner.password));
+    login.Work();
+    ASSERT_EQ(SetPassword("a new secret"), HttpStatus::Ok);
+    EXPECT_EQ(StatusOf(login.Finish()), HttpStatus::Forbidden);
+    EXPECT_EQ(StatusOf(LogIn("a new secret")), HttpStatus::TooManyRequests);
+}
+
+TEST_F(SlowWorkInHandTest, PastTheFreeFailuresATryWaitsForTheVerdictOfTheOneUnderWay)
+{
+    using Server::HttpStatus;
+    auto guess = std::get<Server::SlowAnswer>(LogIn("guess"));
+    EXPECT_EQ(StatusOf(LogIn("another guess")), HttpStatus::TooManyRequests);
+    guess.Work();
+    EXPECT_EQ(StatusOf(guess.Finish()), HttpStatus::Forbidden);
+    EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::TooManyRequests);
 }
 
 } // namespace

@@ -23,12 +23,12 @@ protected:
                         headers);
     }
 
-    RawAnswer Connect(const Login& player, const std::string& token)
+    RawAnswer Connect(const Login& player, const std::string& token, const std::string& network = "GOOGLE_PLAY")
     {
         const PortalSocialConnectPayload payload{.authToken = player.masterLoginToken,
                                                  .network = "MASTER_TOKEN",
                                                  .newAuthToken = token,
-                                                 .newNetwork = "GOOGLE_PLAY"};
+                                                 .newNetwork = network};
         return PostJson("/core/api/account/social/connect", payload.ToJson());
     }
 
@@ -155,6 +155,21 @@ TEST_F(AccountTest, ANewPasswordEndsEveryOtherGameOfTheAccountButNotTheOneThatCh
     EXPECT_NO_THROW(Send(other, Call::Startup));
 }
 
+TEST_F(AccountTest, ANewPasswordEndsTheSocialLoginsThatOtherGamesConnected)
+{
+    // Someone with a login token of another game connects a login of their own.
+    const Login stolen = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
+    ASSERT_EQ(Connect(stolen, "made up", "FACEBOOK").Status, 200);
+    ASSERT_EQ(Connect(me, "mine").Status, 200);
+    ASSERT_EQ(AccountIn(LogIn("FACEBOOK", "made up")), me.accountId);
+    ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret").Status, 200);
+
+    EXPECT_EQ(LogIn("FACEBOOK", "made up").Status, 403);
+    const Login mine = Login::FromJson(LogIn("GOOGLE_PLAY", "mine").Body);
+    EXPECT_EQ(mine.accountId, me.accountId);
+    EXPECT_THAT(*mine.socialLogins, ElementsAre("GOOGLE_PLAY"));
+}
+
 TEST_F(AccountTest, ANewPasswordClosesTheSocketsOfEveryOtherGameOfTheAccount)
 {
     const Login elsewhere = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
@@ -209,17 +224,21 @@ TEST_F(AccountTest, SessionsAndLoginTokensExpire)
     EXPECT_EQ(AccountIn(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password)), me.accountId);
 }
 
-TEST_F(AccountTest, TokensFromBeforeExpiryStillLogIn)
+TEST_F(AccountTest, TokensAndSocialLoginsFromBeforeGamesStillLogIn)
 {
+    ASSERT_EQ(Connect(me, "old").Status, 200);
     server.reset();
     {
         Zavrinto::Server::Database old(options.DataFolder / "server.db");
         old.Execute("ALTER TABLE tokens DROP COLUMN game");
         old.Execute("ALTER TABLE tokens DROP COLUMN issued");
+        old.Execute("ALTER TABLE social_logins DROP COLUMN game");
     }
     Restart();
     EXPECT_NO_THROW(Send(me, Call::Startup));
     EXPECT_EQ(AccountIn(LogIn("MASTER_TOKEN", me.masterLoginToken)), me.accountId);
+    EXPECT_EQ(AccountIn(LogIn("GOOGLE_PLAY", "old")), me.accountId);
+    ASSERT_EQ(Connect(me, "new", "FACEBOOK").Status, 200);
 }
 
 TEST_F(AccountTest, EveryGameCallNeedsASession)

@@ -15,11 +15,14 @@ using namespace std::chrono_literals;
 constexpr char HalfAHeader[] = "GET /quick HTTP/1.1\r\nHo";
 constexpr char HalfABody[] = "POST /quick HTTP/1.1\r\nContent-Length: 100\r\n\r\nhalf";
 
-/// Answers "/slow" once the test lets it, and everything else at once.
+/// Answers "/slow" once the test lets it, "/twice" after slow work that needs more of it, and everything else at once.
 class GatedService final : public IService {
 public:
     Reply Answer(const HttpRequest& request) override
     {
+        if (request.Path == "/twice") {
+            return SlowAnswer{.Work = [] {}, .Finish = [this]() -> Reply { return Answer({.Path = "/slow"}); }};
+        }
         if (request.Path != "/slow")
             return HttpAnswer{.Body = "quick"};
         ++Waiting;
@@ -41,7 +44,7 @@ TEST(ListenerTest, SlowWorkHoldsUpNobodyElse)
     const auto send = [&](const std::string& path) { return SendHttp(listener.Port(), "GET", path, "").Body; };
 
     auto slow = std::async(std::launch::async, send, "/slow");
-    auto second = std::async(std::launch::async, send, "/slow");
+    auto second = std::async(std::launch::async, send, "/twice");
     EXPECT_EQ(send("/quick"), "quick");
     EXPECT_EQ(send("/quick"), "quick");
     service.Opening.set_value();

@@ -54,6 +54,7 @@ AccountStore::AccountStore(Database& database, Clock clock) : _database(database
         digest TEXT NOT NULL,
         PRIMARY KEY (account_id, network),
         UNIQUE (network, digest)))");
+    AddSocialLoginGames();
 }
 
 /// Tokens from before games and expiry count as one game, issued now.
@@ -64,6 +65,13 @@ void AccountStore::AddTokenLives()
     _database.Execute("ALTER TABLE tokens ADD COLUMN game INTEGER NOT NULL DEFAULT 0");
     _database.Execute("ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0");
     _database.Execute("UPDATE tokens SET issued = ?", {_clock().Ticks()});
+}
+
+/// Social logins from before games count as game 0, as the tokens from then do.
+void AccountStore::AddSocialLoginGames()
+{
+    if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('social_logins') WHERE name = 'game'"))
+        _database.Execute("ALTER TABLE social_logins ADD COLUMN game INTEGER NOT NULL DEFAULT 0");
 }
 
 std::optional<Account> AccountStore::Create(std::string_view passwordHash, std::uint32_t guestNames,
@@ -160,16 +168,18 @@ std::optional<std::int64_t> AccountStore::EndOtherGames(int accountId, std::stri
                                          {Secrets::Digest(keptToken), accountId});
     if (!kept) {
         _database.Execute("DELETE FROM tokens WHERE account_id = ?", {accountId});
+        _database.Execute("DELETE FROM social_logins WHERE account_id = ?", {accountId});
         return std::nullopt;
     }
     _database.Execute("DELETE FROM tokens WHERE account_id = ? AND game != ?", {accountId, kept->Integer(0)});
+    _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND game != ?", {accountId, kept->Integer(0)});
     return kept->Integer(0);
 }
 
-void AccountStore::Connect(int accountId, std::string_view network, std::string_view token)
+void AccountStore::Connect(const TokenHolder& holder, std::string_view network, std::string_view token)
 {
-    _database.Execute("INSERT INTO social_logins (account_id, network, digest) VALUES (?, ?, ?)",
-                      {accountId, network, Secrets::Digest(token)});
+    _database.Execute("INSERT INTO social_logins (account_id, network, digest, game) VALUES (?, ?, ?, ?)",
+                      {holder.AccountId, network, Secrets::Digest(token), holder.Game});
 }
 
 void AccountStore::Disconnect(int accountId, std::string_view network)

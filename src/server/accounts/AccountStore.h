@@ -35,6 +35,8 @@ struct TokenHolder {
 struct StoredPassword {
     int AccountId = 0;
     std::string Hash;
+
+    bool operator==(const StoredPassword&) const = default;
 };
 
 /// The accounts and their ways in. Passwords and tokens are stored only as hashes. Password hashes are made and
@@ -65,18 +67,20 @@ public:
     std::string IssueToken(int accountId, TokenKind kind, std::string_view besideToken = {});
     std::optional<int> FindByToken(std::string_view token, TokenKind kind) const;
     std::optional<TokenHolder> FindHolder(std::string_view token, TokenKind kind) const;
-    /// Every token of the account ends, but those of the game that `keptToken` belongs to. Gives that game, or nothing
-    /// when `keptToken` is none of the account's and every token ended.
+    /// Every token and social login of the account ends, but those of the game that `keptToken` belongs to. Gives that
+    /// game, or nothing when `keptToken` is none of the account's and everything ended.
     std::optional<std::int64_t> EndOtherGames(int accountId, std::string_view keptToken);
 
-    /// No social network can be asked from here, so a connected token works as a secret of its own.
-    void Connect(int accountId, std::string_view network, std::string_view token);
+    /// No social network can be asked from here, so a connected token works as a secret of its own. It belongs to the
+    /// game that connected it, and ends with that game's tokens.
+    void Connect(const TokenHolder& holder, std::string_view network, std::string_view token);
     void Disconnect(int accountId, std::string_view network);
     std::optional<int> FindBySocialToken(std::string_view network, std::string_view token) const;
     std::vector<std::string> ConnectedNetworks(int accountId) const;
 
 private:
     void AddTokenLives();
+    void AddSocialLoginGames();
 
     Database& _database;
     Clock _clock;

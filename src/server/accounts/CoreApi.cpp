@@ -26,6 +26,8 @@ constexpr int WorldId = 1;
 constexpr std::size_t MaxNameLength = 32;
 constexpr std::size_t MaxEmailLength = 254;
 constexpr std::size_t MinPasswordLength = 8;
+/// Checks of one login against a hash that keeps changing under it, before it gives up without counting as wrong.
+constexpr int PasswordChecks = 3;
 
 constexpr char SupportPage[] = "Brimvale Town support\n\n"
                                "This game runs on a server on your own computer, so there is no help desk behind it.\n"
@@ -74,7 +76,7 @@ bool IsJson(std::string_view contentType)
 
 /// Hands `work` (a password hash or check) to a worker thread, and answers with `then` on the server's thread.
 template <class Result>
-Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<HttpAnswer(Backend&, Result)> then)
+Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Reply(Backend&, Result)> then)
 {
     if (auto busy = backend.Guard.StartHash())
         return TooMany(*busy);
@@ -144,11 +146,11 @@ std::optional<int> Identify(const AccountStore& accounts, std::string_view netwo
     return std::nullopt;
 }
 
-/// Only the master token may change an account.
+/// Only the master token may change an account. Its holder is the account and the game that asks.
 template <class Payload>
-std::optional<int> IdentifyOwner(const AccountStore& accounts, const Payload& payload)
+std::optional<TokenHolder> IdentifyOwner(const AccountStore& accounts, const Payload& payload)
 {
-    return IsMasterToken(payload.network) ? accounts.FindByToken(payload.authToken, TokenKind::Login) : std::nullopt;
+    return IsMasterToken(payload.network) ? accounts.FindHolder(payload.authToken, TokenKind::Login) : std::nullopt;
 }
 
 /// A login by master token goes on the game of that token; any other starts one.
@@ -201,27 +203,44 @@ Reply Register(Backend& backend, const HttpRequest& request)
         });
 }
 
-/// An unknown name is checked against a stand-in, so that the time of the answer does not tell which names exist.
-Reply LogInByPassword(Backend& backend, const HttpRequest& request, const std::string& name, std::string password)
+/// Checks `password` against the hash that `name` has now. An unknown name is checked against a stand-in, so that the
+/// time of the answer does not tell which names exist. A hash that changed meanwhile is checked in turn, since only a
+/// password found wrong against the stored hash may count against the name.
+Reply CheckPassword(Backend& backend, const HttpRequest& request, const std::string& name, const std::string& password,
+                    int checksLeft)
+{
+    const auto stored = backend.Accounts.FindPassword(name);
+    std::string hash = stored ? stored->Hash : std::string();
+    Reply reply = AfterHash<bool>(
+        backend,
+        [hash, password] {
+            return Secrets::VerifyPassword(hash.empty() ? Secrets::StandInHash() : hash, password) && !hash.empty();
+        },
+        [request, name, password, stored, checksLeft](Backend& backend, bool matches) -> Reply {
+            if (backend.Accounts.FindPassword(name) != stored) {
+                if (checksLeft > 1)
+                    return CheckPassword(backend, request, name, password, checksLeft - 1);
+                backend.Guard.NoteUncheckedPassword(name);
+                return TooMany("The password changed during the login. Try again in a moment.");
+            }
+            if (!matches) {
+                backend.Guard.NoteWrongPassword(name);
+                return InvalidCredentials();
+            }
+            backend.Guard.NoteGoodPassword(name);
+            return Success(StartSession(backend.Accounts, backend.Accounts.Get(stored->AccountId), request).ToJson());
+        });
+    if (std::holds_alternative<HttpAnswer>(reply))
+        backend.Guard.NoteUncheckedPassword(name);
+    return reply;
+}
+
+Reply LogInByPassword(Backend& backend, const HttpRequest& request, const std::string& name,
+                      const std::string& password)
 {
     if (auto closed = backend.Guard.AdmitPasswordTry(name))
         return TooMany(*closed);
-
-    const auto stored = backend.Accounts.FindPassword(name);
-    std::string hash = stored ? stored->Hash : std::string();
-    return AfterHash<bool>(
-        backend,
-        [hash, password = std::move(password)] {
-            return Secrets::VerifyPassword(hash.empty() ? Secrets::StandInHash() : hash, password) && !hash.empty();
-        },
-        [request, name, stored](Backend& backend, bool matches) {
-            // The password may have changed while it was being checked.
-            const auto now = backend.Accounts.FindPassword(name);
-            if (!matches || !now || now->AccountId != stored->AccountId || now->Hash != stored->Hash)
-                return InvalidCredentials();
-            backend.Guard.NoteGoodPassword(name);
-            return Success(StartSession(backend.Accounts, backend.Accounts.Get(now->AccountId), request).ToJson());
-        });
+    return CheckPassword(backend, request, name, password, PasswordChecks);
 }
 
 Reply LogIn(Backend& backend, const HttpRequest& request)
@@ -230,7 +249,7 @@ Reply LogIn(Backend& backend, const HttpRequest& request)
     if (auto refused = backend.Guard.AdmitLogin(request.Peer))
         return TooMany(*refused);
     if (auto password = PasswordLogin(payload))
-        return LogInByPassword(backend, request, password->first, std::move(password->second));
+        return LogInByPassword(backend, request, password->first, password->second);
 
     const auto accountId = Identify(backend.Accounts, payload.network, payload.token);
     if (!accountId)
@@ -243,9 +262,10 @@ Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalSocialConnectPayload::FromJson(request.Body);
-    const auto accountId = IdentifyOwner(accounts, payload);
-    if (!accountId)
+    const auto owner = IdentifyOwner(accounts, payload);
+    if (!owner)
         return InvalidCredentials();
+    const int accountId = owner->AccountId;
     if (!IsSocial(payload.newNetwork) || payload.newAuthToken.empty())
         return InvalidNewCredentials("That is no token of a social network.");
 
@@ -254,39 +274,40 @@ Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
         return Success();
     if (holderId) {
         return Failure(HttpStatus::Conflict, PortalErrorCode::ACCOUNT_CONFLICT, "Another account has this login.",
-                       {.existingAccountWorldDetails = {{WorldId, accounts.Get(*accountId).Name}},
+                       {.existingAccountWorldDetails = {{WorldId, accounts.Get(accountId).Name}},
                         .newAccountWorldDetails = {{WorldId, accounts.Get(*holderId).Name}}});
     }
-    if (std::ranges::count(accounts.ConnectedNetworks(*accountId), payload.newNetwork) > 0) {
+    if (std::ranges::count(accounts.ConnectedNetworks(accountId), payload.newNetwork) > 0) {
         return Failure(HttpStatus::Conflict, PortalErrorCode::ACCOUNT_CONFLICT_ALREADY_CONNECTED,
                        "The account has another login of this network.");
     }
 
-    accounts.Connect(*accountId, payload.newNetwork, payload.newAuthToken);
+    accounts.Connect(*owner, payload.newNetwork, payload.newAuthToken);
     return Success();
 }
 
 Reply DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
 {
     const auto payload = PortalSocialDisconnectPayload::FromJson(request.Body);
-    const auto accountId = IdentifyOwner(backend.Accounts, payload);
-    if (!accountId)
+    const auto owner = IdentifyOwner(backend.Accounts, payload);
+    if (!owner)
         return InvalidCredentials();
 
-    backend.Accounts.Disconnect(*accountId, payload.networkToRemove);
+    backend.Accounts.Disconnect(owner->AccountId, payload.networkToRemove);
     return Success();
 }
 
 /// An empty field stays as it is. A new password is hashed first, and then everything is checked again; it ends every
-/// other game of the account, its tokens and its open sockets.
+/// other game of the account: its tokens, its social logins and its open sockets.
 Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::optional<std::string>& passwordHash)
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalUpdateAccountPayload::FromJson(request.Body);
-    const auto accountId = IdentifyOwner(accounts, payload);
-    if (!accountId)
+    const auto owner = IdentifyOwner(accounts, payload);
+    if (!owner)
         return InvalidCredentials();
-    const auto name = UsableName(backend, *accountId, payload.username);
+    const int accountId = owner->AccountId;
+    const auto name = UsableName(backend, accountId, payload.username);
     if (!name)
         return InvalidNewCredentials("The name is taken or cannot be used.");
     if (!payload.password.empty() && payload.password.size() < MinPasswordLength)
@@ -294,22 +315,22 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
     if (payload.email.size() > MaxEmailLength)
         return InvalidNewCredentials("The address is too long.");
     if (!payload.password.empty() && !passwordHash) {
+        if (auto refused = backend.Guard.AdmitPasswordChange(accountId))
+            return TooMany(*refused);
         return AfterHash<std::string>(
             backend, [password = payload.password] { return Secrets::HashPassword(password); },
-            [request](Backend& backend, const std::string& hash) {
-                return std::get<HttpAnswer>(ChangeAccount(backend, request, hash));
-            });
+            [request](Backend& backend, const std::string& hash) { return ChangeAccount(backend, request, hash); });
     }
 
     if (!name->empty()) {
-        accounts.SetName(*accountId, *name);
-        backend.Names.Hold(NameKind::Player, *accountId, *name);
+        accounts.SetName(accountId, *name);
+        backend.Names.Hold(NameKind::Player, accountId, *name);
     }
     if (!payload.email.empty())
-        accounts.SetEmail(*accountId, payload.email);
+        accounts.SetEmail(accountId, payload.email);
     if (passwordHash) {
-        accounts.SetPassword(*accountId, *passwordHash);
-        backend.Sockets.EndOtherGames(*accountId, accounts.EndOtherGames(*accountId, payload.authToken));
+        accounts.SetPassword(accountId, *passwordHash);
+        backend.Sockets.EndOtherGames(accountId, accounts.EndOtherGames(accountId, payload.authToken));
     }
     return Success();
 }
@@ -386,9 +407,7 @@ Reply InTransaction(Backend& backend, const std::function<Reply()>& handle)
         Transaction transaction(backend.Storage);
         Reply reply = handle();
         if (auto* slow = std::get_if<SlowAnswer>(&reply)) {
-            slow->Finish = [&backend, finish = std::move(slow->Finish)] {
-                return std::get<HttpAnswer>(InTransaction(backend, finish));
-            };
+            slow->Finish = [&backend, finish = std::move(slow->Finish)] { return InTransaction(backend, finish); };
         } else if (std::get<HttpAnswer>(reply).Status == HttpStatus::Ok) {
             transaction.Commit();
         }

@@ -390,9 +390,12 @@ private:
                                      work = std::move(slow.Work), keepAlive]() mutable {
             work();
             asio::post(home, [self = std::move(self), keepAlive] {
-                HttpAnswer answer = std::exchange(self->_finish, {})();
-                if (self->IsOpen())
-                    self->Write(std::move(answer), keepAlive);
+                Reply next = std::exchange(self->_finish, {})();
+                if (!self->IsOpen())
+                    return;
+                if (auto* answer = std::get_if<HttpAnswer>(&next))
+                    return self->Write(std::move(*answer), keepAlive);
+                self->Defer(std::get<SlowAnswer>(std::move(next)), keepAlive);
             });
         });
     }
@@ -439,7 +442,7 @@ private:
     beast::flat_buffer _received;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
-    std::function<HttpAnswer()> _finish;
+    std::function<Reply()> _finish;
     std::list<HttpConnection*>::iterator _place;
     Stage _stage = Stage::Unfinished;
     std::size_t _bodyBytes = 0;
@@ -567,11 +570,11 @@ private:
 
 HttpAnswer AnswerAtOnce(Reply reply)
 {
-    if (auto* answer = std::get_if<HttpAnswer>(&reply))
-        return std::move(*answer);
-    auto& slow = std::get<SlowAnswer>(reply);
-    slow.Work();
-    return slow.Finish();
+    while (auto* slow = std::get_if<SlowAnswer>(&reply)) {
+        slow->Work();
+        reply = slow->Finish();
+    }
+    return std::get<HttpAnswer>(std::move(reply));
 }
 
 Listener::Listener(std::uint16_t port, IService& service, std::vector<std::string> hostNames,

@@ -30,15 +30,17 @@ public:
     virtual void OnPulse() {}
 };
 
+struct SlowAnswer;
+using Reply = std::variant<HttpAnswer, SlowAnswer>;
+
 /// An answer that needs slow work first, such as a password hash, which would hold up every other client.
 struct SlowAnswer {
     /// Runs on a worker thread, so it may touch only what it holds itself. It must not throw.
     std::function<void()> Work;
-    /// Runs on the listener's thread once the work is done, and may throw no more than IService::Answer.
-    std::function<HttpAnswer()> Finish;
+    /// Runs on the listener's thread once the work is done, and may throw no more than IService::Answer. It may answer
+    /// with more slow work, which goes to a worker in turn.
+    std::function<Reply()> Finish;
 };
-
-using Reply = std::variant<HttpAnswer, SlowAnswer>;
 
 /// Does the slow work of `reply` on the calling thread, for a caller without a Listener.
 HttpAnswer AnswerAtOnce(Reply reply);
