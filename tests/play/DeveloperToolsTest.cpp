@@ -3,6 +3,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/design/DesignIds.h"
 #include "game/devtools/ServerConfig.h"
 #include "game/devtools/TutorialDebugUi.h"
@@ -16,6 +17,7 @@
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "game/ui/services/BackButtonModel.h"
 #include "game/world/previews/ObjectPreviewRenderer.h"
 #include "game/world/previews/ObjectPreviewTargetImage.h"
 #include "tests/play/support/PlayTest.h"
@@ -220,6 +222,28 @@ TEST_F(DeveloperToolsTest, ANewPlayerFromAPresetStartsOnTheCityMapWithoutTheTuto
     EXPECT_EQ(DPL::QuarterDataProvider().GetAmountCompletedQuartersInSelectedCity(), 1);
     EXPECT_FALSE(DPL::TutorialDataProvider().IsTutorialRunning());
     Screenshot("server-selection-preset");
+}
+
+TEST_F(DeveloperToolsTest, AViewOfTheHudStaysInItsPlaceBehindTheDialogsAndLeavesTheBackKeyWorking)
+{
+    Options.Dev = true;
+    Start();
+    Tap("Slot1/BuildPlate");
+    Tap("InvestButton");
+    for (const auto* view : {&UiViews::QuestsPanel, &UiViews::TopInterfacePanel, &UiViews::BottomInterfacePanel})
+        RunTool("View: " + view->Name());
+    EXPECT_EQ(Get<BackButtonModel>().BackButtonLockCount, 0);
+
+    Tap("SettingsButton");
+    PressBack();
+    EXPECT_FALSE(IsShown("OptionsPopup"));
+
+    Tap("Quest1");
+    Tap("QuestDetailsPopup/CollectButton");
+    WaitFor("RewardUnboxingPopup");
+    Engine::SceneObject& row = WaitFor("Quest2");
+    Engine::SceneObject* hit = Engine::EventSystem::Current().Raycast(Testing::TestInput::CenterOf(row));
+    EXPECT_FALSE(hit && hit->IsChildOf(row)) << "the unboxing covers the quests";
 }
 
 TEST_F(DeveloperToolsTest, WithoutTheFlagThereIsNoConsole)

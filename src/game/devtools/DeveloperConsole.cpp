@@ -19,6 +19,13 @@ namespace Zavrinto::Game {
 
 void DeveloperConsole::AddActions()
 {
+    _uiService.UiOpened.Add(this, [this](const Core::IUiDefinition& view, const Core::UiLayerDefinition& layer) {
+        _shown.try_emplace(&view, &layer);
+    });
+    _uiService.UiClosed.Add(this, [this](const Core::IUiDefinition& view, const Core::UiLayerDefinition& layer) {
+        if (const auto found = _shown.find(&view); found != _shown.end() && found->second == &layer)
+            _shown.erase(found);
+    });
     Add("Tools: Server cheats", &DeveloperConsole::OpenServerCheats);
     Add("Tools: Performance panel", &DeveloperConsole::OpenPerformancePanel);
     Add("Tools: Server selection", &DeveloperConsole::OpenServerSelection);
@@ -43,10 +50,15 @@ void DeveloperConsole::AddViewActions()
             continue;
         }
         Engine::DebugConsole::Instance().AddAction(
-            *this, label, {this, [this, view, &layer = layerOf(*view)] {
-                               _uiService.OpenUi(*view, layer, UiTestData::Make(view->Name(), _context));
-                           }});
+            *this, label, {this, [this, view, &layer = layerOf(*view)] { OpenView(*view, layer); }});
     }
+}
+
+void DeveloperConsole::OpenView(const AssetReferenceUiDefinition& view, const Core::UiLayerDefinition& layer)
+{
+    if (const auto shown = _shown.find(&view); shown != _shown.end() && shown->second != &layer)
+        return;
+    _uiService.OpenUi(view, layer, UiTestData::Make(view.Name(), _context));
 }
 
 void DeveloperConsole::OpenServerCheats()
