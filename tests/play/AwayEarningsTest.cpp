@@ -138,11 +138,15 @@ TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
         TimeSpan awayBeforeTheStart;
         TimeSpan minimised;
         bool withVideo;
+        /// The start's welcome is still shown when the game goes to the background.
+        bool startsWelcomeLeftOpen = false;
     };
     // The quarter's limit for time away is an hour, and after two hours in the background the game reloads itself.
     const Case cases[] = {
         {"a start's welcome paid plainly, then 2 min minimised and the video", TimeSpan::FromHours(3),
          TimeSpan::FromMinutes(2), true},
+        {"a start's welcome left open, then 2 min minimised and the video", TimeSpan::FromHours(3),
+         TimeSpan::FromMinutes(2), true, true},
         {"no start's welcome, 30 min minimised and the video", {}, TimeSpan::FromMinutes(30), true},
         {"110 min minimised and the welcome paid plainly", {}, TimeSpan::FromMinutes(110), false},
         {"3 h minimised, so the game reloads itself", {}, TimeSpan::FromHours(3), false},
@@ -154,7 +158,12 @@ TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
     for (const Case& test : cases) {
         if (test.awayBeforeTheStart > TimeSpan::Zero()) {
             Restart(test.awayBeforeTheStart);
-            EXPECT_GT(TakeWelcome(), 0) << test.name;
+            if (test.startsWelcomeLeftOpen) {
+                LetPass(TimeSpan::FromSeconds(2));
+                EXPECT_TRUE(IsShown("QuarterEnteredPopup")) << test.name;
+            } else {
+                EXPECT_GT(TakeWelcome(), 0) << test.name;
+            }
         }
         const QuarterPtr before = Quarter();
         const double held = Held();

@@ -33,9 +33,13 @@ void QuarterListener::Initialize()
     _messageHubService.Subscribe<QuarterStateMessages::QuarterLoadingComplete>(
         this, &QuarterListener::OnQuarterLoadingComplete);
     _messageHubService.Subscribe(this, &QuarterListener::OnPause);
+    _uiService.UiOpened.Add(this, [this](const Core::IUiDefinition& view, const Core::UiLayerDefinition&) {
+        if (&view == &UiViews::QuarterEnteredPopup)
+            _welcomeBackShown = true;
+    });
     _uiService.UiClosed.Add(this, [this](const Core::IUiDefinition& view, const Core::UiLayerDefinition&) {
         if (&view == &UiViews::QuarterEnteredPopup)
-            _welcomeBackUnpaid = false;
+            _welcomeBackUnpaid = _welcomeBackShown = false;
     });
 }
 
@@ -49,6 +53,7 @@ void QuarterListener::OnQuarterLoadingComplete()
 void QuarterListener::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
 {
     if (!message.PauseStatus) {
+        SettleShownWelcomeBack();
         HandleAwayProduction();
         _showQuarterWelcomeBackPopup = true;
     } else if (DPL::AdsDataProvider().IsAdPlaying()) {
@@ -79,6 +84,16 @@ void QuarterListener::HandleAwayProduction()
     }
     // The cycles have been moved on, so whatever no popup will pay must be paid now.
     _quarterProductionService.CollectQuarterIdleProduction(quarter, amount, false, 1.0);
+}
+
+void QuarterListener::SettleShownWelcomeBack()
+{
+    // The server books a return from the background as it books a start, and the video then doubles the return's
+    // pay-out. So a welcome back still shown from before is paid as it stands, and makes way for the return's.
+    if (!_welcomeBackShown || DPL::AdsDataProvider().IsAdPlaying())
+        return;
+    _uiService.CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+    _welcomeBackUnpaid = false;
 }
 
 bool QuarterListener::HasPopupTimeoutPassed(const QuarterVO& quarter) const

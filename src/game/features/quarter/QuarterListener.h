@@ -36,6 +36,7 @@ private:
     void OnQuarterLoadingComplete();
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void HandleAwayProduction();
+    void SettleShownWelcomeBack();
     bool HasPopupTimeoutPassed(const QuarterVO& quarter) const;
     Engine::Routine ShowPrestigeWelcome(QuarterPtr quarter);
     Engine::Routine ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway);
@@ -51,6 +52,8 @@ private:
     bool _showQuarterWelcomeBackPopup = true;
     /// From the moment the popup is due until it has closed, and so paid.
     bool _welcomeBackUnpaid = false;
+    /// From the moment the popup opens until it has closed.
+    bool _welcomeBackShown = false;
 };
 
 } // namespace Zavrinto::Game
