@@ -29,7 +29,7 @@ TEST(ShownTextTest, CharactersThatShowNothingWhereTheyStandAreRefused)
         {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E0067\U000E0067\U000E0067\U000E007F",
          "a flag's tags too long for a region"},
         {"Z" + Marks(9), "a pile of marks"},
-        {"Z" + Marks(200), "the pile from the issue"},
+        {"Z" + Marks(200), "a pile of two hundred"},
     };
     for (const auto& [text, why] : hidden)
         EXPECT_FALSE(ShownText::IsPlain(text)) << why;
