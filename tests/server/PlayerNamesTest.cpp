@@ -47,6 +47,8 @@ TEST_F(PlayerNamesTest, ANameIsStoredTrimmedAndMustNotLookLikeAnotherPlayers)
         {guest.name, "a guest's name"},
         {"   ", "nothing but blanks"},
         {"Mira\tVale", "a tab"},
+        {"Juno\xE3\x85\xA4", "a Hangul filler, drawn as nothing"},
+        {"\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80", "braille blanks"},
     };
     for (const auto& [name, why] : refused)
         EXPECT_EQ(Rename(me, name), 422) << why;

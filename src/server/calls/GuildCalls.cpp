@@ -1,7 +1,7 @@
 #include "game/design/definitions/GuildDefinitions.h"
 #include "server/Backend.h"
+#include "server/PlayerPace.h"
 #include "server/calls/Calls.h"
-#include "server/chat/PlayerPace.h"
 #include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
 #include "server/guild/NameBook.h"

@@ -1,8 +1,8 @@
 #include "server/chat/Chat.h"
 
 #include "server/Backend.h"
+#include "server/PlayerPace.h"
 #include "server/Refusal.h"
-#include "server/chat/PlayerPace.h"
 #include "server/chat/ShownText.h"
 #include "server/guild/GuildMoves.h"
 #include "zavcore/chat/ChatConstants.h"

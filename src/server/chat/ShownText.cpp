@@ -2,13 +2,17 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zavrinto::Server {
@@ -117,18 +121,20 @@ std::optional<std::vector<UChar32>> CodePoints(std::string_view text)
     return characters;
 }
 
-constexpr UChar32 ZeroWidthSpace = 0x200B;
-constexpr UChar32 WordJoiner = 0x2060;
-constexpr UChar32 ByteOrderMark = 0xFEFF;
 constexpr UChar32 ZeroWidthJoiner = 0x200D;
 constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
 constexpr UChar32 EmojiPresentation = 0xFE0F;
+constexpr UChar32 TextPresentation = 0xFE0E;
+constexpr UChar32 FirstSelector = 0xFE00;
+constexpr UChar32 FirstIdeographicSelector = 0xE0100;
+constexpr UChar32 LastIdeographicSelector = 0xE01EF;
+constexpr UChar32 MongolianVowelSeparator = 0x180E;
+constexpr UChar32 MongolianA = 0x1820;
+constexpr UChar32 MongolianE = 0x1821;
 constexpr UChar32 BlackFlag = 0x1F3F4;
 constexpr UChar32 CancelTag = 0xE007F;
 /// Real text stacks a few marks on a letter; dozens of them only spill over the lines around it.
 constexpr int MostMarksInARow = 8;
-/// A region and a subdivision of it, such as "gbsct".
-constexpr std::size_t LongestFlagTag = 7;
 
 bool IsMark(UChar32 character)
 {
@@ -150,13 +156,25 @@ bool IsTag(UChar32 character)
     return character >= 0xE0020 && character <= CancelTag;
 }
 
+bool IsIgnorable(UChar32 character)
+{
+    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsMongolianLetter(UChar32 character)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(character, &status) == USCRIPT_MONGOLIAN && (U_GET_GC_MASK(character) & U_GC_L_MASK) != 0;
+}
+
 int JoiningTypeOf(UChar32 character)
 {
     return u_getIntPropertyValue(character, UCHAR_JOINING_TYPE);
 }
 
-/// A joiner or non-joiner that changes how its neighbours are drawn: beside a virama, between two emoji that it makes
-/// one, or between two letters that would otherwise join. Anywhere else it shows nothing.
+/// A joiner or non-joiner that changes how its neighbours are drawn: either of them beside a virama; the joiner between
+/// two emoji that it draws as one, or beside a letter that it gives a joined form where the other side would not join
+/// anyway; the non-joiner between two letters that would otherwise join. Anywhere else it shows nothing.
 bool JoinsVisibly(const std::vector<UChar32>& text, std::size_t at)
 {
     const UChar32 before = at > 0 ? text[at - 1] : 0;
@@ -168,7 +186,9 @@ bool JoinsVisibly(const std::vector<UChar32>& text, std::size_t at)
         while (back > 0 &&
                (text[back - 1] == EmojiPresentation || u_hasBinaryProperty(text[back - 1], UCHAR_EMOJI_MODIFIER)))
             --back;
-        return back > 0 && IsPictograph(text[back - 1]) && IsPictograph(after);
+        if (back > 0 && IsPictograph(text[back - 1]) && IsPictograph(after))
+            return true;
+        back = at;
     }
     while (back > 0 && JoiningTypeOf(text[back - 1]) == U_JT_TRANSPARENT)
         --back;
@@ -177,24 +197,97 @@ bool JoinsVisibly(const std::vector<UChar32>& text, std::size_t at)
         ++ahead;
     const int left = back > 0 ? JoiningTypeOf(text[back - 1]) : U_JT_NON_JOINING;
     const int right = ahead < text.size() ? JoiningTypeOf(text[ahead]) : U_JT_NON_JOINING;
-    return (left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING) &&
-           (right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING);
+    const bool joinsOnward = left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING;
+    const bool joinsBack = right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING;
+    return text[at] == ZeroWidthNonJoiner ? joinsOnward && joinsBack : joinsOnward != joinsBack;
 }
 
-/// The end of the subdivision flag whose tags start at `at`, or nothing when they are not one.
-std::optional<std::size_t> FlagTagEnd(const std::vector<UChar32>& text, std::size_t at)
+/// How many compatibility ideographs stand for a variant of a unified ideograph. Each of them has a standardized
+/// variation sequence, the unified ideograph with the first, second or third selector, which keeps the variant where
+/// composing the text would lose it.
+int CompatibilityVariantsOf(UChar32 ideograph)
 {
-    std::size_t end = at;
-    while (end < text.size() && end - at < LongestFlagTag &&
-           ((text[end] >= 0xE0030 && text[end] <= 0xE0039) || (text[end] >= 0xE0061 && text[end] <= 0xE007A)))
-        ++end;
-    if (end == at || end == text.size() || text[end] != CancelTag)
-        return std::nullopt;
-    return end + 1;
+    static const std::unordered_map<UChar32, int> variants = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const UNormalizer2* composed = unorm2_getNFCInstance(&status);
+        Check(status);
+        std::unordered_map<UChar32, int> counted;
+        for (const auto& [first, last] : {std::pair<UChar32, UChar32>(0xF900, 0xFAFF), {0x2F800, 0x2FA1F}}) {
+            for (UChar32 character = first; character <= last; ++character) {
+                std::array<UChar, 4> mapping{};
+                status = U_ZERO_ERROR;
+                const int32_t length =
+                    unorm2_getRawDecomposition(composed, character, mapping.data(), int32_t(mapping.size()), &status);
+                if (U_FAILURE(status) || length <= 0)
+                    continue;
+                int32_t at = 0;
+                UChar32 unified = 0;
+                U16_NEXT(mapping.data(), at, length, unified);
+                if (at == length)
+                    ++counted[unified];
+            }
+        }
+        return counted;
+    }();
+    const auto found = variants.find(ideograph);
+    return found == variants.end() ? 0 : found->second;
 }
 
-/// Characters that show nothing where they stand, and so can only hide text or make two texts look alike: zero-width
-/// spaces, word joiners, byte-order marks, joiners that join nothing, tags outside a flag, and piles of marks.
+/// Whether `selector` right after `base` picks a variant that `base` has: the emoji or text style of an emoji, a
+/// standardized variant of an ideograph, an ideographic variant of any unified ideograph (those are registered apart
+/// from Unicode, and their list grows), or a Mongolian letter's free variant. After anything else a selector draws
+/// nothing and changes nothing.
+bool SelectsVariant(UChar32 base, UChar32 selector)
+{
+    if (selector == EmojiPresentation || selector == TextPresentation)
+        return u_hasBinaryProperty(base, UCHAR_EMOJI);
+    if (selector >= FirstSelector && selector < TextPresentation)
+        return selector - FirstSelector < CompatibilityVariantsOf(base);
+    if (selector >= FirstIdeographicSelector && selector <= LastIdeographicSelector)
+        return u_hasBinaryProperty(base, UCHAR_UNIFIED_IDEOGRAPH);
+    return IsMongolianLetter(base);
+}
+
+/// Whether a character that draws nothing of its own changes how its neighbours are drawn: a joiner that joins, a
+/// selector of a variant, or the Mongolian vowel separator before a final a or e.
+bool ShapesItsNeighbours(const std::vector<UChar32>& text, std::size_t at)
+{
+    const UChar32 character = text[at];
+    if (character == ZeroWidthJoiner || character == ZeroWidthNonJoiner)
+        return JoinsVisibly(text, at);
+    if (u_hasBinaryProperty(character, UCHAR_VARIATION_SELECTOR))
+        return at > 0 && SelectsVariant(text[at - 1], character);
+    if (character == MongolianVowelSeparator)
+        return at > 0 && at + 1 < text.size() && IsMongolianLetter(text[at - 1]) &&
+               (text[at + 1] == MongolianA || text[at + 1] == MongolianE);
+    return false;
+}
+
+/// The end of the subdivision flag whose black flag stands at `at`, or nothing when its tags do not make one that is
+/// drawn: any other tags draw as nothing behind a plain black flag.
+std::optional<std::size_t> FlagEnd(const std::vector<UChar32>& text, std::size_t at)
+{
+    std::size_t end = at + 1;
+    while (end < text.size() && IsTag(text[end]) && text[end] != CancelTag)
+        ++end;
+    if (end == text.size() || text[end] != CancelTag)
+        return std::nullopt;
+    ++end;
+    // The black flag and its tags all lie beyond the basic plane.
+    std::u16string flag;
+    for (std::size_t character = at; character < end; ++character) {
+        flag += char16_t(U16_LEAD(text[character]));
+        flag += char16_t(U16_TRAIL(text[character]));
+    }
+    if (!u_stringHasBinaryProperty(reinterpret_cast<const UChar*>(flag.data()), int32_t(flag.size()),
+                                   UCHAR_RGI_EMOJI_TAG_SEQUENCE))
+        return std::nullopt;
+    return end;
+}
+
+/// Characters that show nothing where they stand, and so can only hide text or make two texts look alike: whatever
+/// Unicode lets a renderer ignore (zero-width spaces, word joiners, byte-order marks, soft hyphens, invisible
+/// operators, fillers, ...) unless it shapes its neighbours, tags outside a flag, and piles of marks.
 bool HidesText(const std::vector<UChar32>& text)
 {
     int marksInARow = 0;
@@ -203,18 +296,23 @@ bool HidesText(const std::vector<UChar32>& text)
         marksInARow = IsMark(character) ? marksInARow + 1 : 0;
         if (marksInARow > MostMarksInARow)
             return true;
-        if (character == ZeroWidthSpace || character == WordJoiner || character == ByteOrderMark)
-            return true;
-        if ((character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) && !JoinsVisibly(text, at))
-            return true;
         if (IsTag(character)) {
-            const auto end = at > 0 && text[at - 1] == BlackFlag ? FlagTagEnd(text, at) : std::nullopt;
+            const auto end = at > 0 && text[at - 1] == BlackFlag ? FlagEnd(text, at - 1) : std::nullopt;
             if (!end)
                 return true;
             at = *end - 1;
+        } else if (IsIgnorable(character) && !ShapesItsNeighbours(text, at)) {
+            return true;
         }
     }
     return false;
+}
+
+/// Letters and symbols that draw as nothing and are not counted as ignorable (the Hangul fillers are): a name of them
+/// looks blank. A chat line may hold braille's blank, the space between braille words.
+bool IsBlank(UChar32 character)
+{
+    return character == 0x2800 || character == 0x1D159;
 }
 
 } // namespace
@@ -248,7 +346,7 @@ std::optional<std::string> ShownText::SettledName(std::string_view name)
             spaceBefore = !settled.empty();
             continue;
         }
-        if (IsSeparatorOrControl(character) || u_charType(character) == U_FORMAT_CHAR)
+        if (IsSeparatorOrControl(character) || u_charType(character) == U_FORMAT_CHAR || IsBlank(character))
             return std::nullopt;
         if (std::exchange(spaceBefore, false))
             settled += u' ';

@@ -9,15 +9,18 @@
 namespace Zavrinto::Server::ShownText {
 
 /// Valid UTF-8 without control characters, line or paragraph separators or bidirectional controls, and without what
-/// shows nothing where it stands: zero-width spaces, word joiners and byte-order marks, a joiner or non-joiner that
-/// changes nothing, tag characters outside a subdivision flag, and more than a few combining marks in a row. Joiners
-/// stay where scripts and emoji need them: beside a virama, between letters that would otherwise join, and between
-/// two emoji drawn as one. `lineBreaks` lets "\n" through, for texts that are shown as paragraphs.
+/// shows nothing where it stands: any character that Unicode lets a renderer ignore (zero-width spaces, word joiners,
+/// byte-order marks, soft hyphens, fillers, ...) unless it shapes its neighbours, tags other than those of a
+/// subdivision flag that is drawn, and more than a few combining marks in a row. What shapes its neighbours stays: a
+/// joiner or non-joiner beside a virama, the joiner between two emoji that it draws as one or beside one letter that it
+/// makes join, the non-joiner between two letters that would otherwise join, a variation selector right after a
+/// character that has that variant (an emoji, an ideograph, a Mongolian letter), and the Mongolian vowel separator
+/// before a final vowel. `lineBreaks` lets "\n" through, for texts that are shown as paragraphs.
 bool IsPlain(std::string_view text, bool lineBreaks = false);
 
 /// A name as it is stored: without blanks at either end, each run of spaces inside as one space, in composed form.
-/// Nothing when it is not valid UTF-8, holds a control, format or separator character (invisible ones among them), or
-/// more than a few combining marks in a row.
+/// Nothing when it is not valid UTF-8, holds a control, format or separator character (invisible ones among them), a
+/// letter that draws as nothing, or anything else that a plain text refuses as hiding.
 std::optional<std::string> SettledName(std::string_view name);
 
 /// What two names that a player could take for each other have in common: whatever their case, width or compatibility
