@@ -25,11 +25,14 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
 /// A bare TCP connection, which sends bytes as they are and reads only when asked.
 class RawConnection {
 public:
-    explicit RawConnection(std::uint16_t port);
+    /// A `receiveBuffer` in bytes keeps the system from taking in much of what this connection does not read.
+    explicit RawConnection(std::uint16_t port, int receiveBuffer = 0);
     ~RawConnection();
 
     /// Sends what the server still takes.
     void Send(const std::string& bytes);
+    /// Reads the next HTTP answer.
+    RawAnswer Receive();
     /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped.
     bool ClosesWithin(std::chrono::milliseconds patience);
 
