@@ -207,6 +207,22 @@ TEST(ListenerTest, AnOwnerHoldsOnlySoManyUnreadAnswers)
     }
 }
 
+TEST(ListenerTest, AnHttp10ClientThatAsksToKeepTheConnectionIsToldItMay)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"});
+    RawConnection client(listener.Port());
+    for (int request = 0; request < 2; ++request) {
+        client.Send("GET /quick HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+        const RawAnswer answer = client.Receive();
+        EXPECT_EQ(answer.Body, "quick");
+        EXPECT_EQ(answer.Headers.contains("connection") ? answer.Headers.at("connection") : "", "keep-alive");
+    }
+    client.Send("GET /quick HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(client.Receive().Body, "quick");
+    EXPECT_TRUE(client.ClosesWithin(2s));
+}
+
 TEST(ListenerTest, AHeaderAndABodyHaveDeadlinesButAClientMayWaitBetweenRequests)
 {
     GatedService service;

@@ -41,6 +41,7 @@ constexpr std::chrono::milliseconds AcceptRetryPause{100};
 constexpr int ListenBacklog = 4096;
 constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
 constexpr std::size_t MaxUnsentMessages = 1000;
+constexpr unsigned DefaultVersion = 11;
 constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
 /// What an idle connection holds for the start of its next request; the header read takes more as it goes.
 constexpr std::size_t FirstReadBytes = 1024;
@@ -421,6 +422,7 @@ private:
 
     void ReadHeader()
     {
+        _version = DefaultVersion;
         _parser.emplace();
         _parser->header_limit(MaxHeaderBytes);
         _parser->body_limit(Listener::MaxBodyBytes);
@@ -433,6 +435,8 @@ private:
     {
         if (!IsOpen())
             return;
+        if (!error)
+            _version = _parser->get().version();
         if (error || _parser->is_done())
             return OnRead(error);
         // A body of unknown length may take as much as any.
@@ -515,6 +519,8 @@ private:
     {
         _serializer.reset();
         _response = {};
+        // An HTTP/1.0 client keeps the connection only when the answer says so in its own version.
+        _response.version(_version);
         _response.result(static_cast<unsigned>(answer.Status));
         _response.set(http::field::content_type, answer.ContentType);
         _response.keep_alive(keepAlive);
@@ -585,6 +591,8 @@ private:
     /// When the activity began, and when it last moved a byte.
     SteadyClock::time_point _since;
     SteadyClock::time_point _moved;
+    /// The request's HTTP version, once its header is in.
+    unsigned _version = DefaultVersion;
     std::optional<Owner> _owner;
     std::size_t _unreadBytes = 0;
     std::size_t _bodyBytes = 0;

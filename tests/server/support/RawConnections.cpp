@@ -1,8 +1,10 @@
 #include "tests/server/support/RawConnections.h"
 
+#include <algorithm>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cctype>
 #include <fmt/format.h>
 #include <functional>
 
@@ -59,7 +61,13 @@ RawAnswer ReadAnswer(asio::io_context& context, tcp::socket& socket, beast::flat
     if (const ErrorCode error =
             Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
         throw boost::system::system_error(error);
-    return {static_cast<int>(answer.result_int()), answer.body()};
+    RawHeaders headers;
+    for (const auto& field : answer) {
+        std::string name = field.name_string();
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        headers[name] = field.value();
+    }
+    return {static_cast<int>(answer.result_int()), answer.body(), std::move(headers)};
 }
 
 } // namespace

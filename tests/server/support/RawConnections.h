@@ -10,12 +10,14 @@
 /// Blocking clients for 127.0.0.1 that need no engine Runtime. They throw when the server keeps silent.
 namespace Testing {
 
+using RawHeaders = std::map<std::string, std::string>;
+
 struct RawAnswer {
     int Status = 0;
     std::string Body;
+    /// By their names in lower case.
+    RawHeaders Headers;
 };
-
-using RawHeaders = std::map<std::string, std::string>;
 
 RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::string& target, const std::string& body,
                    const RawHeaders& headers = {});
