@@ -30,6 +30,20 @@ Reply Guarded(Backend& backend, const std::string& path, const std::function<Rep
     }
 }
 
+/// Names the account on whatever answer `reply` ends in.
+Reply OwnedBy(std::string account, Reply reply)
+{
+    if (auto* answer = std::get_if<HttpAnswer>(&reply)) {
+        answer->Owner = std::move(account);
+    } else {
+        auto& slow = std::get<SlowAnswer>(reply);
+        slow.Finish = [account = std::move(account), finish = std::move(slow.Finish)] {
+            return OwnedBy(account, finish());
+        };
+    }
+    return reply;
+}
+
 } // namespace
 
 Backend::Backend(LocalServerOptions options, const SampleGame& game)
@@ -63,13 +77,20 @@ Backend::Backend(LocalServerOptions options, const SampleGame& game)
 
 Reply Backend::Answer(const HttpRequest& request)
 {
-    return Guarded(*this, request.Path, [&]() -> Reply {
+    // The listener shares its connections out by account, so that one cannot take them all.
+    std::string owner;
+    Reply reply = Guarded(*this, request.Path, [&]() -> Reply {
+        if (!request.SessionToken.empty()) {
+            if (const auto account = Accounts.FindByToken(request.SessionToken, TokenKind::Session))
+                owner = std::to_string(*account);
+        }
         if (auto answer = Api.TryAnswer(request))
             return std::move(*answer);
         if (auto reply = CoreApi::TryAnswer(*this, request))
             return std::move(*reply);
         return HttpAnswer{HttpStatus::NotFound, "There is no such endpoint."};
     });
+    return OwnedBy(std::move(owner), std::move(reply));
 }
 
 std::unique_ptr<ISocketSession> Backend::OpenSocket(ISocketPeer& peer)

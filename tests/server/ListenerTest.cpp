@@ -14,8 +14,18 @@ using namespace std::chrono_literals;
 
 constexpr char HalfAHeader[] = "GET /quick HTTP/1.1\r\nHo";
 constexpr char HalfABody[] = "POST /quick HTTP/1.1\r\nContent-Length: 100\r\n\r\nhalf";
+/// More than the system buffers for a reader who reads nothing.
+constexpr std::size_t BigAnswerBytes = std::size_t{8} * 1024 * 1024;
+/// Takes in little of what it does not read.
+constexpr int TinyReceiveBuffer = 4096;
 
-/// Answers "/slow" once the test lets it, "/twice" after slow work that needs more of it, and everything else at once.
+std::string Ask(const std::string& path, const std::string& session = {})
+{
+    return "GET " + path + " HTTP/1.1\r\n" + (session.empty() ? "" : "X-AUTH-TOKEN: " + session + "\r\n") + "\r\n";
+}
+
+/// Answers "/slow" once the test lets it, "/twice" after slow work that needs more of it, "/big" with
+/// BigAnswerBytes, and everything else at once. The session token names the account.
 class GatedService final : public IService {
 public:
     Reply Answer(const HttpRequest& request) override
@@ -23,8 +33,10 @@ public:
         if (request.Path == "/twice") {
             return SlowAnswer{.Work = [] {}, .Finish = [this]() -> Reply { return Answer({.Path = "/slow"}); }};
         }
+        if (request.Path == "/big")
+            return HttpAnswer{.Body = std::string(BigAnswerBytes, 'x'), .Owner = request.SessionToken};
         if (request.Path != "/slow")
-            return HttpAnswer{.Body = "quick"};
+            return HttpAnswer{.Body = "quick", .Owner = request.SessionToken};
         ++Waiting;
         return SlowAnswer{.Work = [this] { Gate.wait(); }, .Finish = [] { return HttpAnswer{.Body = "slow"}; }};
     }
@@ -88,21 +100,127 @@ TEST(ListenerTest, ASocketHasItsPulseThoughTheClientSendsNothing)
 TEST(ListenerTest, ConnectionsThatSendTooLittleMakeWayForACallerWhoSendsAtOnce)
 {
     GatedService service;
-    const Listener listener(0, service, {"127.0.0.1"}, {}, {.UnfinishedRequests = 3});
+    const Listener listener(0, service, {"127.0.0.1"}, {}, {.Connections = 6, .SuspectAfter = 100ms});
     std::vector<std::unique_ptr<RawConnection>> stalled;
     for (int connection = 0; connection < 6; ++connection) {
         stalled.push_back(std::make_unique<RawConnection>(listener.Port()));
         stalled.back()->Send(std::array<std::string, 3>{"", HalfAHeader, HalfABody}[connection % 3]);
     }
+    std::this_thread::sleep_for(200ms);
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(SendHttp(listener.Port(), "GET", "/quick", "").Body, "quick");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-    // Each newcomer ended the oldest, the caller's connection too.
-    for (int connection = 0; connection < 4; ++connection)
-        EXPECT_TRUE(stalled[connection]->ClosesWithin(2s)) << connection;
-    for (int connection = 4; connection < 6; ++connection)
+    // The one that had stalled longest made way.
+    EXPECT_TRUE(stalled[0]->ClosesWithin(2s));
+    for (int connection = 1; connection < 6; ++connection)
         EXPECT_FALSE(stalled[connection]->ClosesWithin(100ms)) << connection;
+}
+
+TEST(ListenerTest, ABurstOfCallersIsAnsweredWholeThoughItExceedsTheConnections)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, {}, {.Connections = 4});
+    // All of them connect before any sends its call, so that each newcomer finds the others still sending.
+    std::vector<std::unique_ptr<RawConnection>> burst;
+    for (int caller = 0; caller < 24; ++caller)
+        burst.push_back(std::make_unique<RawConnection>(listener.Port()));
+    for (const auto& caller : burst)
+        caller->Send(Ask("/quick"));
+    for (int caller = 0; caller < 24; ++caller)
+        EXPECT_EQ(burst[caller]->Receive().Body, "quick") << caller;
+}
+
+TEST(ListenerTest, AStalledSenderMakesWayBeforeAnIdleConnectionOrAnUploadThatMoves)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, {}, {.Connections = 3, .SuspectAfter = 200ms});
+    RawConnection idle(listener.Port());
+    idle.Send(Ask("/quick"));
+    ASSERT_EQ(idle.Receive().Body, "quick");
+    RawConnection upload(listener.Port());
+    upload.Send("POST /quick HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
+    RawConnection stalled(listener.Port());
+    stalled.Send(HalfAHeader);
+    auto uploading = std::async(std::launch::async, [&] {
+        for (int piece = 0; piece < 20; ++piece) {
+            upload.Send("x");
+            std::this_thread::sleep_for(25ms);
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_EQ(SendHttp(listener.Port(), "GET", "/quick", "").Body, "quick");
+    EXPECT_TRUE(stalled.ClosesWithin(2s));
+    uploading.get();
+    EXPECT_FALSE(idle.ClosesWithin(100ms));
+    EXPECT_FALSE(upload.ClosesWithin(100ms));
+}
+
+TEST(ListenerTest, AnAccountThatReadsNoAnswersKeepsNoOtherPlayerOut)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, {},
+                            {.Connections = 8, .SuspectAfter = 100ms, .ConnectionsPerAccount = 3});
+    std::string hoard;
+    for (int request = 0; request < 5; ++request)
+        hoard += Ask("/big", "greedy");
+    std::vector<std::unique_ptr<RawConnection>> hoarders;
+    const auto addHoarders = [&](int count) {
+        for (int hoarder = 0; hoarder < count; ++hoarder) {
+            hoarders.push_back(std::make_unique<RawConnection>(listener.Port(), TinyReceiveBuffer));
+            hoarders.back()->Send(hoard);
+        }
+    };
+    addHoarders(8);
+
+    for (int login = 0; login < 5; ++login) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(SendHttp(listener.Port(), "GET", "/quick", "", {{"X-AUTH-TOKEN", "other"}}).Body, "quick") << login;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << login;
+        addHoarders(2);
+    }
+}
+
+TEST(ListenerTest, AnOwnerHoldsOnlySoManyUnreadAnswers)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, {},
+                            {.SuspectAfter = 50ms, .UnreadAnswerBytesPerOwner = BigAnswerBytes * 3 / 2});
+    // An address without an account counts as one owner too.
+    for (const std::string owner : {"greedy", ""}) {
+        std::vector<std::unique_ptr<RawConnection>> unread;
+        for (int answer = 0; answer < 4; ++answer) {
+            unread.push_back(std::make_unique<RawConnection>(listener.Port(), TinyReceiveBuffer));
+            unread.back()->Send(Ask("/big", owner));
+            std::this_thread::sleep_for(100ms);
+        }
+        RawConnection another(listener.Port(), TinyReceiveBuffer);
+        another.Send(Ask("/big", "another"));
+        std::this_thread::sleep_for(100ms);
+
+        // The newest stays; reading it to its end does not close it.
+        for (int answer = 0; answer < 3; ++answer)
+            EXPECT_TRUE(unread[answer]->ClosesWithin(2s)) << owner << answer;
+        EXPECT_FALSE(unread[3]->ClosesWithin(500ms)) << owner;
+        EXPECT_FALSE(another.ClosesWithin(500ms)) << owner;
+    }
+}
+
+TEST(ListenerTest, AnHttp10ClientThatAsksToKeepTheConnectionIsToldItMay)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"});
+    RawConnection client(listener.Port());
+    for (int request = 0; request < 2; ++request) {
+        client.Send("GET /quick HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+        const RawAnswer answer = client.Receive();
+        EXPECT_EQ(answer.Body, "quick");
+        EXPECT_EQ(answer.Headers.contains("connection") ? answer.Headers.at("connection") : "", "keep-alive");
+    }
+    client.Send("GET /quick HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(client.Receive().Body, "quick");
+    EXPECT_TRUE(client.ClosesWithin(2s));
 }
 
 TEST(ListenerTest, AHeaderAndABodyHaveDeadlinesButAClientMayWaitBetweenRequests)
@@ -152,8 +270,14 @@ TEST(ListenerTest, ConnectionsBeingAnsweredStayAndAnIdleOneMakesWay)
     const auto send = [&](const std::string& path) { return SendHttp(listener.Port(), "GET", path, "").Body; };
     auto first = std::async(std::launch::async, send, "/slow");
     auto second = std::async(std::launch::async, send, "/slow");
-    while (service.Waiting < 2)
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (service.Waiting < 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
+    if (service.Waiting < 2) {
+        // Lets the callers go, so that the test fails rather than waits for them for ever.
+        service.Opening.set_value();
+        FAIL() << "The slow calls did not come in.";
+    }
     RawConnection idle(listener.Port());
     RawConnection later(listener.Port());
 

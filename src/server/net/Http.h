@@ -49,6 +49,9 @@ struct HttpAnswer {
     HttpStatus Status = HttpStatus::Ok;
     std::string Body;
     std::string ContentType = ContentTypes::Text;
+    /// The account whose session the request carried, by which the listener shares its connections out; empty for a
+    /// request without one, which counts with the others from its address.
+    std::string Owner;
 };
 
 } // namespace Zavrinto::Server

@@ -13,6 +13,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <list>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -27,6 +28,7 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using RawRequest = http::request<http::string_body>;
+using SteadyClock = std::chrono::steady_clock;
 
 /// How long a connection may stay idle between two requests.
 constexpr std::chrono::minutes IdleTimeout{2};
@@ -35,8 +37,11 @@ constexpr std::chrono::seconds LingerTimeout{2};
 /// How long a websocket that the server closes waits for the client's goodbye before it lets go of the descriptor.
 constexpr std::chrono::seconds SocketCloseTimeout{1};
 constexpr std::chrono::milliseconds AcceptRetryPause{100};
+/// Newcomers beyond the connections that the listener keeps wait in the system's queue, which holds this many.
+constexpr int ListenBacklog = 4096;
 constexpr std::uint32_t MaxHeaderBytes = 32 * 1024;
 constexpr std::size_t MaxUnsentMessages = 1000;
+constexpr unsigned DefaultVersion = 11;
 constexpr std::size_t DrainChunkBytes = std::size_t{64} * 1024;
 /// What an idle connection holds for the start of its next request; the header read takes more as it goes.
 constexpr std::size_t FirstReadBytes = 1024;
@@ -209,45 +214,76 @@ private:
 
 class HttpConnection;
 
-/// The open HTTP connections, in the order in which each began what it is doing now. It lives on the listener's
-/// thread, and keeps them within the ConnectionLimits by ending the oldest.
+/// Whom a connection's answers are for: an account, or, for requests without one, the client's address.
+struct Owner {
+    std::string Account;
+    std::string Peer;
+    auto operator<=>(const Owner&) const = default;
+};
+
+/// How readily a connection may be ended to make room for others: the lowest first.
+struct Standing {
+    int Tier = 0;
+    /// Since when it has been so; the earliest goes first.
+    SteadyClock::time_point Since;
+    auto operator<=>(const Standing&) const = default;
+};
+
+/// The open HTTP connections. It lives on the listener's thread, and keeps them within the ConnectionLimits by ending
+/// those that are least needed, never one that an honest client is still busy with.
 class Connections {
 public:
-    enum class Stage {
-        /// Sending its request, or idle before the next one.
-        Unfinished,
-        /// Waiting for its answer, or being written to.
-        Answering,
+    enum class Activity {
+        /// Sending its header; a new connection begins here.
+        Header,
+        /// Between two requests, with nothing of the next one yet.
+        Idle,
+        Body,
+        /// Waiting for slow work.
+        Working,
+        Writing,
         /// Answered for the last time, and reading what is left before it closes.
         Closing,
     };
 
     explicit Connections(const ConnectionLimits& limits) : Limits(limits) {}
 
-    /// Ends what has to go so that one more connection fits; false when it cannot, as every one is being answered.
+    /// Ends what has to go so that one more connection fits; false when nothing may go.
     bool MakeRoom();
-    /// Ends the oldest connection that may go to free a descriptor; false when there is none.
-    bool EndOldest();
-    /// Ends the oldest unfinished bodies until `bytes` more fit.
+    /// Ends the connection that is least needed, to free a descriptor; false when none may go.
+    bool EndOneThatMayGo();
+    /// Ends unfinished bodies, those that have stalled first, until `bytes` more fit.
     void MakeRoomForBody(std::size_t bytes, const HttpConnection& asking);
+    /// Keeps the owner of the answer that `serving` has begun to write within its bounds, by ending others of its
+    /// connections.
+    void BoundOwnerOf(const HttpConnection& serving);
 
     const ConnectionLimits Limits;
+    /// Hears that a connection has gone. It may not end any.
+    std::function<void()> OnLeave;
 
 private:
     friend class HttpConnection;
 
-    bool EndOldest(Stage stage, const HttpConnection* spared = nullptr);
+    struct Holding {
+        int Connections = 0;
+        std::size_t UnreadBytes = 0;
+    };
+
+    /// Ends the connection that `rank` puts lowest, skipping those it gives nothing for; false when it ended none.
+    bool EndLowest(const std::function<std::optional<Standing>(const HttpConnection&)>& rank);
+    Holding HoldingOf(const Owner& owner) const;
 
     std::list<HttpConnection*> _open;
-    std::array<int, 3> _counts{};
+    std::map<Owner, Holding> _owners;
     std::size_t _bodyBytes = 0;
 };
 
-/// One HTTP connection, answering request after request. Its pending operations keep it alive. Each stage has a
-/// deadline, and Connections may end it while it is unfinished or closing.
+/// One HTTP connection, answering request after request. Its pending operations keep it alive. Each activity has a
+/// deadline, and Connections may end it when it is least needed.
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
-    using Stage = Connections::Stage;
+    using Activity = Connections::Activity;
 
     HttpConnection(tcp::socket socket, Surroundings& around)
         : _stream(std::move(socket)), _around(around), _open(around.Open), _place(_open._open.end())
@@ -263,7 +299,7 @@ public:
 
     void Start()
     {
-        Enter(Stage::Unfinished);
+        Enter(Activity::Header);
         ReadHeader();
     }
 
@@ -274,23 +310,53 @@ public:
         _stream.close();
     }
 
-    Stage CurrentStage() const { return _stage; }
+    /// Nothing while an honest client may still be busy with it, or while it waits for slow work.
+    std::optional<Standing> Expendability(SteadyClock::time_point now) const
+    {
+        const auto suspectAfter = _open.Limits.SuspectAfter;
+        switch (_activity) {
+        case Activity::Closing: return Standing{0, _since};
+        case Activity::Header:
+            if (now - _since >= suspectAfter)
+                return Standing{1, _since};
+            return std::nullopt;
+        case Activity::Body:
+        case Activity::Writing:
+            if (now - _moved >= suspectAfter)
+                return Standing{1, _moved};
+            if (now - _since >= suspectAfter)
+                return Standing{3, _since};
+            return std::nullopt;
+        case Activity::Idle: return Standing{2, _since};
+        case Activity::Working: return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    /// Among the connections of one account, which compete with none but each other, any may go.
+    Standing AmongItsOwn(SteadyClock::time_point now) const { return Expendability(now).value_or(Standing{4, _since}); }
+
+    /// Whether it is writing an answer that has not moved for longer than an honest reader takes.
+    bool IsStalledWriting(SteadyClock::time_point now) const
+    {
+        return _activity == Activity::Writing && now - _moved >= _open.Limits.SuspectAfter;
+    }
+
+    const std::optional<Owner>& OwnedBy() const { return _owner; }
+    std::size_t UnreadBytes() const { return _unreadBytes; }
+    SteadyClock::time_point Moved() const { return _moved; }
+    Activity CurrentActivity() const { return _activity; }
     std::size_t BodyBytes() const { return _bodyBytes; }
 
 private:
     bool IsOpen() const { return _place != _open._open.end(); }
 
-    void Enter(Stage stage)
+    void Enter(Activity activity)
     {
-        Connections& open = _open;
-        if (IsOpen()) {
-            --open._counts[static_cast<std::size_t>(_stage)];
-            open._open.splice(open._open.end(), open._open, _place);
-        } else {
-            _place = open._open.insert(open._open.end(), this);
-        }
-        _stage = stage;
-        ++open._counts[static_cast<std::size_t>(_stage)];
+        if (!IsOpen())
+            _place = _open._open.insert(_open._open.end(), this);
+        _activity = activity;
+        _since = _moved = SteadyClock::now();
     }
 
     void Leave() noexcept
@@ -298,33 +364,65 @@ private:
         if (!IsOpen())
             return;
         ReleaseBody();
-        Connections& open = _open;
-        --open._counts[static_cast<std::size_t>(_stage)];
-        open._open.erase(std::exchange(_place, open._open.end()));
+        ReleaseAnswer();
+        if (_owner) {
+            const auto holding = _open._owners.find(*_owner);
+            if (--holding->second.Connections == 0)
+                _open._owners.erase(holding);
+        }
+        _open._open.erase(std::exchange(_place, _open._open.end()));
+        if (_open.OnLeave)
+            _open.OnLeave();
     }
 
     void ReleaseBody() noexcept { _open._bodyBytes -= std::exchange(_bodyBytes, 0); }
 
+    void ReleaseAnswer() noexcept
+    {
+        if (_owner)
+            _open._owners.find(*_owner)->second.UnreadBytes -= _unreadBytes;
+        _unreadBytes = 0;
+    }
+
+    /// The connection belongs to whoever its latest answer is for.
+    void Claim(Owner owner, std::size_t unreadBytes)
+    {
+        if (_owner != owner) {
+            if (_owner) {
+                const auto holding = _open._owners.find(*_owner);
+                if (--holding->second.Connections == 0)
+                    _open._owners.erase(holding);
+            }
+            _owner = std::move(owner);
+            ++_open._owners[*_owner].Connections;
+        }
+        _unreadBytes = unreadBytes;
+        _open._owners[*_owner].UnreadBytes += unreadBytes;
+    }
+
     /// Waits as long as a client may keep a connection idle, and gives the header its deadline from its first byte.
     void AwaitNextRequest()
     {
-        _response = {};
         _received.shrink_to_fit();
-        Enter(Stage::Unfinished);
-        if (_received.size() > 0)
+        if (_received.size() > 0) {
+            Enter(Activity::Header);
             return ReadHeader();
+        }
+        Enter(Activity::Idle);
         _stream.expires_after(IdleTimeout);
         _stream.async_read_some(_received.prepare(FirstReadBytes),
                                 [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
                                     if (error || !self->IsOpen())
                                         return;
                                     self->_received.commit(bytes);
+                                    self->Enter(Activity::Header);
                                     self->ReadHeader();
                                 });
     }
 
     void ReadHeader()
     {
+        _version = DefaultVersion;
         _parser.emplace();
         _parser->header_limit(MaxHeaderBytes);
         _parser->body_limit(Listener::MaxBodyBytes);
@@ -337,6 +435,8 @@ private:
     {
         if (!IsOpen())
             return;
+        if (!error)
+            _version = _parser->get().version();
         if (error || _parser->is_done())
             return OnRead(error);
         // A body of unknown length may take as much as any.
@@ -346,9 +446,24 @@ private:
         _open.MakeRoomForBody(bytes, *this);
         _bodyBytes = bytes;
         _open._bodyBytes += bytes;
+        Enter(Activity::Body);
         _stream.expires_after(_open.Limits.BodyTime);
-        http::async_read(_stream, _received, *_parser,
-                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
+        ReadBody();
+    }
+
+    /// Piece by piece, so that an upload that moves can be told from one that has stalled.
+    void ReadBody()
+    {
+        http::async_read_some(_stream, _received, *_parser,
+                              [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
+                                  if (!self->IsOpen())
+                                      return;
+                                  if (bytes > 0)
+                                      self->_moved = SteadyClock::now();
+                                  if (error || self->_parser->is_done())
+                                      return self->OnRead(error);
+                                  self->ReadBody();
+                              });
     }
 
     void OnRead(ErrorCode error)
@@ -356,7 +471,7 @@ private:
         if (!IsOpen())
             return;
         ReleaseBody();
-        Enter(Stage::Answering);
+        Enter(Activity::Working);
         if (error == http::error::body_limit || error == http::error::header_limit)
             return Write({HttpStatus::TooLarge, "The request is too large."}, false);
         if (error && error != beast::error::timeout && _parser->got_some())
@@ -402,25 +517,52 @@ private:
 
     void Write(HttpAnswer answer, bool keepAlive)
     {
+        _serializer.reset();
         _response = {};
+        // An HTTP/1.0 client keeps the connection only when the answer says so in its own version.
+        _response.version(_version);
         _response.result(static_cast<unsigned>(answer.Status));
         _response.set(http::field::content_type, answer.ContentType);
         _response.keep_alive(keepAlive);
         _response.body() = std::move(answer.Body);
         _response.prepare_payload();
+        _serializer.emplace(_response);
 
+        Enter(Activity::Writing);
+        const std::string& account = answer.Owner;
+        Claim({.Account = account, .Peer = account.empty() ? _peer : std::string()}, _response.body().size());
+        _open.BoundOwnerOf(*this);
         _stream.expires_after(WriteTimeout);
-        http::async_write(_stream, _response, [self = shared_from_this(), keepAlive](ErrorCode error, std::size_t) {
-            if (error || !self->IsOpen())
-                return self->Leave();
-            if (keepAlive)
-                return self->AwaitNextRequest();
-            self->_response = {};
-            self->Enter(Stage::Closing);
-            self->_stream.socket().shutdown(tcp::socket::shutdown_send, error);
-            self->_stream.expires_after(LingerTimeout);
-            self->Drain();
-        });
+        WriteSome(keepAlive);
+    }
+
+    /// Piece by piece, so that an answer that is read can be told from one that is not.
+    void WriteSome(bool keepAlive)
+    {
+        http::async_write_some(_stream, *_serializer,
+                               [self = shared_from_this(), keepAlive](ErrorCode error, std::size_t bytes) {
+                                   if (error || !self->IsOpen())
+                                       return self->Leave();
+                                   if (bytes > 0)
+                                       self->_moved = SteadyClock::now();
+                                   if (!self->_serializer->is_done())
+                                       return self->WriteSome(keepAlive);
+                                   self->Written(keepAlive);
+                               });
+    }
+
+    void Written(bool keepAlive)
+    {
+        ReleaseAnswer();
+        _serializer.reset();
+        _response = {};
+        if (keepAlive)
+            return AwaitNextRequest();
+        Enter(Activity::Closing);
+        ErrorCode ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _stream.expires_after(LingerTimeout);
+        Drain();
     }
 
     /// Closing with unread input would reset the connection before the client has read the answer.
@@ -442,34 +584,54 @@ private:
     beast::flat_buffer _received;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
+    std::optional<http::response_serializer<http::string_body>> _serializer;
     std::function<Reply()> _finish;
     std::list<HttpConnection*>::iterator _place;
-    Stage _stage = Stage::Unfinished;
+    Activity _activity = Activity::Header;
+    /// When the activity began, and when it last moved a byte.
+    SteadyClock::time_point _since;
+    SteadyClock::time_point _moved;
+    /// The request's HTTP version, once its header is in.
+    unsigned _version = DefaultVersion;
+    std::optional<Owner> _owner;
+    std::size_t _unreadBytes = 0;
     std::size_t _bodyBytes = 0;
 };
 
-bool Connections::EndOldest(Stage stage, const HttpConnection* spared)
+bool Connections::EndLowest(const std::function<std::optional<Standing>(const HttpConnection&)>& rank)
 {
-    const auto oldest = std::ranges::find_if(_open, [&](const HttpConnection* connection) {
-        return connection != spared && connection->CurrentStage() == stage;
-    });
-    if (oldest == _open.end())
+    HttpConnection* lowest = nullptr;
+    Standing lowestStanding;
+    for (HttpConnection* connection : _open) {
+        const auto standing = rank(*connection);
+        if (standing && (!lowest || *standing < lowestStanding)) {
+            lowest = connection;
+            lowestStanding = *standing;
+        }
+    }
+    if (!lowest)
         return false;
-    (*oldest)->End();
-    return true;
+    const std::size_t before = _open.size();
+    lowest->End();
+    return _open.size() < before;
 }
 
-bool Connections::EndOldest()
+Connections::Holding Connections::HoldingOf(const Owner& owner) const
 {
-    return EndOldest(Stage::Closing) || EndOldest(Stage::Unfinished);
+    const auto found = _owners.find(owner);
+    return found == _owners.end() ? Holding{} : found->second;
+}
+
+bool Connections::EndOneThatMayGo()
+{
+    const auto now = SteadyClock::now();
+    return EndLowest([now](const HttpConnection& connection) { return connection.Expendability(now); });
 }
 
 bool Connections::MakeRoom()
 {
-    while (_counts[static_cast<std::size_t>(Stage::Unfinished)] >= std::max(Limits.UnfinishedRequests, 1))
-        EndOldest(Stage::Unfinished);
-    while (std::ssize(_open) >= Limits.Connections) {
-        if (!EndOldest())
+    while (std::ssize(_open) >= std::max(Limits.Connections, 1)) {
+        if (!EndOneThatMayGo())
             return false;
     }
     return true;
@@ -477,20 +639,57 @@ bool Connections::MakeRoom()
 
 void Connections::MakeRoomForBody(std::size_t bytes, const HttpConnection& asking)
 {
+    const auto now = SteadyClock::now();
     while (_bodyBytes + bytes > Limits.UnfinishedBodyBytes) {
-        const auto oldest = std::ranges::find_if(_open, [&](const HttpConnection* connection) {
-            return connection != &asking && connection->BodyBytes() > 0;
+        const bool ended = EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
+            if (&connection == &asking || connection.BodyBytes() == 0)
+                return std::nullopt;
+            return connection.AmongItsOwn(now);
         });
-        if (oldest == _open.end())
+        if (!ended)
             return;
-        (*oldest)->End();
+    }
+}
+
+void Connections::BoundOwnerOf(const HttpConnection& serving)
+{
+    const Owner owner = *serving.OwnedBy();
+    const bool isAccount = !owner.Account.empty();
+    const auto now = SteadyClock::now();
+    const auto theOthers = [&](const HttpConnection& connection) {
+        return &connection != &serving && connection.OwnedBy() == owner;
+    };
+    while (isAccount && HoldingOf(owner).Connections > std::max(Limits.ConnectionsPerAccount, 1)) {
+        const bool ended = EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
+            if (!theOthers(connection))
+                return std::nullopt;
+            return connection.AmongItsOwn(now);
+        });
+        if (!ended)
+            break;
+    }
+    // An address may be many honest clients, so only its answers that nobody reads go.
+    while (HoldingOf(owner).UnreadBytes > Limits.UnreadAnswerBytesPerOwner) {
+        const bool ended = EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
+            if (!theOthers(connection) || connection.UnreadBytes() == 0 ||
+                !(isAccount || connection.IsStalledWriting(now)))
+                return std::nullopt;
+            return Standing{0, connection.Moved()};
+        });
+        if (!ended)
+            break;
     }
 }
 
 tcp::acceptor Listen(asio::io_context& context, std::uint16_t port)
 {
     try {
-        return tcp::acceptor(context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
+        tcp::acceptor acceptor(context, tcp::v4());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(tcp::endpoint(asio::ip::address_v4::loopback(), port));
+        acceptor.listen(ListenBacklog);
+        acceptor.non_blocking(true);
+        return acceptor;
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(fmt::format("The server cannot listen on port {}: {}.", port, error.code().message()));
     }
@@ -511,6 +710,7 @@ public:
                   .Workers = _workers,
                   .Pulse = pulse}
     {
+        _open.OnLeave = [this] { Resume(); };
         Accept();
         _thread = std::thread([this] { Run(); });
     }
@@ -519,6 +719,8 @@ public:
     {
         _context.stop();
         _thread.join();
+        // The connections that are dropped from here on find no timer to wake.
+        _open.OnLeave = nullptr;
         _workers.stop();
         _workers.join();
     }
@@ -537,24 +739,62 @@ private:
         }
     }
 
+    /// Takes a newcomer only once there is room for it, so that one who has to wait does so in the system's queue.
     void Accept()
     {
-        _acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-            // Out of descriptors, the oldest connection that may go makes way at once for the caller who waits.
-            const bool outOfDescriptors =
-                error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
-            if (outOfDescriptors && _open.EndOldest())
-                return Accept();
-            if (error) {
-                _retryTimer.expires_after(AcceptRetryPause);
-                return _retryTimer.async_wait([this](ErrorCode) { Accept(); });
-            }
-            Accept();
-            if (!_open.MakeRoom())
-                return;
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(std::move(socket), _around)->Start();
+        _acceptor.async_wait(tcp::acceptor::wait_read, [this](ErrorCode error) {
+            if (error)
+                return Pause(AcceptRetryPause);
+            TakeNewcomer();
         });
+    }
+
+    void TakeNewcomer()
+    {
+        if (!_open.MakeRoom())
+            return Pause(PausedRecheck());
+        ErrorCode error;
+        tcp::socket socket(_context);
+        _acceptor.accept(socket, error);
+        if (error == asio::error::would_block || error == asio::error::try_again)
+            return Accept();
+        // Out of descriptors, a connection that may go makes way at once for the caller who waits.
+        const bool outOfDescriptors =
+            error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
+        if (outOfDescriptors)
+            return _open.EndOneThatMayGo() ? Accept() : Pause(PausedRecheck());
+        if (error)
+            return Pause(AcceptRetryPause);
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<HttpConnection>(std::move(socket), _around)->Start();
+        Accept();
+    }
+
+    /// Until a connection leaves, or for at most `pause`, since waiting may make one suspect.
+    void Pause(std::chrono::milliseconds pause)
+    {
+        _paused = true;
+        _retryTimer.expires_after(pause);
+        _retryTimer.async_wait([this](ErrorCode) {
+            _paused = false;
+            Accept();
+        });
+    }
+
+    void Resume() noexcept
+    {
+        if (!_paused)
+            return;
+        try {
+            _retryTimer.cancel();
+        } catch (const boost::system::system_error&) {
+            // The pause then ends on its own.
+        }
+    }
+
+    std::chrono::milliseconds PausedRecheck() const
+    {
+        return std::clamp(_open.Limits.SuspectAfter / 4, std::chrono::milliseconds(1), AcceptRetryPause);
     }
 
     /// First, so that the connections that the context and the workers drop at the end still find it.
@@ -565,6 +805,7 @@ private:
     tcp::acceptor _acceptor;
     Surroundings _around;
     asio::steady_timer _retryTimer{_context};
+    bool _paused = false;
     std::thread _thread;
 };
 

@@ -54,16 +54,25 @@ public:
     virtual void ReportFailure(const std::string& message) = 0;
 };
 
-/// How many HTTP connections a Listener keeps, and how long a client may take over a request. A new connection
-/// makes room by ending the oldest connection that is still sending its request (or has yet to begin the next one),
-/// so that a client that sends its call at once is answered whatever the others do.
+/// How many HTTP connections a Listener keeps, and how long a client may take over a request. On this machine an honest
+/// client sends its request within moments and reads its answer as it comes, so only a connection that takes longer
+/// than `SuspectAfter`, or one idle between requests, makes room for a newcomer: one that has closed after its last
+/// answer first, then a stalled one (a header under way too long, a body or an answer that has not moved), then the
+/// one idle longest, then an upload or an answer that moves but has taken too long. When none may go, the listener
+/// stops accepting until one leaves, and newcomers wait in the system's queue. Answers are counted by their owner,
+/// an account or, for requests without one, the client's address.
 struct ConnectionLimits {
-    /// In all, whatever they are doing. Beyond them a new connection ends the oldest that is not being answered, or
-    /// is closed at once when every one is.
+    /// In all, whatever they are doing.
     int Connections = 512;
-    /// Those still sending their request, or idle before the next one.
-    int UnfinishedRequests = 64;
-    /// The bytes that the bodies still coming in may hold in all. A body takes what its header announces.
+    /// How long an honest client takes at most to send its header, or leaves a body or its answer without moving on.
+    std::chrono::milliseconds SuspectAfter{300};
+    /// Connections that one account holds. Beyond them, the one of the account that is least needed is ended.
+    int ConnectionsPerAccount = 32;
+    /// The bytes of answers waiting to be written to one owner's connections. Beyond them, the owner's answers that
+    /// have moved least are ended: an account's whichever they are doing, an address's only those that have stalled.
+    std::size_t UnreadAnswerBytesPerOwner = std::size_t{4} * 1024 * 1024;
+    /// The bytes that the bodies still coming in may hold in all. A body takes what its header announces, and one
+    /// that does not fit ends a stalled body first, then the oldest.
     std::size_t UnfinishedBodyBytes = std::size_t{8} * 1024 * 1024;
     /// From the connection, or the first byte of a later request, to the end of the header.
     std::chrono::milliseconds HeaderTime = std::chrono::seconds(5);

@@ -1,8 +1,10 @@
 #include "tests/server/support/RawConnections.h"
 
+#include <algorithm>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cctype>
 #include <fmt/format.h>
 #include <functional>
 
@@ -51,28 +53,45 @@ RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::str
     return SendBytes(port, head + "\r\n" + body);
 }
 
+namespace {
+
+RawAnswer ReadAnswer(asio::io_context& context, tcp::socket& socket, beast::flat_buffer& buffer)
+{
+    beast::http::response<beast::http::string_body> answer;
+    if (const ErrorCode error =
+            Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
+        throw boost::system::system_error(error);
+    RawHeaders headers;
+    for (const auto& field : answer) {
+        std::string name = field.name_string();
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        headers[name] = field.value();
+    }
+    return {static_cast<int>(answer.result_int()), answer.body(), std::move(headers)};
+}
+
+} // namespace
+
 RawAnswer SendBytes(std::uint16_t port, const std::string& bytes)
 {
     asio::io_context context;
     tcp::socket socket = Connect(context, port);
     asio::write(socket, asio::buffer(bytes));
-
     beast::flat_buffer buffer;
-    beast::http::response<beast::http::string_body> answer;
-    if (const ErrorCode error =
-            Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
-        throw boost::system::system_error(error);
-    return {static_cast<int>(answer.result_int()), answer.body()};
+    return ReadAnswer(context, socket, buffer);
 }
 
 struct RawConnection::Connection {
-    explicit Connection(std::uint16_t port) : Socket(Connect(Context, port)) {}
+    Connection(std::uint16_t port, int receiveBuffer) : Socket(Connect(Context, port, receiveBuffer)) {}
 
     asio::io_context Context;
     tcp::socket Socket;
+    beast::flat_buffer Received;
 };
 
-RawConnection::RawConnection(std::uint16_t port) : _connection(std::make_unique<Connection>(port)) {}
+RawConnection::RawConnection(std::uint16_t port, int receiveBuffer)
+    : _connection(std::make_unique<Connection>(port, receiveBuffer))
+{}
 
 RawConnection::~RawConnection() = default;
 
@@ -80,6 +99,11 @@ void RawConnection::Send(const std::string& bytes)
 {
     ErrorCode ignored;
     asio::write(_connection->Socket, asio::buffer(bytes), ignored);
+}
+
+RawAnswer RawConnection::Receive()
+{
+    return ReadAnswer(_connection->Context, _connection->Socket, _connection->Received);
 }
 
 bool RawConnection::ClosesWithin(std::chrono::milliseconds patience)

@@ -10,12 +10,14 @@
 /// Blocking clients for 127.0.0.1 that need no engine Runtime. They throw when the server keeps silent.
 namespace Testing {
 
+using RawHeaders = std::map<std::string, std::string>;
+
 struct RawAnswer {
     int Status = 0;
     std::string Body;
+    /// By their names in lower case.
+    RawHeaders Headers;
 };
-
-using RawHeaders = std::map<std::string, std::string>;
 
 RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::string& target, const std::string& body,
                    const RawHeaders& headers = {});
@@ -25,11 +27,14 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
 /// A bare TCP connection, which sends bytes as they are and reads only when asked.
 class RawConnection {
 public:
-    explicit RawConnection(std::uint16_t port);
+    /// A `receiveBuffer` in bytes keeps the system from taking in much of what this connection does not read.
+    explicit RawConnection(std::uint16_t port, int receiveBuffer = 0);
     ~RawConnection();
 
     /// Sends what the server still takes.
     void Send(const std::string& bytes);
+    /// Reads the next HTTP answer.
+    RawAnswer Receive();
     /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped.
     bool ClosesWithin(std::chrono::milliseconds patience);
 
