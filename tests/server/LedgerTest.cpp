@@ -513,6 +513,37 @@ TEST_F(LedgerTest, AReturnWhoseBookingFailsIsReportedAndStillSubscribed)
     EXPECT_THAT(*failures, ElementsAre(HasSubstr("arrival")));
 }
 
+TEST_F(LedgerTest, AnAdIsPaidOnlyWhenTheGameWouldOfferIt)
+{
+    StartWithAnAutomatedFoodStand();
+    const std::string special = "adDefinition: 'ads.ads_special_currency'";
+
+    // The special currency's interval is 600 s, and each game of the player counts its own.
+    const Zavrinto::Core::PortalPlayPayload login{.network = "ZAVRINTO_PORTAL", .token = me.name + ":" + me.password};
+    const Login other = Login::FromJson(PostJson("/core/api/account/play", login.ToJson()).Body);
+    Act(Call::AdsRewardVideoAd, special);
+    Wait(300);
+    EXPECT_EQ(Try(Call::AdsRewardVideoAd, special).error(), NOT_ALLOWED);
+    EXPECT_EQ(Send(other, Call::AdsRewardVideoAd, special, SyncHeader({})).error(), NONE) << "another game";
+    Wait(295);
+    Act(Call::AdsRewardVideoAd, special);
+    EXPECT_EQ(SavedAmount("resource.Special"), 3 * 15);
+
+    // A return within the welcome-back time of 60 s pays at once and offers no video. The game reports what it
+    // holds before each pause, so no earlier welcome back is still due.
+    const std::string viewed = "manager_definition: 'manager.test_01'";
+    Connection game(*this);
+    for (const auto& [away, offered] : {std::pair(30, false), std::pair(58, true), std::pair(120, true)}) {
+        Act(Call::ManagersViewedNew, viewed, {{First, 1e6 * away}});
+        game.Close();
+        Wait(away);
+        ASSERT_TRUE(game.ComeBack());
+        EXPECT_EQ(Try(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'").error(),
+                  offered ? NONE : NOT_ALLOWED)
+            << away;
+    }
+}
+
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)
 {
     // Each task exists twice: once open from the start, and once opened after the play by collecting a gate.

@@ -50,6 +50,12 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         welcome_back BLOB NOT NULL))");
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'away_start'"))
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN away_start TEXT NOT NULL DEFAULT ''");
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS ad_rewards (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        game INTEGER NOT NULL,
+        ad TEXT NOT NULL,
+        rewarded_at INTEGER NOT NULL,
+        PRIMARY KEY (account_id, game, ad)))");
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'welcome_back_offered'"))
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_offered INTEGER NOT NULL DEFAULT 1");
 }
@@ -117,6 +123,24 @@ void LedgerStore::Save(const Ledger& ledger)
                          VALUES (?, ?, ?, ?, ?, ?))",
                       {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
                        awayStarts, ledger.WelcomeBackOffered ? 1 : 0});
+}
+
+std::optional<Engine::DateTime> LedgerStore::LastAdReward(int accountId, std::int64_t game,
+                                                          const std::string& adId) const
+{
+    const auto row = _database.QueryOne(
+        "SELECT rewarded_at FROM ad_rewards WHERE account_id = ? AND game = ? AND ad = ?", {accountId, game, adId});
+    if (!row)
+        return std::nullopt;
+    return Engine::DateTime::FromTicks(row->Integer(0));
+}
+
+void LedgerStore::SetLastAdReward(int accountId, std::int64_t game, const std::string& adId, Engine::DateTime at)
+{
+    _database.Execute("DELETE FROM ad_rewards WHERE account_id = ? AND rewarded_at < ?",
+                      {accountId, at.Ticks() - Engine::TimeSpan::TicksPerDay});
+    _database.Execute("REPLACE INTO ad_rewards (account_id, game, ad, rewarded_at) VALUES (?, ?, ?, ?)",
+                      {accountId, game, adId, at.Ticks()});
 }
 
 } // namespace Zavrinto::Server
