@@ -46,8 +46,9 @@ struct Ledger {
     /// The welcome-back pay-out that the last startup or return booked for a quarter, until the player next plays in
     /// it. The doubled welcome pays it once more.
     IdleResourceSyncData WelcomeBack;
-    /// Whether the game offered the welcome-back video for the latest time away that it was paid: it offers none for
-    /// a short return. Kept after the video has doubled it, as a second reward of it pays nothing more.
+    /// Whether the game may offer the welcome-back video: at a start and after a long return, but not after a short
+    /// return with no earlier welcome back still due. Kept after the video has doubled it, as a second reward of it
+    /// pays nothing more.
     bool WelcomeBackOffered = true;
     /// The starts whose last socket went, the oldest first, until they come back or reconnect after a lost line.
     std::vector<AwayStart> AwayStarts;

@@ -138,8 +138,9 @@ void BookTimeAway(Player& player, DateTime since, bool offered)
 
     Ledger& state = player.State;
     if (offered) {
+        // Even without a pay-out here: the client may work one out from what it predicted.
         state.WelcomeBack = welcome;
-        state.WelcomeBackOffered = !welcome.active_quarter_definition_id().empty();
+        state.WelcomeBackOffered = true;
     } else if (state.WelcomeBack.active_quarter_definition_id().empty()) {
         // Paid at once, it leaves a welcome back from before as the only one that the video may still double.
         state.WelcomeBackOffered = false;
