@@ -190,6 +190,31 @@ TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
     }
 }
 
+TEST_F(AwayEarningsTest, ALostLineUnderTheStartsWelcomeBackLeavesItToTheVideo)
+{
+    GrowPoorTown();
+    Restart(TimeSpan::FromHours(3));
+    LetPass(TimeSpan::FromSeconds(2));
+    ASSERT_TRUE(IsShown("QuarterEnteredPopup"));
+    const double offered = Quarter()->LastIdleProductionAmount.GetFloat();
+    const double before = Held();
+
+    // The server says goodbye to the socket as it stops, and the game opens it again once the server is back.
+    StopServer();
+    LetPass(TimeSpan::FromSeconds(1));
+    StartServer();
+    LetPass(TimeSpan::FromSeconds(5));
+    ASSERT_TRUE(IsShown("QuarterEnteredPopup"));
+    EXPECT_NEAR(TakeWelcome(true), offered, OneCycle());
+    const double seen = Held();
+    EXPECT_GE(seen, before + 2 * offered);
+
+    Restart();
+    EXPECT_LE(TakeWelcome(), OneCycle());
+    EXPECT_GE(Held(), seen - OneCycle());
+    EXPECT_LE(Held(), seen * 1.05);
+}
+
 TEST_F(AwayEarningsTest, AnIncomeTaskReadyToClaimSurvivesARestart)
 {
     GrowTown(*this, 2, LastQuarter::UnderConstruction);

@@ -7,6 +7,7 @@
 #include "schema/player.pb.h"
 #include "schema/questline.pb.h"
 #include "schema/startup.pb.h"
+#include "server/storage/Database.h"
 #include "tests/game/support/SampleDesign.h"
 #include "tests/server/support/ServerTest.h"
 #include "zavcore/network/StompMessage.h"
@@ -92,19 +93,22 @@ protected:
     public:
         explicit Connection(LedgerTest& test) : Startup(test.Send(Call::Startup)), _port(test.server->Port())
         {
-            ComeBack();
+            ComeBack(false);
         }
 
-        /// Opens a socket again with the passcode of the startup, as the game does when it returns from the
-        /// background. Returns once the server has greeted it.
-        void ComeBack()
+        /// Opens a socket again with the passcode of the startup, as the game does when it comes back from the
+        /// background (`resumed`) or after a lost line; an older game does not say which. Returns once the server has
+        /// answered the subscription, with whether it was granted.
+        bool ComeBack(std::optional<bool> resumed = true)
         {
             _socket.emplace(_port);
-            _socket->Send(
-                StompMessage("CONNECT", {{"passcode", EntryOf<SocketLoginResponse>(Startup).token()}}).ToString());
+            StompMessage connect("CONNECT", {{"passcode", EntryOf<SocketLoginResponse>(Startup).token()}});
+            if (resumed)
+                connect.SetHeader("X-Resumed", *resumed ? "true" : "false");
+            _socket->Send(connect.ToString());
             _socket->Receive();
             _socket->Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "hello"}}).ToString());
-            AwaitReceipt();
+            return AwaitReceipt();
         }
 
         /// Returns once the server has answered it.
@@ -124,16 +128,21 @@ protected:
             AwaitReceipt();
         }
 
+        /// The frame that follows, such as the chat's greeting after the receipt of a subscription.
+        std::string NextCommand() { return StompMessage::FromMessage(_socket->Receive().value_or("")).Command(); }
+
         /// The game's startup, from before it booked the time away.
         const WrappedResponse Startup;
 
     private:
-        void AwaitReceipt()
+        bool AwaitReceipt()
         {
             while (const auto frame = _socket->Receive()) {
-                if (StompMessage::FromMessage(*frame).Command() == "RECEIPT")
-                    return;
+                const StompMessage message = StompMessage::FromMessage(*frame);
+                if (message.Command() == "RECEIPT" || message.Command() == "ERROR")
+                    return message.Command() == "RECEIPT";
             }
+            return false;
         }
 
         std::uint16_t _port;
@@ -395,6 +404,144 @@ TEST_F(LedgerTest, TimeInTheBackgroundIsTimeAwayAndComingBackIsBookedAsAStartIs)
         game.Close();
     }
     EXPECT_NEAR(Held(), cameBack + perSecond * 2 * 600, 2 * cycle);
+}
+
+TEST_F(LedgerTest, ALostLineIsNoReturnAndTheStartsWelcomeBackStaysToBeDoubled)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> resumed;
+        /// Without a socket, before it opens one again.
+        double gap;
+    };
+    const Case cases[] = {
+        {"the line drops for a second", false, 1},
+        {"two minutes in the background", true, 120},
+        {"two minutes in the background, told by an older game", std::nullopt, 120},
+    };
+    StartWithAnAutomatedFoodStand();
+    const double started = Held();
+    {
+        Connection game(*this);
+        Wait(600);
+        game.Close();
+    }
+    double held = Held();
+    const double perSecond = (held - started) / 600;
+    ASSERT_GT(perSecond, 0);
+    const double welcome = perSecond * 3600;
+
+    // Three hours away, of which an hour counts. Ten seconds into the start's welcome back the socket goes, and
+    // comes back; then the video doubles the newest welcome back. The game reports what it held before that one
+    // was paid: on a return it has paid the start's plainly.
+    for (const Case& test : cases) {
+        Wait(3 * 3600);
+        {
+            Connection game(*this);
+            Wait(10);
+            game.Close();
+            Wait(test.gap);
+            ASSERT_TRUE(game.ComeBack(test.resumed));
+            const bool returned = test.resumed != false;
+            Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'",
+                {{First, held + (returned ? welcome : 0) + 1}});
+            game.Close();
+            const double seen = returned ? held + welcome + perSecond * (10 + 2 * test.gap + 1)
+                                         : held + 2 * welcome + perSecond * (10 + test.gap + 1);
+            held = Held();
+            EXPECT_NEAR(held, seen, perSecond * 4) << test.name;
+        }
+    }
+}
+
+TEST_F(LedgerTest, EachGameIsBookedForItsOwnTimeAwayWhateverAnotherGameOfThePlayerDoes)
+{
+    StartWithAnAutomatedFoodStand();
+    const double started = Held();
+    {
+        Connection game(*this);
+        Wait(600);
+        game.Close();
+    }
+    double held = Held();
+    const double perSecond = (held - started) / 600;
+    ASSERT_GT(perSecond, 0);
+
+    // Game A goes to the background; game B plays on for ten minutes or all the three hours until A comes back,
+    // with a heart-beat each minute, and A then plays for a minute.
+    for (const bool otherStays : {false, true}) {
+        Connection a(*this);
+        Connection b(*this);
+        a.Close();
+        const int beats = otherStays ? 180 : 10;
+        for (int beat = 0; beat < beats; ++beat) {
+            Wait(60);
+            b.HeartBeat();
+        }
+        if (!otherStays) {
+            b.Close();
+            Wait(3 * 3600 - 600);
+        }
+        ASSERT_TRUE(a.ComeBack());
+        Wait(60);
+        a.HeartBeat();
+        a.Close();
+        if (otherStays)
+            b.Close();
+        // What B played, the hour that A is paid for its time away, and A's minute.
+        const double seen = held + perSecond * (beats * 60 + 3600 + 60);
+        held = Held();
+        EXPECT_NEAR(held, seen, perSecond * 4) << otherStays;
+    }
+}
+
+TEST_F(LedgerTest, AReturnWhoseBookingFailsIsReportedAndStillSubscribed)
+{
+    // The server outlives this body, and its thread says farewell to the socket after it.
+    const auto failures = std::make_shared<std::vector<std::string>>();
+    options.OnError = [failures](const std::string& message) { failures->push_back(message); };
+    StartWithAnAutomatedFoodStand();
+    Connection game(*this);
+    game.Close();
+    Wait(600);
+    {
+        Zavrinto::Server::Database storage(options.DataFolder / "server.db", [](const std::string&) {});
+        storage.Execute("UPDATE ledger_marks SET welcome_back = x'ff'");
+    }
+    EXPECT_TRUE(game.ComeBack());
+    EXPECT_EQ(game.NextCommand(), "MESSAGE") << "the chat's greeting";
+    EXPECT_THAT(*failures, ElementsAre(HasSubstr("arrival")));
+}
+
+TEST_F(LedgerTest, AnAdIsPaidOnlyWhenTheGameWouldOfferIt)
+{
+    StartWithAnAutomatedFoodStand();
+    const std::string special = "adDefinition: 'ads.ads_special_currency'";
+
+    // The special currency's interval is 600 s, and each game of the player counts its own.
+    const Zavrinto::Core::PortalPlayPayload login{.network = "ZAVRINTO_PORTAL", .token = me.name + ":" + me.password};
+    const Login other = Login::FromJson(PostJson("/core/api/account/play", login.ToJson()).Body);
+    Act(Call::AdsRewardVideoAd, special);
+    Wait(300);
+    EXPECT_EQ(Try(Call::AdsRewardVideoAd, special).error(), NOT_ALLOWED);
+    EXPECT_EQ(Send(other, Call::AdsRewardVideoAd, special, SyncHeader({})).error(), NONE) << "another game";
+    Wait(295);
+    Act(Call::AdsRewardVideoAd, special);
+    EXPECT_EQ(SavedAmount("resource.Special"), 3 * 15);
+
+    // A return within the welcome-back time of 60 s pays at once and offers no video. The game reports what it
+    // holds before each pause, so no earlier welcome back is still due.
+    const std::string viewed = "manager_definition: 'manager.test_01'";
+    Connection game(*this);
+    for (const auto& [away, offered] : {std::pair(30, false), std::pair(58, true), std::pair(120, true)}) {
+        Act(Call::ManagersViewedNew, viewed, {{First, 1e6 * away}});
+        game.Close();
+        Wait(away);
+        ASSERT_TRUE(game.ComeBack());
+        EXPECT_EQ(Try(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'").error(),
+                  offered ? NONE : NOT_ALLOWED)
+            << away;
+    }
 }
 
 TEST_F(LedgerTest, MeasuresEveryKindOfTask)

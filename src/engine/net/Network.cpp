@@ -61,12 +61,14 @@ bool Network::WaitUntilIdle(std::chrono::milliseconds limit)
 
 bool Network::Settle(std::chrono::milliseconds limit, bool probeQuietSockets)
 {
-    // A request can make the server push something, so the sockets come second, and are probed even if quiet.
+    // A request can make the server push something, so the sockets come second, and are probed even if quiet. Both
+    // share the one deadline, as the caller may be on its way to the background.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     const bool hadRequests = _http->HasRequests();
-    const bool answered = _http->WaitUntilAnswered(std::chrono::steady_clock::now() + limit);
+    const bool answered = _http->WaitUntilAnswered(deadline);
     if (probeQuietSockets || hadRequests)
         _sockets->ExpectTraffic();
-    const bool caughtUp = _sockets->WaitUntilCaughtUp(std::chrono::steady_clock::now() + limit);
+    const bool caughtUp = _sockets->WaitUntilCaughtUp(deadline);
     return answered && caughtUp;
 }
 

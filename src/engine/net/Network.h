@@ -35,8 +35,8 @@ public:
     void TrustOnly(std::string certificates);
 
     /// Blocks until every request has been answered, no socket is opening or closing, and every open socket's peer has
-    /// caught up with what was sent to it. What arrived is delivered by the next frame. False when `limit` passed
-    /// first; whatever was late then is not waited for again.
+    /// caught up with what was sent to it, for `limit` in all. What arrived is delivered by the next frame. False when
+    /// `limit` passed first; whatever was late then is not waited for again.
     bool WaitUntilIdle(std::chrono::milliseconds limit);
     /// For a driven clock, which would race ahead of a real server: each frame after some traffic starts by waiting as
     /// WaitUntilIdle does. Zero switches it off.

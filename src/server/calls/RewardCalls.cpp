@@ -4,6 +4,7 @@
 #include "game/design/definitions/GameConfigDefinition.h"
 #include "schema/ads.pb.h"
 #include "schema/empty.pb.h"
+#include "server/Backend.h"
 #include "server/api/GameApi.h"
 #include "server/calls/Calls.h"
 #include "server/ledger/Buffs.h"
@@ -17,6 +18,9 @@ namespace Zavrinto::Server {
 using namespace Game;
 
 namespace {
+
+/// How much sooner than its interval allows an ad may be paid: the game counts it in frames from its own clock.
+const Engine::TimeSpan AdTolerance = Engine::TimeSpan::FromSeconds(5);
 
 void CompleteTask(Player& player, const CompleteQuestTaskRequest& request)
 {
@@ -58,11 +62,34 @@ void PlayAd(Player& player, const PlayRewardedVideoAdRequest& request)
     SetAsideWelcomeBack(player, player.Catalogue().Get<AdDefinition>(request.addefinition()));
 }
 
-/// The other ads pay idle currency, which arrives as sync data.
-void RewardAd(Player& player, const RewardVideoAdRequest& request)
+/// A game offers an ad again only once its interval has passed since it was last paid for it, counting the time of
+/// each action as the game does. That time is the client's word, so it is held between the player's latest earlier
+/// action and the server's clock.
+void KeepInterval(GameCall& call, const AdDefinition& ad)
 {
+    if (ad.Interval <= 0)
+        return;
+    const Player& player = call.Caller();
+    const auto holder = call.Server.Accounts.FindHolder(call.Request.SessionToken, TokenKind::Session);
+    const std::int64_t game = holder ? holder->Game : 0;
+    const Engine::DateTime at = std::min(
+        std::max(player.Time(), Engine::DateTime::FromTicks(player.State.LastActionTicks)), player.ServerTime());
+    const auto last = call.Server.Ledgers.LastAdReward(call.AccountId, game, ad.DefinitionId);
+    if (last && at < last->AddSeconds(double(ad.Interval)) - AdTolerance)
+        throw Refusal(NOT_ALLOWED, "The ad is still on its cool-down.");
+    call.Server.Ledgers.SetLastAdReward(call.AccountId, game, ad.DefinitionId, at);
+}
+
+/// The other ads pay idle currency, which arrives as sync data.
+void RewardAd(GameCall& call, const RewardVideoAdRequest& request)
+{
+    Player& player = call.Caller();
     const auto& ad = player.Catalogue().Get<AdDefinition>(request.addefinition());
     SetAsideWelcomeBack(player, ad);
+    if (ad.DefinitionId == AdConstants::AdsSpecialCurrency || ad.DefinitionId == AdConstants::AdsVideoAd)
+        KeepInterval(call, ad);
+    if (ad.DefinitionId == AdConstants::AdsWelcomeBack && !player.State.WelcomeBackOffered)
+        throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
         Production::BoostWelcomeBack(player, ad.Value);
     else if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
@@ -98,7 +125,7 @@ void InstallRewardCalls(GameApi& api)
     api.AddAction(EndpointId::QuestlineCompleteQuestline, &CompleteQuestline);
     api.Add<OpenChestRequest>(EndpointId::ChestOpen, CallKind::Action, &OpenChest);
     api.AddAction(EndpointId::AdsPlayRewardedVideoAd, &PlayAd);
-    api.AddAction(EndpointId::AdsRewardVideoAd, &RewardAd);
+    api.Add<RewardVideoAdRequest>(EndpointId::AdsRewardVideoAd, CallKind::Action, &RewardAd);
     api.AddAction(EndpointId::SurveyGetSurveyReward, &RewardSurvey);
     api.AddAction(EndpointId::ShopBuyPremiumOffer, &BuyOffer);
 }

@@ -16,6 +16,9 @@ using Game::EndpointId;
 
 namespace {
 
+/// Far more than a player has games, as each has at most a few sockets.
+constexpr int MaxAwayStarts = 8;
+
 void SendDesign(GameCall& call, const GameDesignRequest& request)
 {
     const GameDesignResponse& design = call.Server.Catalogue.Source().Design;
@@ -73,7 +76,6 @@ void SendPlayerState(GameCall& call)
 
     // The client works out and pays the same from what it was sent, which is why this comes after it.
     Production::BookAway(player);
-    state.AwayStart.clear();
 }
 
 void SendShop(GameCall& call)
@@ -102,25 +104,40 @@ void BookPlayTime(SocketCall& call)
     call.Server.Ledgers.Save(player.State);
 }
 
-/// The game has quit, crashed, lost its line, or gone to the background, where it keeps no socket. Time from here on
-/// is time away, of which only a start or its coming back pays anything.
+/// A start's last socket has gone: the game has quit, crashed, lost its line, or gone to the background, where it
+/// keeps no socket. Once no game of the player is left, time from here on is time away, of which only a start or a
+/// coming back pays anything. So does the time until this start comes back, whoever plays meanwhile.
 void SeeOff(SocketCall& call)
 {
     Player player = PlayerOf(call);
-    Production::BookPlayed(player, player.Time());
-    player.State.AwayStart = call.Start;
+    if (call.LastOfPlayer)
+        Production::BookPlayed(player, player.Time());
+    std::vector<AwayStart>& away = player.State.AwayStarts;
+    std::erase_if(away, [&](const AwayStart& mark) { return mark.Start == call.Start; });
+    away.push_back({.Start = std::string(call.Start), .Since = player.Time()});
+    if (std::ssize(away) > MaxAwayStarts)
+        away.erase(away.begin(), away.end() - MaxAwayStarts);
     call.Server.Ledgers.Save(player.State);
 }
 
-/// A game that comes back from the background with the socket of its start pays for the time away as at a start, so
-/// it is booked alike, and its doubled welcome too. A new start's first socket finds that start has paid already.
+/// A start that comes back from the background pays for its time away as at a start, so it is booked alike, and its
+/// doubled welcome too. One that opens its socket again after a lost line has played on, and pays nothing; so has a
+/// start whose other socket is still there. A game from before it said which pays as on a return.
 void WelcomeBack(SocketCall& call)
 {
     Player player = PlayerOf(call);
-    if (player.State.AwayStart.empty() || player.State.AwayStart != call.Start)
+    std::vector<AwayStart>& away = player.State.AwayStarts;
+    const auto mark = std::ranges::find(away, call.Start, &AwayStart::Start);
+    if (mark == away.end())
         return;
-    Production::BookAway(player);
-    player.State.AwayStart.clear();
+    const Engine::DateTime since = mark->Since;
+    away.erase(mark);
+    if (call.Resumed != false) {
+        // Another game of the player has played until now.
+        if (call.Server.Sockets.IsOnline(call.AccountId))
+            Production::BookPlayed(player, player.Time());
+        Production::BookReturn(player, since);
+    }
     call.Server.Ledgers.Save(player.State);
 }
 
@@ -130,7 +147,7 @@ void InstallPlayTime(SocketServer& sockets)
 {
     sockets.AddFarewell(&SeeOff);
     sockets.AddCheckIn(&BookPlayTime);
-    sockets.AddGreeting(&WelcomeBack);
+    sockets.AddArrival(&WelcomeBack);
 }
 
 void InstallSessionCalls(GameApi& api)

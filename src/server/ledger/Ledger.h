@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "schema/buff.pb.h"
 #include "schema/chest.pb.h"
 #include "schema/city.pb.h"
@@ -12,6 +13,15 @@
 #include <algorithm>
 
 namespace Zavrinto::Server {
+
+/// A start of the game whose last socket went, and so may come back from the background: a digest of its passcode.
+struct AwayStart {
+    std::string Start;
+    /// When its last socket went; MaxValue when a file from before these were kept does not say.
+    Engine::DateTime Since;
+
+    bool operator==(const AwayStart&) const = default;
+};
 
 /// All that is kept of one player's game, in the messages in which a startup hands it back.
 struct Ledger {
@@ -33,12 +43,15 @@ struct Ledger {
     /// what a batch re-sends from before these was applied already.
     std::int64_t LastActionTicks = 0;
     std::vector<std::string> LastActionDigests;
-    /// The welcome-back pay-out that the last startup booked for a quarter, until the player next plays in it. The
-    /// doubled welcome pays it once more.
+    /// The welcome-back pay-out that the last startup or return booked for a quarter, until the player next plays in
+    /// it. The doubled welcome pays it once more.
     IdleResourceSyncData WelcomeBack;
-    /// The start of the game whose last socket went, while that game may come back from the background; empty once
-    /// the game has started again or come back.
-    std::string AwayStart;
+    /// Whether the game may offer the welcome-back video: at a start and after a long return, but not after a short
+    /// return with no earlier welcome back still due. Kept after the video has doubled it, as a second reward of it
+    /// pays nothing more.
+    bool WelcomeBackOffered = true;
+    /// The starts whose last socket went, the oldest first, until they come back or reconnect after a lost line.
+    std::vector<AwayStart> AwayStarts;
 };
 
 /// The entry of a repeated field that has this `definition_id`, or null.

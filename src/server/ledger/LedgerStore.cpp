@@ -4,9 +4,28 @@
 #include "server/ledger/Ledger.h"
 #include "server/storage/Database.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 namespace Zavrinto::Server {
 
 using Game::Wire::Parse;
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+} // namespace
 
 LedgerStore::LedgerStore(Database& database) : _database(database)
 {
@@ -31,6 +50,14 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         welcome_back BLOB NOT NULL))");
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'away_start'"))
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN away_start TEXT NOT NULL DEFAULT ''");
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS ad_rewards (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        game INTEGER NOT NULL,
+        ad TEXT NOT NULL,
+        rewarded_at INTEGER NOT NULL,
+        PRIMARY KEY (account_id, game, ad)))");
+    if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'welcome_back_offered'"))
+        _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_offered INTEGER NOT NULL DEFAULT 1");
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -54,17 +81,22 @@ Ledger LedgerStore::Load(int accountId) const
                   .SurveyRewarded = row->Integer(8) != 0};
 
     const auto marks = _database.QueryOne(
-        "SELECT last_action, last_action_digests, welcome_back, away_start FROM ledger_marks WHERE account_id = ?",
+        "SELECT last_action, last_action_digests, welcome_back, away_start, welcome_back_offered FROM ledger_marks "
+        "WHERE account_id = ?",
         {accountId});
     if (marks) {
         ledger.LastActionTicks = marks->Integer(0);
-        for (std::string_view digests = marks->Text(1); !digests.empty();) {
-            const std::size_t end = std::min(digests.find('\n'), digests.size());
-            ledger.LastActionDigests.emplace_back(digests.substr(0, end));
-            digests.remove_prefix(std::min(end + 1, digests.size()));
-        }
+        ledger.LastActionDigests = Lines(marks->Text(1));
         ledger.WelcomeBack = Parse<IdleResourceSyncData>(marks->Text(2));
-        ledger.AwayStart = marks->Text(3);
+        // Each line is a digest and, since when it is away, its ticks; an older file holds one digest alone.
+        for (const std::string& line : Lines(marks->Text(3))) {
+            const std::size_t space = line.find(' ');
+            std::int64_t ticks = Engine::DateTime::MaxValue().Ticks();
+            if (space != std::string::npos)
+                std::from_chars(line.data() + space + 1, line.data() + line.size(), ticks);
+            ledger.AwayStarts.push_back({.Start = line.substr(0, space), .Since = Engine::DateTime::FromTicks(ticks)});
+        }
+        ledger.WelcomeBackOffered = marks->Integer(4) != 0;
     }
     return ledger;
 }
@@ -83,11 +115,32 @@ void LedgerStore::Save(const Ledger& ledger)
     std::string digests;
     for (const std::string& digest : ledger.LastActionDigests)
         digests += (digests.empty() ? "" : "\n") + digest;
-    _database.Execute(
-        "REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back, away_start) "
-        "VALUES (?, ?, ?, ?, ?)",
-        {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
-         ledger.AwayStart});
+    std::string awayStarts;
+    for (const AwayStart& away : ledger.AwayStarts)
+        awayStarts += fmt::format("{}{} {}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks());
+    _database.Execute(R"(REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back,
+                                                    away_start, welcome_back_offered)
+                         VALUES (?, ?, ?, ?, ?, ?))",
+                      {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
+                       awayStarts, ledger.WelcomeBackOffered ? 1 : 0});
+}
+
+std::optional<Engine::DateTime> LedgerStore::LastAdReward(int accountId, std::int64_t game,
+                                                          const std::string& adId) const
+{
+    const auto row = _database.QueryOne(
+        "SELECT rewarded_at FROM ad_rewards WHERE account_id = ? AND game = ? AND ad = ?", {accountId, game, adId});
+    if (!row)
+        return std::nullopt;
+    return Engine::DateTime::FromTicks(row->Integer(0));
+}
+
+void LedgerStore::SetLastAdReward(int accountId, std::int64_t game, const std::string& adId, Engine::DateTime at)
+{
+    _database.Execute("DELETE FROM ad_rewards WHERE account_id = ? AND rewarded_at < ?",
+                      {accountId, at.Ticks() - Engine::TimeSpan::TicksPerDay});
+    _database.Execute("REPLACE INTO ad_rewards (account_id, game, ad, rewarded_at) VALUES (?, ?, ?, ?)",
+                      {accountId, game, adId, at.Ticks()});
 }
 
 } // namespace Zavrinto::Server

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace Zavrinto::Server {
 
 class Database;
@@ -13,6 +19,12 @@ public:
     /// Throws for a missing or damaged row.
     Ledger Load(int accountId) const;
     void Save(const Ledger& ledger);
+
+    /// When a game of the account was last paid for the ad, by that action's time. Each game counts its own
+    /// cool-downs, as the game does.
+    std::optional<Engine::DateTime> LastAdReward(int accountId, std::int64_t game, const std::string& adId) const;
+    /// Forgets the account's rewards from over a day before, whose cool-downs are long over.
+    void SetLastAdReward(int accountId, std::int64_t game, const std::string& adId, Engine::DateTime at);
 
 private:
     Database& _database;

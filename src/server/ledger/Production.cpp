@@ -1,6 +1,8 @@
 #include "server/ledger/Production.h"
 
+#include "game/design/DesignIds.h"
 #include "game/design/definitions/BuildingDefinition.h"
+#include "game/design/definitions/GameConfigDefinition.h"
 #include "game/design/definitions/QuarterComponents.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/features/buffs/BuffCalculation.h"
@@ -15,6 +17,7 @@ using namespace Game;
 using DtoConverterHelper::ToDateTime;
 using DtoConverterHelper::ToTimestamp;
 using Engine::DateTime;
+using Engine::TimeSpan;
 using Modules::IdleNumber;
 
 namespace {
@@ -95,29 +98,69 @@ void Production::CatchUp(Player& player, QuarterDTO& quarter)
     }
 }
 
-void Production::BookAway(Player& player)
+namespace {
+
+/// Collects what the client pays for the time away when it opens the quarter, counting each building from its booked
+/// collection, or from `since` where that is earlier. A collection that others' play has moved further stays.
+IdleNumber CollectAway(Player& player, QuarterDTO& quarter, DateTime since)
 {
-    player.State.WelcomeBack.Clear();
+    const ProductionDefinition* definition = player.StageOf(quarter).GetProductionDefinition();
+    const int limit = definition ? definition->InactiveProductionDuration : 0;
+    IdleNumber total;
+    for (BuildingDTO& building : *quarter.mutable_buildings()) {
+        if (!IsAutomated(building))
+            continue;
+        const google::protobuf::Timestamp booked = building.production().last_collection_time();
+        ProductionVO production = ProductionOf(player, quarter, building, player.Time());
+        production.LastCollectTime = std::min(production.LastCollectTime, since);
+        total += Collect(building, production, player.Time(), production.LastCollectTime, limit);
+        if (ToDateTime(building.production().last_collection_time()) < ToDateTime(booked))
+            *building.mutable_production()->mutable_last_collection_time() = booked;
+    }
+    return total;
+}
+
+/// Books the time away in every quarter. With `offered`, the pay-out becomes the one that the video may double.
+void BookTimeAway(Player& player, DateTime since, bool offered)
+{
+    IdleResourceSyncData welcome;
     for (QuarterDTO& quarter : *player.State.City.mutable_quarters()) {
         if (!Produces(quarter))
             continue;
-        const ProductionDefinition* definition = player.StageOf(quarter).GetProductionDefinition();
-        const int limit = definition ? definition->InactiveProductionDuration : 0;
-        IdleNumber total;
-        for (BuildingDTO& building : *quarter.mutable_buildings()) {
-            if (!IsAutomated(building))
-                continue;
-            const ProductionVO production = ProductionOf(player, quarter, building, player.Time());
-            total += Collect(building, production, player.Time(), production.LastCollectTime, limit);
-        }
+        const IdleNumber total = CollectAway(player, quarter, since);
         if (total <= IdleNumber::Zero)
             continue;
         player.EarnIdleCurrency(quarter, total);
-        IdleResourceSyncData& welcome = player.State.WelcomeBack;
         welcome.set_active_quarter_definition_id(quarter.definition_id());
         welcome.mutable_idle_resource_after()->set_definition_id(quarter.idle_resource().definition_id());
         *welcome.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(total);
     }
+
+    Ledger& state = player.State;
+    if (offered) {
+        // Even without a pay-out here: the client may work one out from what it predicted.
+        state.WelcomeBack = welcome;
+        state.WelcomeBackOffered = true;
+    } else if (state.WelcomeBack.active_quarter_definition_id().empty()) {
+        // Paid at once, it leaves a welcome back from before as the only one that the video may still double.
+        state.WelcomeBackOffered = false;
+    }
+}
+
+} // namespace
+
+void Production::BookAway(Player& player)
+{
+    BookTimeAway(player, DateTime::MaxValue(), true);
+}
+
+void Production::BookReturn(Player& player, DateTime since)
+{
+    const auto* config = player.Catalogue().Definitions().Get<GameConfigDefinition>(GameConfigConstants::Default);
+    const TimeSpan welcomeBackAfter = TimeSpan::FromSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
+    // The game counts from the moment it went, which the server hears of a little later.
+    const bool offered = since == DateTime::MaxValue() || player.Time() - since > welcomeBackAfter - ReturnTolerance;
+    BookTimeAway(player, since, offered);
 }
 
 void Production::BoostWelcomeBack(Player& player, double factor)

@@ -13,9 +13,17 @@ void BookPlayed(Player& player, Engine::DateTime until);
 /// Moves the quarter's automated cycles on to the player's time, as they ran on the client, whose report holds what
 /// they paid. The cycle under way keeps the part of it that has run.
 void CatchUp(Player& player, QuarterDTO& quarter);
+/// How much sooner than the game a return may think the welcome-back time has passed, as the server hears a little
+/// late that a game went to the background.
+inline const Engine::TimeSpan ReturnTolerance = Engine::TimeSpan::FromSeconds(5);
+
 /// Books what the client pays when it opens the quarter at the player's time, and keeps it as that quarter's
-/// welcome-back pay-out.
+/// welcome-back pay-out, for which the game offers the video.
 void BookAway(Player& player);
+/// Books what a game that comes back from the background pays, as a start does, but from no later than `since`, when
+/// its last socket went: the others' play since then is booked already, and not again. Its pay-out replaces the
+/// welcome-back pay-out only when it was away longer than the game's welcome-back time; a shorter return pays at once.
+void BookReturn(Player& player, Engine::DateTime since);
 /// The doubled welcome: books the welcome-back pay-out again, so that `factor` times it is paid in all. Only once.
 void BoostWelcomeBack(Player& player, double factor);
 

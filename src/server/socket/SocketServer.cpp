@@ -115,6 +115,8 @@ private:
         _accountId = accountId;
         _game = holder->Game;
         _start = Secrets::Digest(frame[HEADER_PASSCODE].value_or(""));
+        if (const auto resumed = frame[HEADER_RESUMED]; resumed == "true" || resumed == "false")
+            _resumed = resumed == "true";
         _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
             return &other != this && other._accountId == accountId;
         });
@@ -126,10 +128,27 @@ private:
     /// Whatever the destination says, a player gets their own queue.
     void Subscribe(const StompMessage& frame)
     {
+        if (!IsSubscribed() && !_server._arrivals.empty())
+            RunForThePlayer(_server._arrivals, frame, "Booking the arrival of a socket failed: ");
         Run(frame, _server._greetings);
         Unsubscribe();
         _server._subscribers.emplace(*_accountId, &_peer);
         _server._checkedIn.try_emplace(*_accountId, _server._backend.Options.Clock());
+    }
+
+    bool IsSubscribed() const
+    {
+        const auto [first, last] = _server._subscribers.equal_range(*_accountId);
+        return std::any_of(first, last, [this](const auto& subscriber) { return subscriber.second == &_peer; });
+    }
+
+    /// Whether another subscribed socket was opened with the same passcode, as after a lost line that the server has
+    /// yet to notice.
+    bool HasSubscribedTwin() const
+    {
+        return std::ranges::any_of(_server._sessions, [this](const Session* other) {
+            return other != this && other->_accountId == _accountId && other->_start == _start && other->IsSubscribed();
+        });
     }
 
     /// Whether the socket was subscribed.
@@ -142,12 +161,15 @@ private:
     /// Never throws, as it runs when the socket is destroyed.
     void Leave() noexcept
     {
-        if (!Unsubscribe() || _server.IsOnline(*_accountId))
+        if (!Unsubscribe() || HasSubscribedTwin())
             return;
-        _server._checkedIn.erase(*_accountId);
+        const bool lastOfPlayer = !_server.IsOnline(*_accountId);
+        if (lastOfPlayer)
+            _server._checkedIn.erase(*_accountId);
         if (_server._farewells.empty() || _server._farewellsForgone)
             return;
-        RunForThePlayer(_server._farewells, StompMessage(COMMAND_DISCONNECT), "Saying farewell to a socket failed: ");
+        RunForThePlayer(_server._farewells, StompMessage(COMMAND_DISCONNECT),
+                        "Saying farewell to a socket failed: ", lastOfPlayer);
     }
 
     /// Never throws, so that a heart-beat is answered whatever happens to the ledger.
@@ -165,11 +187,16 @@ private:
 
     /// Runs `handlers` for the socket's player in one transaction of their own, then delivers their pushes. What goes
     /// wrong is reported, never thrown.
-    void RunForThePlayer(const std::vector<Handler>& handlers, const StompMessage& frame,
-                         std::string_view failure) noexcept
+    void RunForThePlayer(const std::vector<Handler>& handlers, const StompMessage& frame, std::string_view failure,
+                         bool lastOfPlayer = false) noexcept
     {
         try {
-            SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Frame = frame};
+            SocketCall call{.Server = _server._backend,
+                            .AccountId = *_accountId,
+                            .Start = _start,
+                            .Resumed = _resumed,
+                            .LastOfPlayer = lastOfPlayer,
+                            .Frame = frame};
             Transaction transaction(call.Server.Storage);
             for (const Handler& handler : handlers)
                 handler(call);
@@ -196,7 +223,8 @@ private:
 
     void Run(const StompMessage& frame, std::span<const Handler> handlers)
     {
-        SocketCall call{.Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Frame = frame};
+        SocketCall call{
+            .Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Resumed = _resumed, .Frame = frame};
         Transaction transaction(call.Server.Storage);
         for (const Handler& handler : handlers)
             handler(call);
@@ -227,6 +255,7 @@ private:
     std::optional<int> _accountId;
     std::int64_t _game = 0;
     std::string _start;
+    std::optional<bool> _resumed;
 };
 
 StompMessage SocketServer::Message(std::string plugin, std::string method, std::string body)
@@ -256,6 +285,11 @@ void SocketServer::AddPlugin(std::string name, Handler handler)
 void SocketServer::AddGreeting(Handler handler)
 {
     _greetings.push_back(std::move(handler));
+}
+
+void SocketServer::AddArrival(Handler handler)
+{
+    _arrivals.push_back(std::move(handler));
 }
 
 void SocketServer::AddFarewell(Handler handler)

@@ -31,6 +31,11 @@ struct SocketCall {
     int AccountId = 0;
     /// Alike for every socket that one passcode opened, and so for one start of the game. Not the passcode itself.
     std::string_view Start;
+    /// What the socket's CONNECT said: whether its game comes back from the background, or opened it after a lost
+    /// line or at its start. Older games say neither.
+    std::optional<bool> Resumed;
+    /// For a farewell: the player has no subscribed socket left.
+    bool LastOfPlayer = false;
     const Core::StompMessage& Frame;
     /// For this socket alone; they follow the receipt.
     std::vector<Core::StompMessage> Replies;
@@ -54,7 +59,12 @@ public:
     void AddPlugin(std::string name, Handler handler);
     /// Runs when a player subscribes to their queue.
     void AddGreeting(Handler handler);
-    /// Runs when the last subscribed socket of a player has gone, however it ended. Its replies go nowhere.
+    /// Runs before the greetings when a socket first subscribes, while the player's other sockets are all that is
+    /// online, in a transaction of its own. What fails is reported, and the subscription goes on. Its replies go
+    /// nowhere.
+    void AddArrival(Handler handler);
+    /// Runs when the last subscribed socket of a start has gone, however it ended, with `LastOfPlayer` set when the
+    /// player has none left. Its replies go nowhere.
     void AddFarewell(Handler handler);
     /// Runs, in a transaction of its own, for a subscribed player whose socket sends a heart-beat or has its pulse, at
     /// most once a minute of the server's clock. Its replies go nowhere.
@@ -82,6 +92,7 @@ private:
     Backend& _backend;
     std::map<std::string, Handler> _plugins;
     std::vector<Handler> _greetings;
+    std::vector<Handler> _arrivals;
     std::vector<Handler> _farewells;
     std::vector<Handler> _checkIns;
     std::atomic<bool> _farewellsForgone = false;

@@ -47,6 +47,9 @@ inline constexpr char HEADER_CORRELATION[] = "X-Correlation";
 inline constexpr char HEADER_AUTH_TOKEN[] = "X-Auth-Token";
 inline constexpr char HEADER_UUID[] = "X-UUID";
 inline constexpr char HEADER_ERROR_CODE[] = "X-ErrorCode";
+/// On CONNECT: "true" when the game comes back from the background, where it kept no socket, and "false" when it
+/// opens its first socket or one again after a lost line. Older games leave it out.
+inline constexpr char HEADER_RESUMED[] = "X-Resumed";
 inline constexpr char STOMP_SERVER_API_VERSION[] = "1.2";
 inline constexpr char STOMP_SUBSCRIBE_CHANNEL[] = "sub-0";
 inline constexpr char QUEUE_DESTINATION[] = "/queue/";

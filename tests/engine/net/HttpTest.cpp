@@ -215,6 +215,21 @@ TEST_F(HttpTest, LockstepAnswersInTheNextFrameAndGivesUpOnceOnALateRequest)
     EXPECT_TRUE(Await(*this, [&] { return late->Succeeded(); }));
 }
 
+TEST_F(HttpTest, WaitingUntilIdleGivesAnswersAndSocketsOneDeadline)
+{
+    peer.Route("/held", {.fault = PeerFault::Hold});
+    peer.RefuseSockets(PeerAnswer{.fault = PeerFault::Hold});
+    const auto late = Network::Instance().Send({.Url = peer.Url("/held")});
+    const auto opening = Network::Instance().CreateWebSocket(peer.SocketUrl());
+    opening->Open({});
+    ASSERT_TRUE(Await(*this, [&] { return !peer.Requests().empty(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Network::Instance().WaitUntilIdle(300ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 450ms);
+    peer.ReleaseHeldAnswers();
+}
+
 TEST(UrlTest, TakesAnAddressApart)
 {
     const Url url = Url::Parse("WSS://Chat.Example:8443/a/b?c=d#e").value();

@@ -6,6 +6,7 @@
 #include "game/network/session/NetworkStateChart.h"
 #include "game/network/session/NetworkStateEvents.h"
 #include "modules/application/ApplicationMessages.h"
+#include "modules/application/EngineApplicationStateMessages.h"
 #include "schema/startup.pb.h"
 #include "tests/engine/support/NetworkWait.h"
 #include "tests/game/support/NetworkTest.h"
@@ -341,6 +342,34 @@ TEST_F(SessionTest, NewSocketCredentialsWaitForTheNextConnection)
     ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() == 2; }, 30));
     EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["passcode"], "pass-2");
     ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+}
+
+TEST_F(SessionTest, TheSocketSaysWhetherItComesBackFromTheBackgroundOrAfterALostLine)
+{
+    using Zavrinto::Modules::EngineApplicationStateMessages;
+    const auto resumed = [this] { return ReceivedFrames(Peer, "CONNECT").back()["X-Resumed"]; };
+    Connect();
+    EXPECT_EQ(resumed(), "false");
+
+    Peer.CutSockets();
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() == 2; }, 30));
+    EXPECT_EQ(resumed(), "false") << "a lost line";
+    ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+
+    // The way back still says so when its first try finds no server.
+    Hub().Publish(EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = true});
+    Peer.OnText(StompScript{.refusedCommand = "CONNECT"});
+    Hub().Publish(EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = false});
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() >= 4; }, 30));
+    Peer.OnText(StompScript{});
+    ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+    const auto connects = ReceivedFrames(Peer, "CONNECT");
+    for (std::size_t attempt = 2; attempt < connects.size(); ++attempt)
+        EXPECT_EQ(connects[attempt]["X-Resumed"], "true") << attempt;
+
+    Peer.CutSockets();
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() > connects.size(); }, 30));
+    EXPECT_EQ(resumed(), "false") << "the server has greeted the way back";
 }
 
 TEST_F(SessionTest, AReloadClosesTheSocketForGood)

@@ -5,6 +5,7 @@
 #include "game/network/session/NetworkStateChart.h"
 #include "game/network/session/NetworkStateEvents.h"
 #include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/network/StompConstants.h"
 #include "zavcore/portal/IPortalService.h"
 #include "zavcore/routines/ICoroutineService.h"
 
@@ -83,6 +84,8 @@ void StompState::OnPause(const Modules::EngineApplicationStateMessages::OnPauseM
     if (message.PauseStatus == _isInBackground)
         return;
     _isInBackground = message.PauseStatus;
+    if (_isInBackground)
+        _comesBack = true;
     if (!_isInBackground) {
         ConnectToWebSocket();
         return;
@@ -114,8 +117,11 @@ void StompState::ConnectToWebSocket()
         .ConnectionTimeoutInMilliseconds = 5000,
         .TimeoutInMilliseconds = 10000,
     };
-    const Core::StompHeaderMap headers{
-        {"passcode", server.SocketToken}, {"accept-version", "1.2"}, {"heart-beat", "10000,10000"}};
+    // The server books a return only for a socket that says so, as only a return pays a welcome back.
+    const Core::StompHeaderMap headers{{"passcode", server.SocketToken},
+                                       {"accept-version", "1.2"},
+                                       {"heart-beat", "10000,10000"},
+                                       {Core::CoreStompSocketConstants::HEADER_RESUMED, _comesBack ? "true" : "false"}};
     _socket->Connect(server.SocketUrl, configuration, headers);
 }
 
@@ -132,6 +138,7 @@ void StompState::OnSubscriptionRefused()
 
 void StompState::OnChatConnected(const std::vector<std::string>&)
 {
+    _comesBack = false;
     _chart->TriggerEvent(Events::StompConnectedEvent);
 }
 

@@ -55,6 +55,8 @@ private:
     int _intervalSeconds = 0;
     bool _isEstablished = false;
     bool _isInBackground = false;
+    /// From the way to the background until the server has greeted the socket of the way back.
+    bool _comesBack = false;
     Engine::RoutineHandle _pause;
 };
 
