@@ -203,8 +203,8 @@ void BuildPropertyNotification(SceneObject& root)
 
 void BuildStructuresOverview(SceneObject& root)
 {
-    // In the row under the currency bar, which the city leaves free: lower down it would lie over the bubbles of the
-    // lots around the properties, and hide them. It takes its own taps, so none reaches a bubble that it covers.
+    // In the row under the currency bar, which the city leaves free, so that it hides as little of the town as it can.
+    // It takes its own taps, so none reaches a bubble that lies under it.
     auto& overview = Hud<StructuresOverviewPresenter>(root, [](auto& view) {
         return Node(
             Row(Icon(Emoji("🏡"), 72),
