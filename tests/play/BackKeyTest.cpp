@@ -1,7 +1,11 @@
+#include "engine/ui/controls/ScrollView.h"
+#include "game/design/DesignIds.h"
+#include "game/ui/alerts/AlertMessages.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "game/ui/services/BackButtonModel.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/ui/IUiService.h"
 
 namespace Testing {
@@ -70,14 +74,69 @@ TEST_F(BackKeyTest, TheOfferToLeaveCanBeTurnedDownHoweverItCame)
 TEST_F(BackKeyTest, TheGuildPanelClosesByTheBackKeyAndLeavesItWorking)
 {
     Start();
-    Get<Core::IUiService>().OpenUi(UiViews::GuildPanel, UiLayers::Popups);
-    WaitFor("GuildPanel");
-    PressBack();
-    EXPECT_FALSE(IsShown("GuildPanel"));
+    for (const Core::UiLayerDefinition* layer : {&UiLayers::Popups, &UiLayers::Panels}) {
+        SCOPED_TRACE(layer->Name);
+        Get<Core::IUiService>().OpenUi(UiViews::GuildPanel, *layer);
+        WaitFor("GuildPanel");
+        PressBack();
+        EXPECT_FALSE(IsShown("GuildPanel"));
+        EXPECT_EQ(Locks(), 0);
+    }
 
     Tap("SettingsButton");
     PressBack();
     EXPECT_FALSE(IsShown("OptionsPopup"));
+}
+
+TEST_F(BackKeyTest, AnAlertThatMustBeAnsweredKeepsTheBackKeyOverTheGuildPanel)
+{
+    Start();
+    Get<Core::IUiService>().OpenUi(UiViews::GuildPanel, UiLayers::Panels);
+    WaitFor("GuildPanel");
+    int retries = 0;
+    Get<Core::IMessageHubService>().Publish(AlertMessages::ShowErrorMessage{
+        .MessageText = "The line is down.", .ButtonText = "Retry", .ButtonAction = {this, [&retries] { ++retries; }}});
+    WaitFor("AlertPopup");
+    PressBack();
+    EXPECT_TRUE(IsShown("AlertPopup"));
+    EXPECT_TRUE(IsShown("GuildPanel"));
+
+    Tap("AlertPopup/Ok");
+    EXPECT_EQ(retries, 1);
+    PressBack();
+    EXPECT_FALSE(IsShown("GuildPanel"));
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(BackKeyTest, TheShopsBuyQuestionIsAnsweredNoAndThenTheShopCloses)
+{
+    Options.Dev = true;
+    Start();
+    Cheat("resource", {{"definition-id", ResourceConstants::UnlockShop}, {"amount", "1"}});
+    Restart();
+    Tap("ShopTab");
+    WaitFor("LootboxShopRow(Clone)");
+    WaitFor("LootboxShopPopup").GetComponentInChildren<ScrollView>()->SetNormalizedPosition({0, 0});
+    LetPass(TimeSpan::FromSeconds(1));
+    Tap("Gems/Buy");
+    WaitFor("ConfirmationPopup");
+
+    PressBack();
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
+    EXPECT_FALSE(IsShown("AlertPopup")) << "nothing was bought";
+    EXPECT_TRUE(IsShown("LootboxShopPopup"));
+    EXPECT_EQ(Locks(), 0);
+
+    // Its cross says the same.
+    Tap("Gems/Buy");
+    Tap("ConfirmationPopup/CloseButton");
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
+    EXPECT_FALSE(IsShown("AlertPopup"));
+
+    PressBack();
+    EXPECT_FALSE(IsShown("LootboxShopPopup"));
+    EXPECT_TRUE(IsInQuarter());
+    EXPECT_EQ(Locks(), 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/events/EventSystem.h"
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/PropertyDefinition.h"
 #include "game/features/property/IPropertyDataProvider.h"
@@ -198,7 +199,10 @@ TEST_P(CityMapTest, PropertiesAreBoughtAndFilled)
     EXPECT_FALSE(IsShown("Overview"));
     Picture("pointer");
     Tap("GoToHomeButton");
-    WaitFor("Overview");
+    // It takes its own taps, so none reaches a bubble of the town that lies under it.
+    SceneObject& overview = WaitFor("Overview");
+    const SceneObject* hit = EventSystem::Current().Raycast(TestInput::CenterOf(overview));
+    EXPECT_TRUE(hit && hit->IsChildOf(overview));
 
     LookAt(Home);
     Tap("StructureButtonOverlay structure.player_home_01/BuyButton");

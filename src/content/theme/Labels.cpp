@@ -52,7 +52,12 @@ Element Ribbon(std::string_view key, Color color)
 
 Element Title(std::string_view key, Color color)
 {
-    return Node(Ribbon(key, color).Pin(Anchor::Bottom, {0, 8})).Named("Title").Height(44).Grow();
+    // The ribbon stands above the panel, over the scrim: a tap on any of it is the dialog's, and keeps it open.
+    const auto takesItsTaps = [](SceneObject& ribbon) {
+        for (Graphic* part : ribbon.GetComponentsInChildren<Graphic>(Inactive::Include))
+            part->SetRaycastTarget(true);
+    };
+    return Node(Ribbon(key, color).Pin(Anchor::Bottom, {0, 8}).Do(takesItsTaps)).Named("Title").Height(44).Grow();
 }
 
 Element Badge(std::string_view key, Color color)

@@ -18,7 +18,7 @@ Element Paragraph(std::string_view key = {});
 
 /// A heading on a banner.
 Element Ribbon(std::string_view key = {}, Engine::Color color = Theme::Orange);
-/// A Ribbon across a dialog's upper edge: the first element of its column.
+/// A Ribbon across a dialog's upper edge: the first element of its column. All of it takes taps.
 Element Title(std::string_view key = {}, Engine::Color color = Theme::Orange);
 /// A small count or word on the upper right corner of its parent.
 Element Badge(std::string_view key = {}, Engine::Color color = Theme::Red);

@@ -4,6 +4,7 @@
 #include "content/sprites/Artwork.h"
 #include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
+#include "content/views/HudMetrics.h"
 #include "content/world/TownPlan.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
@@ -202,20 +203,21 @@ void BuildPropertyNotification(SceneObject& root)
 
 void BuildStructuresOverview(SceneObject& root)
 {
+    // In the row under the currency bar, which the city leaves free, so that it hides as little of the town as it can.
+    // It takes its own taps, so none reaches a bubble that lies under it.
     auto& overview = Hud<StructuresOverviewPresenter>(root, [](auto& view) {
         return Node(
-            Row(Icon(Emoji("🏡"), 88),
+            Row(Icon(Emoji("🏡"), 72),
                 Column(Caption(Keys::StructuresOverview::StructuresCollected).TextColor(Theme::Ink),
                        ProgressBar().Named("Count").Into(view.progressBar))
-                    .Gap(6)
+                    .Gap(4)
                     .Grow())
                 .Named("Overview")
                 .Background(Theme::Plate)
-                .Padding(20, 14, 24, 26)
+                .Padding(20, 8, 24, 16)
                 .Gap(Theme::SmallGap)
-                .Width(400)
-                .Pin(Anchor::TopRight, {0, -280})
-                .PassThrough()
+                .Size(400, HudMetrics::QuarterRowHeight)
+                .Pin(Anchor::TopRight, {0, -HudMetrics::QuarterRowTop})
                 .template With<Modules::AudioEvent>([](auto& sound) { sound.enableSound = Sounds().Sfx_SlideIn; })
                 .Into(view.overviewContainer));
     });

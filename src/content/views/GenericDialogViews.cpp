@@ -44,7 +44,7 @@ void BuildConfirmation(SceneObject& root)
 {
     Dialog<ConfirmationPopupPresenter>(root, [](auto& view) {
         return Column(
-            Title().Into(view.headlineText), Message().Into(view.descriptionText),
+            Title().Into(view.headlineText), CloseButton().Into(view.closeButton), Message().Into(view.descriptionText),
             Answers(SecondaryButton().Named("No").Wrapped().EqualWidth().Into(view.noButton).Into(view.noButtonText),
                     PrimaryButton().Named("Yes").Wrapped().EqualWidth().Into(view.yesButton).Into(view.yesButtonText)));
     });

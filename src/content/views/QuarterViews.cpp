@@ -37,8 +37,11 @@ void BuildSlot(SelectedQuarterPresenter& screen, int index)
 {
     SceneObject& slot =
         Node().Named(fmt::format("Slot{}", index + 1)).Fill().Build(screen.selectedQuarterView->Object());
+    // A slot's panels that have faded, or are still fading in, let taps through to the world beneath.
+    auto& panels = slot.AddComponent<CanvasGroup>();
+    panels.SetHitOnlyWhenOpaque(true);
     screen.selectedQuarterView->canvasGroups.push_back(
-        {.Slot = BuildingSlotEnumExtensions::FromInt(index), .CanvasGroup = &slot.AddComponent<CanvasGroup>()});
+        {.Slot = BuildingSlotEnumExtensions::FromInt(index), .CanvasGroup = &panels});
 
     BuildPanel().Into(screen.buildingConstructPresenters).Build(slot);
     ProductionPanel().Into(screen.buildingProductionPresenters).Build(slot);

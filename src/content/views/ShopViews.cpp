@@ -65,6 +65,16 @@ Element ChestRow()
     });
 }
 
+/// A gem pack's price is money, and a store offer's is paid in a currency of the game, which its icon names.
+template <class Row>
+Element PriceOf(Row& row)
+{
+    if constexpr (std::same_as<Row, ShopOfferListItemView>)
+        return ButtonWith(Theme::Green, Icon(64).Named("Currency").Into(row.costIcon), ButtonLabel(Theme::Green));
+    else
+        return BuyButton();
+}
+
 /// A gem pack or a store offer: its picture over the card of its reward, and a green price button.
 template <class Row>
 Element OfferCell(std::string name)
@@ -74,7 +84,7 @@ Element OfferCell(std::string name)
         return Column(Node(card.Pin(Anchor::Center),
                            Icon(120).Named("OfferImage").Pin(Anchor::TopLeft, {-18, 18}).Into(row.offerImage))
                           .Size(RewardCardSize.x * OfferCardScale, RewardCardSize.y * OfferCardScale),
-                      BuyButton().Named("Buy").MinWidth(260).Into(row.CostButton).Into(row.CostText))
+                      PriceOf(row).Named("Buy").MinWidth(260).Into(row.CostButton).Into(row.CostText))
             .Named(name)
             .Gap(Theme::SmallGap)
             .Size(OfferSize.x, OfferSize.y);

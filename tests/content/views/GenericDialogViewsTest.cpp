@@ -168,6 +168,30 @@ TEST_F(GenericDialogViewsTest, AConfirmationIsClosingWhenItsActionRunsAndTakesNo
     EXPECT_FALSE(IsShown("ConfirmationPopup"));
 }
 
+TEST_F(GenericDialogViewsTest, TheBackKeyAnswersNoOnlyWhereNoDoesNothingButClose)
+{
+    Hub().Publish(
+        ConfirmationMessages::ShowConfirmationMessage{.HeadlineText = "Buy 20 Gems?", .ConfirmAction = Count()});
+    Settle();
+    Snapshot("confirmation-declinable");
+    EXPECT_TRUE(IsShown("ConfirmationPopup/CloseButton"));
+    PressBack();
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
+    EXPECT_EQ(Calls, 0);
+
+    // A "no" that is a choice of its own waits for its tap.
+    Hub().Publish(ConfirmationMessages::ShowConfirmationMessage{
+        .HeadlineText = "Which account?", .ConfirmAction = Count(), .CancelAction = Count()});
+    Settle();
+    EXPECT_FALSE(IsShown("ConfirmationPopup/CloseButton"));
+    PressBack();
+    EXPECT_TRUE(IsShown("ConfirmationPopup"));
+    EXPECT_EQ(Calls, 0);
+    Tap("No");
+    EXPECT_EQ(Calls, 1);
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
+}
+
 TEST_F(GenericDialogViewsTest, AnInfoAnimationPlaysByItselfButWaitsForATapToClose)
 {
     OpenInfo();

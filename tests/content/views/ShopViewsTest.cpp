@@ -1,6 +1,7 @@
 #include "content/theme/Elements.h"
 #include "content/theme/Widgets.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/design/DesignIds.h"
@@ -18,6 +19,7 @@
 #include "game/features/tracking/EventTrackingService.h"
 #include "game/ui/blimps/BlimpNotificationMessage.h"
 #include "game/ui/dialogs/shop/LootboxShopNotificationPresenter.h"
+#include "game/ui/icons/IconFactory.h"
 #include "game/ui/services/InterfaceMessages.h"
 #include "game/ui/widgets/ToggleView.h"
 #include "schema/modules/shop.pb.h"
@@ -168,6 +170,28 @@ TEST_F(ShopViewsTest, TheTabListsChestsThenGemPacksThenTheStoreOffersByPrice)
     OpenShop();
     EXPECT_EQ(TextOf("Chests/LootboxShopRow(Clone)/Claim"), "Öffnen");
     Snapshot("shop-tab-de");
+}
+
+TEST_F(ShopViewsTest, AStoreOfferShowsTheCurrencyOfItsPriceAndAGemPackItsMoneyAlone)
+{
+    Grant(ResourceConstants::UnlockShop, 1);
+    Get<IShopServiceHandler>().UpdateShop({{"special", {Offer("special_1", 10, 150), Offer("special_free", 0, 5)}}});
+    OpenShop();
+    ScrollDown();
+    Snapshot("shop-offers");
+
+    const auto currency = [](const SceneObject& row) -> const Image* {
+        const SceneObject* icon = Part(row, "Currency");
+        return icon && icon->IsActiveInHierarchy() ? icon->GetComponent<Image>() : nullptr;
+    };
+    const std::vector<SceneObject*> offers = Rows("Offers");
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(currency(*offers[0]), nullptr) << "an offer without a price";
+    ASSERT_NE(currency(*offers[1]), nullptr);
+    EXPECT_EQ(currency(*offers[1])->GetSprite(),
+              Get<IconFactory>().GetResourceIcon(Resource(ResourceConstants::Premium)));
+    EXPECT_EQ(Label(*offers[1], "Buy"), "10");
+    EXPECT_EQ(currency(*Rows("Gems").front()), nullptr);
 }
 
 TEST_F(ShopViewsTest, TheChestsHeadingShowsOnlyOverChests)

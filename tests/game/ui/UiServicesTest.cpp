@@ -211,9 +211,24 @@ TEST_F(UiServicesTest, ATutorialOrADialogWithoutCloseButtonLocksTheBackKey)
     Ui().CloseAllUi();
     Player().PressBack();
     EXPECT_EQ(exits, 1);
+}
 
-    Open(UiViews::OptionsPopup, UiLayers::TabBarViews);
-    EXPECT_EQ(Locks(), -1);
+TEST_F(UiServicesTest, ADialogOffThePopupLayersGivesUpNoLockAndLeavesAQuestionOverItLocked)
+{
+    for (const UiLayerDefinition* layer : {&UiLayers::TabBarViews, &UiLayers::Panels}) {
+        SCOPED_TRACE(layer->Name);
+        Open(UiViews::OptionsPopup, *layer);
+        EXPECT_EQ(Locks(), 0);
+        Open(UiViews::ConfirmationPopup, UiLayers::PopupsForeground);
+        Player().PressBack();
+        EXPECT_TRUE(IsShown(UiViews::ConfirmationPopup));
+        EXPECT_TRUE(IsShown(UiViews::OptionsPopup));
+
+        Ui().CloseUi(UiViews::ConfirmationPopup, UiLayers::PopupsForeground);
+        Player().PressBack();
+        EXPECT_FALSE(IsShown(UiViews::OptionsPopup));
+        EXPECT_EQ(Locks(), 0);
+    }
 }
 
 TEST_F(UiServicesTest, UnloadingAnOpenDialogGivesBackTheCityLayersAndTheLock)

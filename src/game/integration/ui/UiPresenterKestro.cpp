@@ -1,9 +1,27 @@
 #include "game/integration/ui/UiPresenterKestro.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ui/registry/UiLayers.h"
 #include "game/ui/services/UiMessages.h"
+#include "zavcore/ui/UiLayer.h"
+
+#include <utility>
 
 namespace Zavrinto::Game {
+
+namespace {
+
+/// Whether the back-button service holds a lock for the view while it is open.
+bool IsOnLockingLayer(const Engine::SceneObject& view)
+{
+    for (const Engine::SceneObject* child = &view; child->Parent(); child = child->Parent())
+        if (const auto* layer = child->Parent()->GetComponent<Core::UiLayer>())
+            return UiLayers::LocksBackButton(layer->Definition());
+    return false;
+}
+
+} // namespace
 
 void UiPresenterKestroBase::OnOpening()
 {
@@ -18,12 +36,17 @@ void UiPresenterKestroBase::OfferClose(bool offered)
     if (!closeButton || offered == _offersClose)
         return;
     _offersClose = offered;
+    // Only the lock that the service holds for this view is given up, and taken back: on any other layer there is
+    // none, and giving one up would free the back key from a dialog that must be answered.
     if (offered) {
         closeButton->OnClick.Add(this, &UiPresenterKestroBase::OnCloseButtonPressed);
-        backButtonService->ReleaseBackButtonLock();
+        _gaveUpLock = IsOnLockingLayer(Object());
+        if (_gaveUpLock)
+            backButtonService->ReleaseBackButtonLock();
     } else {
         closeButton->OnClick.Clear();
-        backButtonService->AddBackButtonLock();
+        if (std::exchange(_gaveUpLock, false))
+            backButtonService->AddBackButtonLock();
     }
 }
 

@@ -57,6 +57,7 @@ private:
 
     bool _holdsScreenAndBackKey = false;
     bool _offersClose = false;
+    bool _gaveUpLock = false;
 };
 
 /// Base of the game's screens. `UiPresenterKestro<>` is for one that takes no record.

@@ -32,8 +32,6 @@ void SelectedQuarterView::Hide(bool animated, Callback<> onComplete, BuildingSlo
 void SelectedQuarterView::SetAlpha(float value, BuildingSlotEnum ignored)
 {
     for (const CanvasGroupSlot& group : canvasGroups) {
-        // A panel that has faded, or is still fading in, lets taps through to the world beneath.
-        group.CanvasGroup->SetHitOnlyWhenOpaque(true);
         if (group.Slot != ignored)
             group.CanvasGroup->SetAlpha(value);
     }

@@ -13,7 +13,8 @@ class CanvasGroup;
 namespace Zavrinto::Game {
 
 /// Fades the slot panels of the selected quarter as a group. Each operation can leave one slot as it is.
-/// A slot's panels take taps only while fully shown: not once they begin to fade out, nor before a fade-in has ended.
+/// Its groups are hit only when opaque (CanvasGroup::SetHitOnlyWhenOpaque), so a slot's panels take taps only while
+/// fully shown: not once they begin to fade out, nor before a fade-in has ended.
 class SelectedQuarterView final : public Engine::Component {
 public:
     struct CanvasGroupSlot {

@@ -67,6 +67,11 @@ const Core::UiLayerDefinitions UiLayers::CreatedLayers{
     &LevelUpFlow,  &Chests,     &Tooltips,       &LootFeedback,     &BlimpNotification, &Vignette, &InputBlocker,
     &Tutorial,     &Loading,    &InitialLoading, &InteractionBlock, &PopupsForeground};
 
+bool UiLayers::LocksBackButton(const Core::UiLayerDefinition& layer)
+{
+    return layer == PortraitPopups || layer == Popups || layer == PopupsForeground;
+}
+
 float UiLayers::MatchWidthOrHeight()
 {
     const float aspect = float(Engine::Screen::Height()) / float(Engine::Screen::Width());

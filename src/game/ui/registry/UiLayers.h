@@ -16,6 +16,8 @@ struct UiLayers {
     /// The layers keep the run's first reading.
     static float MatchWidthOrHeight();
     static const Core::UiLayerDefinitions& AllLayers() { return CreatedLayers; }
+    /// PortraitPopups, Popups and PopupsForeground, on which a view takes a back-button lock while it is open.
+    static bool LocksBackButton(const Core::UiLayerDefinition& layer);
 
     /// Views anchored to the world. This and CityPanels hide behind a full-screen popup.
     static const Core::UiLayerDefinition CityOverlays;

@@ -20,11 +20,6 @@ using namespace Engine;
 
 namespace {
 
-bool IsPopupLayer(const UiLayerDefinition& layer)
-{
-    return layer == UiLayers::PortraitPopups || layer == UiLayers::Popups || layer == UiLayers::PopupsForeground;
-}
-
 bool HasBackKey(RuntimePlatform platform)
 {
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::Editor;
@@ -78,13 +73,13 @@ void BackButtonService::RegisterBackButtonConsumer(BackButtonConsumerType type, 
 
 void BackButtonService::OnUiOpened(const IUiDefinition&, const UiLayerDefinition& layer)
 {
-    if (IsPopupLayer(layer))
+    if (UiLayers::LocksBackButton(layer))
         AddBackButtonLock();
 }
 
 void BackButtonService::OnUiClosed(const IUiDefinition&, const UiLayerDefinition& layer)
 {
-    if (IsPopupLayer(layer))
+    if (UiLayers::LocksBackButton(layer))
         ReleaseBackButtonLock();
 }
 

@@ -21,6 +21,10 @@ void ConfirmationPopupPresenter::OnSetInitialData()
     descriptionText->Object().SetActive(question.MessageText.has_value());
     yesButtonText->SetText(question.ConfirmButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::Yes)));
     noButtonText->SetText(question.CancelButtonText.value_or(Loca::GetText(LocaKeys::Base::Generic::No)));
+    const bool declinable = !question.CancelAction;
+    if (closeButton)
+        closeButton->Object().SetActive(declinable);
+    OfferClose(declinable);
 }
 
 void ConfirmationPopupPresenter::OnYesClicked()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/integration/ui/UiPresenterKestro.h"
 #include "game/ui/alerts/ConfirmationPopupUiData.h"
-#include "zavcore/ui/UiPresenter.h"
 
 namespace Engine {
 class Button;
@@ -11,7 +11,9 @@ class Text;
 namespace Zavrinto::Game {
 
 /// A question with two answers. It begins to close before the answer's action runs.
-class ConfirmationPopupPresenter final : public Core::TypedUiPresenter<ConfirmationPopupUiData> {
+/// One whose "no" does nothing but close can also be answered so by its cross and the back key; one whose "no" is a
+/// choice of its own (the other account, another try) keeps the player to its buttons.
+class ConfirmationPopupPresenter final : public UiPresenterKestro<ConfirmationPopupUiData> {
 public:
     Engine::Handle<Engine::Button> yesButton;
     Engine::Handle<Engine::Button> noButton;
@@ -23,6 +25,7 @@ public:
 private:
     void OnLoaded() override;
     void OnSetInitialData() override;
+    void OnCloseButtonPressed() override { OnNoClicked(); }
 
     void OnYesClicked();
     void OnNoClicked();

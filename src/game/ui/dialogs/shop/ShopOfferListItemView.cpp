@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/math/Numbers.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/features/chest/view/RewardCardView.h"
@@ -10,6 +11,7 @@
 #include "game/ui/icons/IconFactory.h"
 #include "game/ui/widgets/DefaultButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zavrinto::Game {
@@ -46,6 +48,14 @@ void ShopOfferListItemView::SetData(ShopOffer offer, Callback<const ShopOffer&> 
     _onCostButtonClicked = std::move(onClicked);
     ShowOffer(*_shopOffer);
     CostText->SetText(LocaNumber::GetFormattedNumber(GetOfferPrice(*_shopOffer)));
+    if (!costIcon)
+        return;
+    const auto& entries = _shopOffer->RewardResourceVOs;
+    const auto price = std::ranges::find_if(entries, [](const ResourceVO& entry) { return entry.Amount < 0; });
+    const bool shown = price != entries.end() && price->ResourceDefinition && _iconFactory;
+    if (shown)
+        costIcon->SetSprite(_iconFactory->GetResourceIcon(*price->ResourceDefinition));
+    costIcon->Object().SetActive(shown);
 }
 
 void ShopOfferListItemView::OnCostButtonClicked()

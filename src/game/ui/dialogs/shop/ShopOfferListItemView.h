@@ -42,6 +42,9 @@ protected:
 /// A row of an offer sold for premium currency in the store's "special" page.
 class ShopOfferListItemView final : public OfferListItemViewBase {
 public:
+    /// Optional: beside the price, the currency it is paid in. Hidden for an offer without a price.
+    Engine::Handle<Engine::Image> costIcon;
+
     void SetData(ShopOffer offer, Engine::Callback<const ShopOffer&> onClicked);
 
 private:
