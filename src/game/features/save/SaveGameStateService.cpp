@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/city/ICityService.h"
 #include "game/features/managers/IManagerDataProvider.h"
@@ -47,6 +48,50 @@ void SaveGameStateService::Initialize()
     RestoreUnsentActions();
 }
 
+void SaveGameStateService::Tick()
+{
+    const double now = Time::RealtimeSinceStartup();
+    if (!IsWriteOfActionsDue(now))
+        return;
+    if (_lastWrite && now - *_lastWrite < SecondsBetweenWrites)
+        return;
+
+    _lastWrite = now;
+    try {
+        SaveUnsentActions();
+        _writeFailed = false;
+    } catch (const std::exception& error) {
+        // Tried again after the pause; said once until a write succeeds.
+        if (!std::exchange(_writeFailed, true))
+            CoreLogger::ErrorFormat(LoggerGame::Game_Restore_State, {},
+                                    "The actions that wait for the server cannot be saved ({0}).", error.what());
+    }
+}
+
+bool SaveGameStateService::IsWriteOfActionsDue(double now)
+{
+    const Calls& calls = _gateway.UnprocessedIdleActions();
+    if (calls == _written) {
+        _unwritten.clear();
+        return false;
+    }
+
+    const auto isIn = [](const Calls& list, const auto& call) { return std::ranges::count(list, call) > 0; };
+    std::erase_if(_unwritten,
+                  [&](const auto& entry) { return !isIn(calls, entry.first) || isIn(_written, entry.first); });
+    bool due = std::ranges::any_of(_written, [&](const auto& call) { return !isIn(calls, call); });
+    for (const auto& call : calls) {
+        if (isIn(_written, call))
+            continue;
+        const auto seen = std::ranges::find(_unwritten, call, &decltype(_unwritten)::value_type::first);
+        if (seen == _unwritten.end())
+            _unwritten.emplace_back(call, now);
+        else if (now - seen->second >= SecondsBeforeWriting)
+            due = true;
+    }
+    return due;
+}
+
 void SaveGameStateService::Dispose()
 {
     _hub.UnsubscribeAll(this);
@@ -67,6 +112,7 @@ void SaveGameStateService::SaveState()
         .UnprocessedIdleActions = _gateway.UnprocessedIdleActions(),
     };
     SaveRawData(GameStateDtoConverter::Convert(*_model.SavedGameState).SerializeAsString(), "");
+    _written = _model.SavedGameState->UnprocessedIdleActions;
 }
 
 bool SaveGameStateService::RestoreState()
@@ -132,6 +178,7 @@ std::size_t SaveGameStateService::RestoreUnsentActions()
         return 0;
 
     const std::size_t restored = calls.size();
+    _written = calls;
     std::ranges::copy(_gateway.UnprocessedIdleActions(), std::back_inserter(calls));
     _gateway.SetUnprocessedIdleActions(std::move(calls));
     _holdsRestoredActions = true;
@@ -148,17 +195,28 @@ void SaveGameStateService::OnStartup()
 
 void SaveGameStateService::SaveUnsentActions()
 {
-    GameStateDTO saved = Wire::Parse<GameStateDTO>(GetCachedData().value_or(""));
+    GameStateDTO saved;
+    try {
+        Wire::ParseInto(saved, GetCachedData().value_or(""));
+    } catch (const std::exception& error) {
+        saved.Clear();
+        CoreLogger::ErrorFormat(
+            LoggerGame::Game_Restore_State, {},
+            "The saved game cannot be read, and is written anew with only the unsent actions ({0}).", error.what());
+    }
     saved.clear_unprocessedidleactions();
-    for (const INetworkGateway::CallPtr& call : _gateway.UnprocessedIdleActions())
+    const Calls calls = _gateway.UnprocessedIdleActions();
+    for (const INetworkGateway::CallPtr& call : calls)
         *saved.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*call);
     SaveRawData(saved.SerializeAsString(), "");
+    _written = calls;
 }
 
 void SaveGameStateService::DeleteState()
 {
     Files::Delete(FilePath());
     Preferences::DeleteKey(ChecksumKey);
+    _written.clear();
 }
 
 std::optional<std::string> SaveGameStateService::GetCachedData()
