@@ -132,7 +132,7 @@ TEST_P(OfflineCrashTest, WhatIsDoneWhileTheServerIsAwayOutlastsACrash)
     WaitFor("Slot1/Collect");
     Tap("Slot1/Collect");
     const IdleNumber cash = Quarter()->IdleResource.Amount;
-    // While the game still tries the server, and once it has given up and offers a reload.
+    // Soon after the last action, while the game still tries the server, and once it has given up and offers a reload.
     LetPass(Engine::TimeSpan::FromSeconds(GetParam()));
     (void)TakeErrors();
 
@@ -154,7 +154,7 @@ TEST_P(OfflineCrashTest, WhatIsDoneWhileTheServerIsAwayOutlastsACrash)
     EXPECT_EQ(Quarter()->IdleResource.Amount, cash);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondsAway, OfflineCrashTest, ::testing::Values(15, 60));
+INSTANTIATE_TEST_SUITE_P(SecondsAway, OfflineCrashTest, ::testing::Values(2, 15, 60));
 
 } // namespace
 } // namespace Testing

@@ -76,20 +76,29 @@ bool SaveGameStateService::IsWriteOfActionsDue(double now)
         return false;
     }
 
-    const auto isIn = [](const Calls& list, const auto& call) { return std::ranges::count(list, call) > 0; };
-    std::erase_if(_unwritten,
-                  [&](const auto& entry) { return !isIn(calls, entry.first) || isIn(_written, entry.first); });
-    bool due = std::ranges::any_of(_written, [&](const auto& call) { return !isIn(calls, call); });
+    // A player offline may have made thousands, so each frame looks at each of them once.
+    std::unordered_set<const NetworkCall*> current;
+    bool due = false;
     for (const auto& call : calls) {
-        if (isIn(_written, call))
+        current.insert(call.get());
+        if (_writtenSet.contains(call.get()))
             continue;
-        const auto seen = std::ranges::find(_unwritten, call, &decltype(_unwritten)::value_type::first);
-        if (seen == _unwritten.end())
-            _unwritten.emplace_back(call, now);
-        else if (now - seen->second >= SecondsBeforeWriting)
-            due = true;
+        const auto [seen, isNew] = _unwritten.try_emplace(call, now);
+        due |= !isNew && now - seen->second >= SecondsBeforeWriting;
     }
-    return due;
+    std::erase_if(_unwritten, [&](const auto& entry) {
+        return !current.contains(entry.first.get()) || _writtenSet.contains(entry.first.get());
+    });
+    // The file holds one that has been answered or undone since.
+    return due || std::ranges::any_of(_written, [&](const auto& call) { return !current.contains(call.get()); });
+}
+
+void SaveGameStateService::SetWritten(Calls calls)
+{
+    _written = std::move(calls);
+    _writtenSet.clear();
+    for (const auto& call : _written)
+        _writtenSet.insert(call.get());
 }
 
 void SaveGameStateService::Dispose()
@@ -112,7 +121,7 @@ void SaveGameStateService::SaveState()
         .UnprocessedIdleActions = _gateway.UnprocessedIdleActions(),
     };
     SaveRawData(GameStateDtoConverter::Convert(*_model.SavedGameState).SerializeAsString(), "");
-    _written = _model.SavedGameState->UnprocessedIdleActions;
+    SetWritten(_model.SavedGameState->UnprocessedIdleActions);
 }
 
 bool SaveGameStateService::RestoreState()
@@ -178,7 +187,7 @@ std::size_t SaveGameStateService::RestoreUnsentActions()
         return 0;
 
     const std::size_t restored = calls.size();
-    _written = calls;
+    SetWritten(calls);
     std::ranges::copy(_gateway.UnprocessedIdleActions(), std::back_inserter(calls));
     _gateway.SetUnprocessedIdleActions(std::move(calls));
     _holdsRestoredActions = true;
@@ -209,14 +218,14 @@ void SaveGameStateService::SaveUnsentActions()
     for (const INetworkGateway::CallPtr& call : calls)
         *saved.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*call);
     SaveRawData(saved.SerializeAsString(), "");
-    _written = calls;
+    SetWritten(calls);
 }
 
 void SaveGameStateService::DeleteState()
 {
     Files::Delete(FilePath());
     Preferences::DeleteKey(ChecksumKey);
-    _written.clear();
+    SetWritten({});
 }
 
 std::optional<std::string> SaveGameStateService::GetCachedData()

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <utility>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Zavrinto::Core {
@@ -67,6 +68,7 @@ private:
     bool IsWriteOfActionsDue(double now);
 
     using Calls = std::vector<std::shared_ptr<const NetworkCall>>;
+    void SetWritten(Calls calls);
 
     Core::IMessageHubService& _hub;
     GameStateModel& _model;
@@ -76,10 +78,12 @@ private:
     IManagerService& _managers;
     /// Until the startup answer: the file still holds the actions that this start took from it.
     bool _holdsRestoredActions = false;
-    /// The actions that the file holds, as this run last wrote or read them.
+    /// The actions that the file holds, as this run last wrote or read them; they stay alive here, so their addresses
+    /// name them.
     Calls _written;
+    std::unordered_set<const NetworkCall*> _writtenSet;
     /// The gateway's actions that the file lacks, with the time at which each was first seen.
-    std::vector<std::pair<std::shared_ptr<const NetworkCall>, double>> _unwritten;
+    std::unordered_map<std::shared_ptr<const NetworkCall>, double> _unwritten;
     std::optional<double> _lastWrite;
     bool _writeFailed = false;
 };
