@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/city/ICityService.h"
 #include "game/features/managers/IManagerDataProvider.h"
@@ -47,6 +48,59 @@ void SaveGameStateService::Initialize()
     RestoreUnsentActions();
 }
 
+void SaveGameStateService::Tick()
+{
+    const double now = Time::RealtimeSinceStartup();
+    if (!IsWriteOfActionsDue(now))
+        return;
+    if (_lastWrite && now - *_lastWrite < SecondsBetweenWrites)
+        return;
+
+    _lastWrite = now;
+    try {
+        SaveUnsentActions();
+        _writeFailed = false;
+    } catch (const std::exception& error) {
+        // Tried again after the pause; said once until a write succeeds.
+        if (!std::exchange(_writeFailed, true))
+            CoreLogger::ErrorFormat(LoggerGame::Game_Restore_State, {},
+                                    "The actions that wait for the server cannot be saved ({0}).", error.what());
+    }
+}
+
+bool SaveGameStateService::IsWriteOfActionsDue(double now)
+{
+    const Calls& calls = _gateway.UnprocessedIdleActions();
+    if (calls == _written) {
+        _unwritten.clear();
+        return false;
+    }
+
+    // A player offline may have made thousands, so each frame looks at each of them once.
+    std::unordered_set<const NetworkCall*> current;
+    bool due = false;
+    for (const auto& call : calls) {
+        current.insert(call.get());
+        if (_writtenSet.contains(call.get()))
+            continue;
+        const auto [seen, isNew] = _unwritten.try_emplace(call, now);
+        due |= !isNew && now - seen->second >= SecondsBeforeWriting;
+    }
+    std::erase_if(_unwritten, [&](const auto& entry) {
+        return !current.contains(entry.first.get()) || _writtenSet.contains(entry.first.get());
+    });
+    // The file holds one that has been answered or undone since.
+    return due || std::ranges::any_of(_written, [&](const auto& call) { return !current.contains(call.get()); });
+}
+
+void SaveGameStateService::SetWritten(Calls calls)
+{
+    _written = std::move(calls);
+    _writtenSet.clear();
+    for (const auto& call : _written)
+        _writtenSet.insert(call.get());
+}
+
 void SaveGameStateService::Dispose()
 {
     _hub.UnsubscribeAll(this);
@@ -67,6 +121,7 @@ void SaveGameStateService::SaveState()
         .UnprocessedIdleActions = _gateway.UnprocessedIdleActions(),
     };
     SaveRawData(GameStateDtoConverter::Convert(*_model.SavedGameState).SerializeAsString(), "");
+    SetWritten(_model.SavedGameState->UnprocessedIdleActions);
 }
 
 bool SaveGameStateService::RestoreState()
@@ -132,6 +187,7 @@ std::size_t SaveGameStateService::RestoreUnsentActions()
         return 0;
 
     const std::size_t restored = calls.size();
+    SetWritten(calls);
     std::ranges::copy(_gateway.UnprocessedIdleActions(), std::back_inserter(calls));
     _gateway.SetUnprocessedIdleActions(std::move(calls));
     _holdsRestoredActions = true;
@@ -148,17 +204,28 @@ void SaveGameStateService::OnStartup()
 
 void SaveGameStateService::SaveUnsentActions()
 {
-    GameStateDTO saved = Wire::Parse<GameStateDTO>(GetCachedData().value_or(""));
+    GameStateDTO saved;
+    try {
+        Wire::ParseInto(saved, GetCachedData().value_or(""));
+    } catch (const std::exception& error) {
+        saved.Clear();
+        CoreLogger::ErrorFormat(
+            LoggerGame::Game_Restore_State, {},
+            "The saved game cannot be read, and is written anew with only the unsent actions ({0}).", error.what());
+    }
     saved.clear_unprocessedidleactions();
-    for (const INetworkGateway::CallPtr& call : _gateway.UnprocessedIdleActions())
+    const Calls calls = _gateway.UnprocessedIdleActions();
+    for (const INetworkGateway::CallPtr& call : calls)
         *saved.add_unprocessedidleactions() = NetworkCallDtoConverter::Convert(*call);
     SaveRawData(saved.SerializeAsString(), "");
+    SetWritten(calls);
 }
 
 void SaveGameStateService::DeleteState()
 {
     Files::Delete(FilePath());
     Preferences::DeleteKey(ChecksumKey);
+    SetWritten({});
 }
 
 std::optional<std::string> SaveGameStateService::GetCachedData()

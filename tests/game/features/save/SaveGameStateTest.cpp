@@ -39,6 +39,25 @@ protected:
         return call;
     }
 
+    /// The amounts of the discarding actions that the file holds, with their sync data.
+    static std::vector<std::pair<std::int64_t, std::string>> SavedDiscards()
+    {
+        std::vector<std::pair<std::int64_t, std::string>> saved;
+        const GameStateDTO file = SavedFile();
+        for (const NetworkCallDTO& call : file.unprocessedidleactions())
+            saved.emplace_back(Wire::Parse<DiscardResourceRequest>(call.body().value()).amount(), call.syncdata());
+        return saved;
+    }
+
+    void Discard(int amount, int seconds)
+    {
+        DiscardResourceRequest request;
+        request.set_amount(amount);
+        SyncData sync;
+        sync.mutable_time_stamp()->set_seconds(seconds);
+        RealGateway().IdleRequest(RequestMapping::ResourcesDiscard(request), sync);
+    }
+
     /// What the last run left in the file, and a new start of this one as far as the service's part goes.
     std::size_t StartWithUnsent(std::vector<INetworkGateway::CallPtr> calls)
     {
@@ -203,6 +222,48 @@ TEST_F(SaveGameStateTest, AnActionKeepsItsSyncDataInTheFileAndAReloadSavesWhatIs
     Hub().Publish(Zavrinto::Modules::ApplicationMessages::OnReload{});
     ASSERT_EQ(SavedFile().unprocessedidleactions_size(), 1);
     EXPECT_EQ(SavedFile().unprocessedidleactions(0).syncdata(), *sent);
+}
+
+TEST_F(SaveGameStateTest, ActionsThatWaitForTheServerAreWrittenAsTheyPileUpAndLeaveTheFileOnceAnswered)
+{
+    Connect();
+    Discard(1, 1);
+    RunFor(3);
+    EXPECT_FALSE(SaveGameStateService::GetCachedData()) << "an answered action costs no write";
+
+    Peer.Route("/game/resources/discard", {.fault = PeerFault::Drop});
+    Discard(2, 2);
+    RunFor(0.5);
+    EXPECT_FALSE(SaveGameStateService::GetCachedData()) << "not before it has waited a second";
+    RunFor(0.6);
+    using Saved = std::vector<std::pair<std::int64_t, std::string>>;
+    EXPECT_EQ(SavedDiscards(), (Saved{{2, SyncText(2)}}));
+
+    Discard(3, 3);
+    RunFor(0.5);
+    EXPECT_EQ(SavedDiscards().size(), 1u) << "at most one write a second";
+    RunFor(1);
+    EXPECT_EQ(SavedDiscards(), (Saved{{2, SyncText(2)}, {3, SyncText(3)}}));
+
+    Peer.Route("/game/resources/discard", Answer({"Any(VoidResponse) {}"}));
+    ASSERT_TRUE(RunUntil([this] { return RealGateway().UnprocessedIdleActions().empty(); }));
+    RunFor(1.1);
+    EXPECT_TRUE(SavedDiscards().empty()) << "the next start would send them again";
+    EXPECT_EQ(Get<ISaveGameStateService>().RestoreUnsentActions(), 0u);
+}
+
+TEST_F(SaveGameStateTest, AWaitingActionReplacesADamagedFileAndTheNextStartHasIt)
+{
+    Connect();
+    Files::WriteAtomically(SaveGameStateService::FilePath(), "<html>");
+    Peer.Route("/game/resources/discard", {.fault = PeerFault::Drop});
+    Discard(4, 4);
+    RunFor(1.1);
+    EXPECT_TRUE(TakeError("The saved game cannot be read, and is written anew"));
+    EXPECT_EQ(SavedDiscards(), (std::vector<std::pair<std::int64_t, std::string>>{{4, SyncText(4)}}));
+
+    RealGateway().SetUnprocessedIdleActions({});
+    EXPECT_EQ(Get<ISaveGameStateService>().RestoreUnsentActions(), 1u);
 }
 
 TEST_F(SaveGameStateTest, UnsentActionsThatCannotComeBackAreLoggedAndTheStartGoesOn)
