@@ -19,7 +19,8 @@ struct SampleGame;
 struct SocketLimits {
     /// Connected sockets of one account. Another one ends the oldest: it is most likely a game that has gone.
     int SocketsPerAccount = 4;
-    /// Open sockets in all, connected or not. Beyond them a new socket is closed at once.
+    /// Connected sockets in all. Beyond them a player who connects takes the oldest socket of whoever holds the most,
+    /// so that everyone who has none gets one; a player who holds as many as anyone gives up their own oldest.
     int Sockets = 256;
     /// Sockets that have not yet connected. Another one ends the oldest of them.
     int SocketsBeforeConnect = 32;
