@@ -281,7 +281,7 @@ Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
                        "The account has another login of this network.");
     }
 
-    accounts.Connect(*owner, payload.newNetwork, payload.newAuthToken);
+    accounts.Connect(*owner, payload.newNetwork, payload.newAuthToken, payload.installKey);
     return Success();
 }
 
@@ -297,7 +297,8 @@ Reply DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
 }
 
 /// An empty field stays as it is. A new password is hashed first, and then everything is checked again; it ends every
-/// other game of the account: its tokens, its social logins and its open sockets.
+/// other game of the account: its tokens, its open sockets, and its social logins but those that were connected on
+/// the installation that chose it.
 Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::optional<std::string>& passwordHash)
 {
     AccountStore& accounts = backend.Accounts;
@@ -329,7 +330,8 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
         accounts.SetEmail(accountId, payload.email);
     if (passwordHash) {
         accounts.SetPassword(accountId, *passwordHash);
-        backend.Sockets.EndOtherGames(accountId, accounts.EndOtherGames(accountId, payload.authToken));
+        backend.Sockets.EndOtherGames(accountId,
+                                      accounts.EndOtherGames(accountId, payload.authToken, payload.installKey));
     }
     return Success();
 }
