@@ -47,6 +47,11 @@ protected:
     }
 
     static int AccountIn(const RawAnswer& answer) { return Login::FromJson(answer.Body).accountId; }
+    /// None for a refused login.
+    static std::vector<std::string> NetworksOf(const RawAnswer& answer)
+    {
+        return Login::FromJson(answer.Body).socialLogins.value_or(std::vector<std::string>());
+    }
     static std::string ErrorIn(const RawAnswer& answer)
     {
         return PortalErrorResponsePayload::FromJson(answer.Body).error;
@@ -113,7 +118,7 @@ TEST_F(AccountTest, ASocialLoginBelongsToOneAccountUntilDisconnected)
 {
     const Login other = Register();
     ASSERT_EQ(Connect(me, "token").Status, 200);
-    EXPECT_THAT(*Login::FromJson(LogIn("GOOGLE_PLAY", "token").Body).socialLogins, ElementsAre("GOOGLE_PLAY"));
+    EXPECT_THAT(NetworksOf(LogIn("GOOGLE_PLAY", "token")), ElementsAre("GOOGLE_PLAY"));
     EXPECT_EQ(ErrorIn(Connect(me, "second token")), "ACCOUNT_CONFLICT_ALREADY_CONNECTED");
 
     const auto conflict = PortalErrorResponsePayload::FromJson(Connect(other, "token").Body);
@@ -172,9 +177,9 @@ TEST_F(AccountTest, ANewPasswordEndsTheSocialLoginsThatOtherGamesConnected)
     ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret").Status, 200);
 
     EXPECT_EQ(LogIn("FACEBOOK", "made up").Status, 403);
-    const Login mine = Login::FromJson(LogIn("GOOGLE_PLAY", "mine").Body);
-    EXPECT_EQ(mine.accountId, me.accountId);
-    EXPECT_THAT(*mine.socialLogins, ElementsAre("GOOGLE_PLAY"));
+    const RawAnswer mine = LogIn("GOOGLE_PLAY", "mine");
+    EXPECT_EQ(AccountIn(mine), me.accountId);
+    EXPECT_THAT(NetworksOf(mine), ElementsAre("GOOGLE_PLAY"));
 }
 
 TEST_F(AccountTest, ANewPasswordKeepsTheSocialLoginsThatItsOwnInstallConnectedAtAnEarlierStart)
@@ -189,9 +194,9 @@ TEST_F(AccountTest, ANewPasswordKeepsTheSocialLoginsThatItsOwnInstallConnectedAt
     // The next start of this install logs in by password, as every start does, and chooses a new password.
     const Login next = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
     ASSERT_EQ(Update(next.masterLoginToken, "", "a new secret", mine).Status, 200);
-    const Login social = Login::FromJson(LogIn("GOOGLE_PLAY", "mine").Body);
-    EXPECT_EQ(social.accountId, me.accountId);
-    EXPECT_THAT(social.socialLogins.value_or(std::vector<std::string>()), ElementsAre("GOOGLE_PLAY"));
+    const RawAnswer social = LogIn("GOOGLE_PLAY", "mine");
+    EXPECT_EQ(AccountIn(social), me.accountId);
+    EXPECT_THAT(NetworksOf(social), ElementsAre("GOOGLE_PLAY"));
     EXPECT_EQ(LogIn("FACEBOOK", "theirs").Status, 403);
     EXPECT_EQ(LogIn("GAME_CENTER", "stolen").Status, 403);
 
