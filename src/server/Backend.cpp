@@ -5,6 +5,7 @@
 #include "server/calls/Calls.h"
 #include "server/chat/Chat.h"
 
+#include <chrono>
 #include <iostream>
 
 namespace Zavrinto::Server {
@@ -44,15 +45,31 @@ Reply OwnedBy(std::string account, Reply reply)
     return reply;
 }
 
+/// Since some moment that stays put while the server runs.
+Engine::DateTime SteadyNow()
+{
+    const std::chrono::nanoseconds sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return Engine::DateTime::FromTicks(sinceStart.count() / 100);
+}
+
+LocalServerOptions WithClocks(LocalServerOptions options)
+{
+    if (!options.SteadyClock)
+        options.SteadyClock = options.Clock ? options.Clock : &SteadyNow;
+    if (!options.Clock)
+        options.Clock = &Engine::DateTime::SystemUtcNow;
+    return options;
+}
+
 } // namespace
 
 Backend::Backend(LocalServerOptions options, const SampleGame& game)
-    : Options(std::move(options)),
+    : Options(WithClocks(std::move(options))),
       Lock(Options.DataFolder),
       Catalogue(game),
       Storage(Options.DataFolder / DatabaseFile, [this](const std::string& message) { ReportFailure(message); }),
       Accounts(Storage, Options.Clock),
-      Guard(Options.Accounts, Options.Clock),
+      Guard(Options.Accounts, Options.SteadyClock),
       Ledgers(Storage),
       Guilds(Storage),
       Names(Storage),

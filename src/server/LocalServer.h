@@ -19,7 +19,8 @@ struct SampleGame;
 struct SocketLimits {
     /// Connected sockets of one account. Another one ends the oldest: it is most likely a game that has gone.
     int SocketsPerAccount = 4;
-    /// Open sockets in all, connected or not. Beyond them a new socket is closed at once.
+    /// Connected sockets in all. Beyond them a player who connects takes the oldest socket of whoever holds the most,
+    /// so that everyone who has none gets one; a player who holds as many as anyone gives up their own oldest.
     int Sockets = 256;
     /// Sockets that have not yet connected. Another one ends the oldest of them.
     int SocketsBeforeConnect = 32;
@@ -47,7 +48,11 @@ struct LocalServerOptions {
     /// crash of the game together with its server loses little of it. Their socket's heart-beats do the same; zero
     /// leaves it to those.
     std::chrono::milliseconds SocketPulse = std::chrono::seconds(15);
-    std::function<Engine::DateTime()> Clock = &Engine::DateTime::SystemUtcNow;
+    /// The server's time: what the ledger books, and when tokens expire. Empty: the machine's.
+    std::function<Engine::DateTime()> Clock;
+    /// A clock that never goes back, which the account limits count, so that setting the machine's clock back lengthens
+    /// no wait. Empty: Clock when that is given (a driven one in tests), and otherwise the machine's steady clock.
+    std::function<Engine::DateTime()> SteadyClock;
     AccountLimits Accounts;
     /// Hears of the server's own failures, not of refused requests. Without it they go to standard error.
     std::function<void(const std::string& message)> OnError;

@@ -134,6 +134,23 @@ TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
     EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
 }
 
+TEST_F(AccountLimitsTest, AClosedNameOpensAfterItsBackOffWhereverTheMachinesClockIsSet)
+{
+    // The limits count a clock of their own, which only goes forward.
+    Server::DrivenClock steady(Engine::DateTime::FromCalendar({.Year = 2000}));
+    options.SteadyClock = std::ref(steady);
+    StartWith({.FreeFailures = 0, .FirstBackOff = hours(1), .LongestBackOff = hours(1)});
+    const Engine::DateTime start = clock();
+    for (const double wallClockMoves : {-24 * 3600.0, 2 * 3600.0}) {
+        SCOPED_TRACE(wallClockMoves);
+        ASSERT_EQ(LogIn(me.name, "guess").Status, 403);
+        clock.Set(start + Engine::TimeSpan::FromSeconds(wallClockMoves));
+        EXPECT_THAT(LogIn(me.name, me.password).Body, HasSubstr("3600 seconds"));
+        steady.Advance(Engine::TimeSpan::FromHours(1));
+        EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+    }
+}
+
 /// The server's side of the wire without its listener, so that a test chooses when slow work runs. Any wrong password
 /// closes a name for an hour.
 class SlowWorkInHandTest : public AccountLimitsTest {
@@ -182,6 +199,19 @@ TEST_F(SlowWorkInHandTest, ALoginWhosePasswordIsStoredAgainDuringItsCheckIsCheck
     ASSERT_EQ(SetPassword("a new secret"), HttpStatus::Ok);
     EXPECT_EQ(StatusOf(login.Finish()), HttpStatus::Forbidden);
     EXPECT_EQ(StatusOf(LogIn("a new secret")), HttpStatus::TooManyRequests);
+}
+
+TEST_F(SlowWorkInHandTest, ACheckWhoseAnswerIsDroppedLeavesTheNameFreeAtOnceAndCountsForNothing)
+{
+    using Server::HttpStatus;
+    for (const bool worked : {false, true}) {
+        auto guess = std::get<Server::SlowAnswer>(LogIn("guess"));
+        if (worked)
+            guess.Work();
+        // As when the player's connection goes before the answer.
+        guess = {};
+        EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::Ok) << worked;
+    }
 }
 
 TEST_F(SlowWorkInHandTest, PastTheFreeFailuresATryWaitsForTheVerdictOfTheOneUnderWay)

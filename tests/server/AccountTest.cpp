@@ -23,23 +23,35 @@ protected:
                         headers);
     }
 
-    RawAnswer Connect(const Login& player, const std::string& token, const std::string& network = "GOOGLE_PLAY")
+    /// Without an install key, as older games connect.
+    RawAnswer Connect(const Login& player, const std::string& token, const std::string& network = "GOOGLE_PLAY",
+                      const std::string& installKey = {})
     {
         const PortalSocialConnectPayload payload{.authToken = player.masterLoginToken,
                                                  .network = "MASTER_TOKEN",
                                                  .newAuthToken = token,
-                                                 .newNetwork = network};
+                                                 .newNetwork = network,
+                                                 .installKey = installKey};
         return PostJson("/core/api/account/social/connect", payload.ToJson());
     }
 
-    RawAnswer Update(const std::string& token, const std::string& name, const std::string& password)
+    RawAnswer Update(const std::string& token, const std::string& name, const std::string& password,
+                     const std::string& installKey = {})
     {
-        const PortalUpdateAccountPayload payload{
-            .authToken = token, .network = "MASTER_TOKEN", .password = password, .username = name};
+        const PortalUpdateAccountPayload payload{.authToken = token,
+                                                 .network = "MASTER_TOKEN",
+                                                 .password = password,
+                                                 .username = name,
+                                                 .installKey = installKey};
         return PostJson("/core/api/account/portal/update", payload.ToJson());
     }
 
     static int AccountIn(const RawAnswer& answer) { return Login::FromJson(answer.Body).accountId; }
+    /// None for a refused login.
+    static std::vector<std::string> NetworksOf(const RawAnswer& answer)
+    {
+        return Login::FromJson(answer.Body).socialLogins.value_or(std::vector<std::string>());
+    }
     static std::string ErrorIn(const RawAnswer& answer)
     {
         return PortalErrorResponsePayload::FromJson(answer.Body).error;
@@ -106,7 +118,7 @@ TEST_F(AccountTest, ASocialLoginBelongsToOneAccountUntilDisconnected)
 {
     const Login other = Register();
     ASSERT_EQ(Connect(me, "token").Status, 200);
-    EXPECT_THAT(*Login::FromJson(LogIn("GOOGLE_PLAY", "token").Body).socialLogins, ElementsAre("GOOGLE_PLAY"));
+    EXPECT_THAT(NetworksOf(LogIn("GOOGLE_PLAY", "token")), ElementsAre("GOOGLE_PLAY"));
     EXPECT_EQ(ErrorIn(Connect(me, "second token")), "ACCOUNT_CONFLICT_ALREADY_CONNECTED");
 
     const auto conflict = PortalErrorResponsePayload::FromJson(Connect(other, "token").Body);
@@ -165,9 +177,32 @@ TEST_F(AccountTest, ANewPasswordEndsTheSocialLoginsThatOtherGamesConnected)
     ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret").Status, 200);
 
     EXPECT_EQ(LogIn("FACEBOOK", "made up").Status, 403);
-    const Login mine = Login::FromJson(LogIn("GOOGLE_PLAY", "mine").Body);
-    EXPECT_EQ(mine.accountId, me.accountId);
-    EXPECT_THAT(*mine.socialLogins, ElementsAre("GOOGLE_PLAY"));
+    const RawAnswer mine = LogIn("GOOGLE_PLAY", "mine");
+    EXPECT_EQ(AccountIn(mine), me.accountId);
+    EXPECT_THAT(NetworksOf(mine), ElementsAre("GOOGLE_PLAY"));
+}
+
+TEST_F(AccountTest, ANewPasswordKeepsTheSocialLoginsThatItsOwnInstallConnectedAtAnEarlierStart)
+{
+    const std::string mine = "the key of this install";
+    ASSERT_EQ(Connect(me, "mine", "GOOGLE_PLAY", mine).Status, 200);
+    // Another install of the account, and a thief with this install's login token of that start but not its key.
+    const Login elsewhere = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
+    ASSERT_EQ(Connect(elsewhere, "theirs", "FACEBOOK", "the key of another install").Status, 200);
+    ASSERT_EQ(Connect(me, "stolen", "GAME_CENTER").Status, 200);
+
+    // The next start of this install logs in by password, as every start does, and chooses a new password.
+    const Login next = Login::FromJson(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Body);
+    ASSERT_EQ(Update(next.masterLoginToken, "", "a new secret", mine).Status, 200);
+    const RawAnswer social = LogIn("GOOGLE_PLAY", "mine");
+    EXPECT_EQ(AccountIn(social), me.accountId);
+    EXPECT_THAT(NetworksOf(social), ElementsAre("GOOGLE_PLAY"));
+    EXPECT_EQ(LogIn("FACEBOOK", "theirs").Status, 403);
+    EXPECT_EQ(LogIn("GAME_CENTER", "stolen").Status, 403);
+
+    // A game that names no install keeps only what it connected itself, as before.
+    ASSERT_EQ(Update(next.masterLoginToken, "", "another secret").Status, 200);
+    EXPECT_EQ(LogIn("GOOGLE_PLAY", "mine").Status, 403);
 }
 
 TEST_F(AccountTest, ANewPasswordClosesTheSocketsOfEveryOtherGameOfTheAccount)
@@ -233,6 +268,7 @@ TEST_F(AccountTest, TokensAndSocialLoginsFromBeforeGamesStillLogIn)
         old.Execute("ALTER TABLE tokens DROP COLUMN game");
         old.Execute("ALTER TABLE tokens DROP COLUMN issued");
         old.Execute("ALTER TABLE social_logins DROP COLUMN game");
+        old.Execute("ALTER TABLE social_logins DROP COLUMN install");
     }
     Restart();
     EXPECT_NO_THROW(Send(me, Call::Startup));

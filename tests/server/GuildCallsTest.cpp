@@ -509,7 +509,7 @@ protected:
     {}
 };
 
-TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndTheServerOnlySoManyInAll)
+TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndAFullServerTakesFromWhoeverHoldsTheMost)
 {
     Client oldest(*this, me);
     Client older(*this, me);
@@ -518,13 +518,32 @@ TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndTheServerOnlySoManyInA
     EXPECT_TRUE(older.IsOpen());
     EXPECT_TRUE(newest.IsOpen());
 
-    // Two of another player's make four in all, and a fifth is turned away before it has said anything.
+    // Two of another player's make four in all. A player who has none still gets one, from the oldest socket of
+    // those who hold the most, and hears the chat.
     Client theirs(*this, other);
     Client alsoTheirs(*this, other);
-    RawSocket extra(server->Port());
-    EXPECT_FALSE(extra.Receive().has_value());
+    const Login third = Register();
+    Client late(*this, third);
+    EXPECT_FALSE(older.IsOpen());
     EXPECT_TRUE(newest.IsOpen());
-    EXPECT_TRUE(theirs.IsOpen());
+    EXPECT_EQ(theirs.Spoken(ChannelOf(1), Line("Welcome")), "accepted");
+    for (Client* listener : {&theirs, &late})
+        EXPECT_TRUE(listener->Await("send"));
+
+    // One who holds fewer than someone else takes from them.
+    Client secondOfThird(*this, third);
+    EXPECT_FALSE(theirs.IsOpen());
+    EXPECT_TRUE(alsoTheirs.IsOpen());
+    EXPECT_TRUE(late.IsOpen());
+
+    // A fourth player takes from the third, who holds two. Once everyone holds one, a second game ends its own first.
+    const Login fourth = Register();
+    Client firstOfFourth(*this, fourth);
+    EXPECT_FALSE(late.IsOpen());
+    Client secondOfFourth(*this, fourth);
+    EXPECT_FALSE(firstOfFourth.IsOpen());
+    for (Client* open : {&newest, &alsoTheirs, &secondOfThird, &secondOfFourth})
+        EXPECT_TRUE(open->IsOpen());
 }
 
 TEST_F(TightSocketsTest, SocketsThatNeverConnectMakeWayForNewOnes)

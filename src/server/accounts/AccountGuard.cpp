@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Zavrinto::Server {
 
@@ -11,8 +12,6 @@ namespace {
 
 /// Beyond this many clients, accounts or names, those with nothing left to remember are forgotten.
 constexpr std::size_t EntriesKept = 1024;
-/// A check takes a fraction of a second even behind a full queue, so one still open after this never ends.
-constexpr auto LostCheck = Engine::TimeSpan::FromTicks(Engine::TimeSpan::TicksPerMinute);
 
 /// As the database compares names.
 std::string Folded(std::string_view name)
@@ -81,7 +80,26 @@ AccountGuard::Verdict AccountGuard::AdmitPasswordChange(int accountId)
     return std::nullopt;
 }
 
-AccountGuard::Verdict AccountGuard::AdmitPasswordTry(std::string_view name)
+AccountGuard::PasswordCheck::~PasswordCheck()
+{
+    if (!_settled)
+        _guard.NoteUncheckedPassword(_name);
+}
+
+void AccountGuard::PasswordCheck::Wrong()
+{
+    if (!std::exchange(_settled, true))
+        _guard.NoteWrongPassword(_name);
+}
+
+void AccountGuard::PasswordCheck::Good()
+{
+    if (!std::exchange(_settled, true))
+        _guard.NoteGoodPassword(_name);
+}
+
+std::variant<std::shared_ptr<AccountGuard::PasswordCheck>, std::string>
+AccountGuard::AdmitPasswordTry(std::string_view name)
 {
     const auto now = _clock();
     ForgetOldTries(now);
@@ -90,15 +108,13 @@ AccountGuard::Verdict AccountGuard::AdmitPasswordTry(std::string_view name)
         const auto wait = static_cast<std::int64_t>(std::ceil((tries.ClosedUntil - now).TotalSeconds()));
         return fmt::format("Too many wrong passwords for this name. Try again in {} seconds.", wait);
     }
-    if (tries.Checking > 0 && now - tries.Last >= LostCheck)
-        tries.Checking = 0;
     // Were every check under way to fail, this one must still be allowed.
     if (tries.Checking > 0 && tries.Failures + tries.Checking > _limits.FreeFailures)
         return "Too many wrong passwords for this name. Try again in a moment.";
 
     ++tries.Checking;
     tries.Last = now;
-    return std::nullopt;
+    return std::make_shared<PasswordCheck>(*this, std::string(name));
 }
 
 AccountGuard::Tries* AccountGuard::Find(std::string_view name)
@@ -136,7 +152,8 @@ void AccountGuard::ForgetOldTries(Engine::DateTime now)
     if (_triesByName.size() <= EntriesKept)
         return;
     std::erase_if(_triesByName, [&](const auto& entry) {
-        return now >= entry.second.ClosedUntil && now - entry.second.Last >= SpanOf(_limits.LongestBackOff);
+        return entry.second.Checking == 0 && now >= entry.second.ClosedUntil &&
+               now - entry.second.Last >= SpanOf(_limits.LongestBackOff);
     });
 }
 

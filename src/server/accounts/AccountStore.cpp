@@ -55,6 +55,7 @@ AccountStore::AccountStore(Database& database, Clock clock) : _database(database
         PRIMARY KEY (account_id, network),
         UNIQUE (network, digest)))");
     AddSocialLoginGames();
+    AddSocialLoginInstalls();
 }
 
 /// Tokens from before games and expiry count as one game, issued now.
@@ -72,6 +73,13 @@ void AccountStore::AddSocialLoginGames()
 {
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('social_logins') WHERE name = 'game'"))
         _database.Execute("ALTER TABLE social_logins ADD COLUMN game INTEGER NOT NULL DEFAULT 0");
+}
+
+/// Social logins from before installations were named belong to none.
+void AccountStore::AddSocialLoginInstalls()
+{
+    if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('social_logins') WHERE name = 'install'"))
+        _database.Execute("ALTER TABLE social_logins ADD COLUMN install TEXT NOT NULL DEFAULT ''");
 }
 
 std::optional<Account> AccountStore::Create(std::string_view passwordHash, std::uint32_t guestNames,
@@ -162,24 +170,26 @@ std::optional<TokenHolder> AccountStore::FindHolder(std::string_view token, Toke
     return TokenHolder{.AccountId = static_cast<int>(row->Integer(0)), .Game = row->Integer(1)};
 }
 
-std::optional<std::int64_t> AccountStore::EndOtherGames(int accountId, std::string_view keptToken)
+std::optional<std::int64_t> AccountStore::EndOtherGames(int accountId, std::string_view keptToken,
+                                                        std::string_view installKey)
 {
     const auto kept = _database.QueryOne("SELECT game FROM tokens WHERE digest = ? AND account_id = ?",
                                          {Secrets::Digest(keptToken), accountId});
-    if (!kept) {
-        _database.Execute("DELETE FROM tokens WHERE account_id = ?", {accountId});
-        _database.Execute("DELETE FROM social_logins WHERE account_id = ?", {accountId});
-        return std::nullopt;
-    }
-    _database.Execute("DELETE FROM tokens WHERE account_id = ? AND game != ?", {accountId, kept->Integer(0)});
-    _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND game != ?", {accountId, kept->Integer(0)});
-    return kept->Integer(0);
+    // No game is -1, since those from before games are 0. No installation is '', which no digest is.
+    const std::int64_t keptGame = kept ? kept->Integer(0) : -1;
+    const std::string keptInstall = installKey.empty() ? std::string() : Secrets::Digest(installKey);
+    _database.Execute("DELETE FROM tokens WHERE account_id = ? AND game != ?", {accountId, keptGame});
+    _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND game != ? AND (install = '' OR install != ?)",
+                      {accountId, keptGame, keptInstall});
+    return kept ? std::optional(keptGame) : std::nullopt;
 }
 
-void AccountStore::Connect(const TokenHolder& holder, std::string_view network, std::string_view token)
+void AccountStore::Connect(const TokenHolder& holder, std::string_view network, std::string_view token,
+                           std::string_view installKey)
 {
-    _database.Execute("INSERT INTO social_logins (account_id, network, digest, game) VALUES (?, ?, ?, ?)",
-                      {holder.AccountId, network, Secrets::Digest(token), holder.Game});
+    const std::string install = installKey.empty() ? std::string() : Secrets::Digest(installKey);
+    _database.Execute("INSERT INTO social_logins (account_id, network, digest, game, install) VALUES (?, ?, ?, ?, ?)",
+                      {holder.AccountId, network, Secrets::Digest(token), holder.Game, install});
 }
 
 void AccountStore::Disconnect(int accountId, std::string_view network)

@@ -67,13 +67,16 @@ public:
     std::string IssueToken(int accountId, TokenKind kind, std::string_view besideToken = {});
     std::optional<int> FindByToken(std::string_view token, TokenKind kind) const;
     std::optional<TokenHolder> FindHolder(std::string_view token, TokenKind kind) const;
-    /// Every token and social login of the account ends, but those of the game that `keptToken` belongs to. Gives that
-    /// game, or nothing when `keptToken` is none of the account's and everything ended.
-    std::optional<std::int64_t> EndOtherGames(int accountId, std::string_view keptToken);
+    /// Every token and social login of the account ends, but those of the game that `keptToken` belongs to, and the
+    /// social logins that were connected with `installKey` (none when it is empty). Gives the kept game, or nothing
+    /// when `keptToken` is none of the account's and every token ended.
+    std::optional<std::int64_t> EndOtherGames(int accountId, std::string_view keptToken, std::string_view installKey);
 
     /// No social network can be asked from here, so a connected token works as a secret of its own. It belongs to the
-    /// game that connected it, and ends with that game's tokens.
-    void Connect(const TokenHolder& holder, std::string_view network, std::string_view token);
+    /// game that connected it, and to the installation that `installKey` names, if any: it ends with that game's tokens
+    /// unless a new password is chosen on the same installation.
+    void Connect(const TokenHolder& holder, std::string_view network, std::string_view token,
+                 std::string_view installKey);
     void Disconnect(int accountId, std::string_view network);
     std::optional<int> FindBySocialToken(std::string_view network, std::string_view token) const;
     std::vector<std::string> ConnectedNetworks(int accountId) const;
@@ -81,6 +84,7 @@ public:
 private:
     void AddTokenLives();
     void AddSocialLoginGames();
+    void AddSocialLoginInstalls();
 
     Database& _database;
     Clock _clock;

@@ -26,7 +26,7 @@ constexpr int WorldId = 1;
 constexpr std::size_t MaxNameLength = 32;
 constexpr std::size_t MaxEmailLength = 254;
 constexpr std::size_t MinPasswordLength = 8;
-/// Checks of one login against a hash that keeps changing under it, before it gives up without counting as wrong.
+/// Checks of one login in all, against a hash that keeps changing under it, before it gives up without counting.
 constexpr int PasswordChecks = 3;
 
 constexpr char SupportPage[] = "Brimvale Town support\n\n"
@@ -205,42 +205,41 @@ Reply Register(Backend& backend, const HttpRequest& request)
 
 /// Checks `password` against the hash that `name` has now. An unknown name is checked against a stand-in, so that the
 /// time of the answer does not tell which names exist. A hash that changed meanwhile is checked in turn, since only a
-/// password found wrong against the stored hash may count against the name.
+/// password found wrong against the stored hash may count against the name. `check` goes with the answer: dropped
+/// without a verdict, it counts for nothing.
 Reply CheckPassword(Backend& backend, const HttpRequest& request, const std::string& name, const std::string& password,
-                    int checksLeft)
+                    std::shared_ptr<AccountGuard::PasswordCheck> check, int checksLeft)
 {
     const auto stored = backend.Accounts.FindPassword(name);
     std::string hash = stored ? stored->Hash : std::string();
-    Reply reply = AfterHash<bool>(
+    return AfterHash<bool>(
         backend,
         [hash, password] {
             return Secrets::VerifyPassword(hash.empty() ? Secrets::StandInHash() : hash, password) && !hash.empty();
         },
-        [request, name, password, stored, checksLeft](Backend& backend, bool matches) -> Reply {
+        [request, name, password, stored, check, checksLeft](Backend& backend, bool matches) -> Reply {
             if (backend.Accounts.FindPassword(name) != stored) {
                 if (checksLeft > 1)
-                    return CheckPassword(backend, request, name, password, checksLeft - 1);
-                backend.Guard.NoteUncheckedPassword(name);
+                    return CheckPassword(backend, request, name, password, check, checksLeft - 1);
                 return TooMany("The password changed during the login. Try again in a moment.");
             }
             if (!matches) {
-                backend.Guard.NoteWrongPassword(name);
+                check->Wrong();
                 return InvalidCredentials();
             }
-            backend.Guard.NoteGoodPassword(name);
+            check->Good();
             return Success(StartSession(backend.Accounts, backend.Accounts.Get(stored->AccountId), request).ToJson());
         });
-    if (std::holds_alternative<HttpAnswer>(reply))
-        backend.Guard.NoteUncheckedPassword(name);
-    return reply;
 }
 
 Reply LogInByPassword(Backend& backend, const HttpRequest& request, const std::string& name,
                       const std::string& password)
 {
-    if (auto closed = backend.Guard.AdmitPasswordTry(name))
-        return TooMany(*closed);
-    return CheckPassword(backend, request, name, password, PasswordChecks);
+    auto admitted = backend.Guard.AdmitPasswordTry(name);
+    if (const auto* refused = std::get_if<std::string>(&admitted))
+        return TooMany(*refused);
+    return CheckPassword(backend, request, name, password,
+                         std::get<std::shared_ptr<AccountGuard::PasswordCheck>>(std::move(admitted)), PasswordChecks);
 }
 
 Reply LogIn(Backend& backend, const HttpRequest& request)
@@ -282,7 +281,7 @@ Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
                        "The account has another login of this network.");
     }
 
-    accounts.Connect(*owner, payload.newNetwork, payload.newAuthToken);
+    accounts.Connect(*owner, payload.newNetwork, payload.newAuthToken, payload.installKey);
     return Success();
 }
 
@@ -298,7 +297,8 @@ Reply DisconnectSocialAccount(Backend& backend, const HttpRequest& request)
 }
 
 /// An empty field stays as it is. A new password is hashed first, and then everything is checked again; it ends every
-/// other game of the account: its tokens, its social logins and its open sockets.
+/// other game of the account: its tokens, its open sockets, and its social logins but those that were connected on
+/// the installation that chose it.
 Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::optional<std::string>& passwordHash)
 {
     AccountStore& accounts = backend.Accounts;
@@ -330,7 +330,8 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
         accounts.SetEmail(accountId, payload.email);
     if (passwordHash) {
         accounts.SetPassword(accountId, *passwordHash);
-        backend.Sockets.EndOtherGames(accountId, accounts.EndOtherGames(accountId, payload.authToken));
+        backend.Sockets.EndOtherGames(accountId,
+                                      accounts.EndOtherGames(accountId, payload.authToken, payload.installKey));
     }
     return Success();
 }

@@ -112,14 +112,16 @@ private:
         if (!holder)
             throw Refusal(NOT_ALLOWED, "Connect with a valid passcode first.");
         const int accountId = holder->AccountId;
+        _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
+            return &other != this && other._accountId == accountId;
+        });
+        if (!_server.MakeRoomInAll(*this, accountId))
+            throw Refusal(NOT_ALLOWED, "The server has no room for another socket.");
         _accountId = accountId;
         _game = holder->Game;
         _start = Secrets::Digest(frame[HEADER_PASSCODE].value_or(""));
         if (const auto resumed = frame[HEADER_RESUMED]; resumed == "true" || resumed == "false")
             _resumed = resumed == "true";
-        _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
-            return &other != this && other._accountId == accountId;
-        });
 
         // Without a "heart-beat" header the client runs no watchdog, which a driven clock would set off.
         _peer.Send(StompMessage(COMMAND_CONNECTED, {{HEADER_VERSION, STOMP_SERVER_API_VERSION}}).ToString());
@@ -304,13 +306,8 @@ void SocketServer::AddCheckIn(Handler handler)
 
 std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)
 {
-    const SocketLimits& limits = _backend.Options.Limits;
-    MakeRoom(limits.SocketsBeforeConnect, [](const Session& session) { return !session.AccountId(); });
-    const bool full = std::ssize(_sessions) >= limits.Sockets;
-    auto session = std::make_unique<Session>(*this, peer);
-    if (full)
-        session->End();
-    return session;
+    MakeRoom(_backend.Options.Limits.SocketsBeforeConnect, [](const Session& session) { return !session.AccountId(); });
+    return std::make_unique<Session>(*this, peer);
 }
 
 void SocketServer::EndOtherGames(int accountId, std::optional<std::int64_t> keptGame)
@@ -333,6 +330,36 @@ void SocketServer::MakeRoom(int limit, const std::function<bool(const Session&)>
     // Ending a session takes it off _sessions, not off this copy.
     for (auto oldest = matching.begin(); oldest != matching.end() && matching.end() - oldest >= limit; ++oldest)
         (*oldest)->End();
+}
+
+bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId)
+{
+    std::map<int, int> held;
+    int connected = 0;
+    for (const Session* session : _sessions) {
+        if (session != &newcomer && session->AccountId()) {
+            ++held[*session->AccountId()];
+            ++connected;
+        }
+    }
+    if (connected < _backend.Options.Limits.Sockets)
+        return true;
+
+    const int own = held.contains(accountId) ? held.at(accountId) : 0;
+    int most = 0;
+    for (const auto& [holder, count] : held)
+        most = holder == accountId ? most : std::max(most, count);
+    // Whoever holds more than the newcomer gives up a socket; one who holds as many as anyone gives up their own.
+    const auto gives = [&](const Session* session) {
+        const int holder = session->AccountId().value_or(0);
+        return session != &newcomer && session->AccountId() &&
+               (most > own ? holder != accountId && held.at(holder) == most : holder == accountId);
+    };
+    const auto oldest = std::ranges::find_if(_sessions, gives);
+    if (oldest == _sessions.end())
+        return false;
+    (*oldest)->End();
+    return true;
 }
 
 std::vector<int> SocketServer::OnlinePlayers() const

@@ -72,7 +72,8 @@ public:
     /// From any thread: sockets that go from now on say no farewell, as when the process is killed.
     void ForgoFarewells() { _farewellsForgone = true; }
 
-    /// Over the limit of sockets in all, the session closes its socket at once.
+    /// A socket that has yet to connect ends the oldest of those once there are too many. The limit in all counts
+    /// connected sockets, and is kept when one connects.
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
     bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
     /// The players with a subscribed socket, each once, by id.
@@ -88,6 +89,9 @@ private:
 
     /// Ends the oldest of the open sessions that `matches` picks once there are `limit` of them.
     void MakeRoom(int limit, const std::function<bool(const Session&)>& matches);
+    /// Makes room in all for `newcomer`, which connects for `accountId`, at the expense of the player who holds the
+    /// most sockets: a player who has none always gets one. False when there is nobody to take it from.
+    bool MakeRoomInAll(const Session& newcomer, int accountId);
 
     Backend& _backend;
     std::map<std::string, Handler> _plugins;

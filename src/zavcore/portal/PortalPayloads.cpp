@@ -9,9 +9,9 @@ BOOST_DESCRIBE_STRUCT(PortalMetaPayload, (),
                        operatingSystemVersion, platform, userAgent, deviceManufacturer))
 BOOST_DESCRIBE_STRUCT(PortalDirectPlayPayload, (), (worldId, meta))
 BOOST_DESCRIBE_STRUCT(PortalPlayPayload, (), (network, token, worldId, meta))
-BOOST_DESCRIBE_STRUCT(PortalSocialConnectPayload, (), (authToken, network, newAuthToken, newNetwork))
+BOOST_DESCRIBE_STRUCT(PortalSocialConnectPayload, (), (authToken, network, newAuthToken, newNetwork, installKey))
 BOOST_DESCRIBE_STRUCT(PortalSocialDisconnectPayload, (), (authToken, network, networkToRemove))
-BOOST_DESCRIBE_STRUCT(PortalUpdateAccountPayload, (), (authToken, network, email, password, username))
+BOOST_DESCRIBE_STRUCT(PortalUpdateAccountPayload, (), (authToken, network, email, password, username, installKey))
 BOOST_DESCRIBE_STRUCT(PortalPrivacySettings, (),
                       (accepted3rdPartyAds, accepted3rdPartyPixels, acceptedAttributionEvents, acceptedEmailsOption))
 BOOST_DESCRIBE_STRUCT(PortalPlayResponsePayload, (),

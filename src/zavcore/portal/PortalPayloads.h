@@ -65,6 +65,9 @@ struct PortalSocialConnectPayload : PortalPayloadBase<PortalSocialConnectPayload
     std::string network;
     std::string newAuthToken;
     std::string newNetwork;
+    /// The secret that names this installation of the game, so that a new password chosen on it later keeps the
+    /// login. A secret: never log it. Servers that know nothing of it ignore it.
+    std::string installKey;
 };
 
 /// Takes a social network off the logged-in account.
@@ -81,6 +84,8 @@ struct PortalUpdateAccountPayload : PortalPayloadBase<PortalUpdateAccountPayload
     std::string email;
     std::string password;
     std::string username;
+    /// As in PortalSocialConnectPayload: a new password keeps the social logins that this installation connected.
+    std::string installKey;
 };
 
 /// The player's consent flags.

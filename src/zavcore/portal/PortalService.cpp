@@ -7,6 +7,10 @@
 #include "zavcore/portal/PortalLoggerEnum.h"
 #include "zavcore/secure_data/SecureDataService.h"
 
+#include <array>
+#include <fmt/format.h>
+#include <sodium.h>
+
 namespace Zavrinto::Core {
 
 using namespace Engine;
@@ -14,6 +18,7 @@ using namespace Engine;
 namespace {
 
 constexpr char UnreadableAnswer[] = "The account server's answer could not be read.";
+constexpr std::size_t InstallKeyBytes = 24;
 
 std::string WorldIdText(int worldId)
 {
@@ -112,6 +117,7 @@ void PortalService::ConnectAccount(const AuthToken& authToken)
         .network = EnumName(AuthNetwork::MASTER_TOKEN),
         .newAuthToken = authToken.Token,
         .newNetwork = EnumName(authToken.AuthNetwork),
+        .installKey = InstallKey(),
     };
     const auto reportError = [this](const std::string& errorText, const HttpResponse& response) {
         const PortalErrorResponsePayload error = ParsePortalErrorResponse(errorText, response);
@@ -144,6 +150,7 @@ void PortalService::UpdateAccount(const std::string& email, const std::string& p
         .email = email,
         .password = password,
         .username = username,
+        .installKey = InstallKey(),
     };
     Send(ApiConstants::ACCOUNT_UPDATE_ACCOUNT, request.ToJson(), {this, [this] { OnUpdateAccountSuccess.Emit(); }},
          ReportTo(OnUpdateAccountError));
@@ -216,6 +223,20 @@ bool PortalService::CheckAuthenticated(const char* complaint) const
     if (!IsAuthenticated())
         CoreLogger::Error(PortalLoggerEnum::Portal_PortalService, complaint);
     return IsAuthenticated();
+}
+
+std::string PortalService::InstallKey() const
+{
+    const std::string key = _secureKeyPrefix + SECURE_DATA_INSTALL_KEY;
+    if (auto stored = SecureDataService::Load(key))
+        return *stored;
+    if (sodium_init() < 0)
+        CoreLogger::Error(PortalLoggerEnum::Portal_PortalService, "The cryptography library could not be started.");
+    std::array<unsigned char, InstallKeyBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::string made = fmt::format("{:02x}", fmt::join(bytes, ""));
+    SecureDataService::Save(key, made);
+    return made;
 }
 
 void PortalService::HandleRegistered(const std::string& body)

@@ -22,6 +22,8 @@ public:
     static constexpr char SECURE_DATA_PASSWORD_KEY[] = "SECURE_DATA_PASSWORD_KEY";
     static constexpr char SECURE_DATA_WORLD_ID_KEY[] = "SECURE_DATA_WORLD_ID_KEY";
     static constexpr char SECURE_DATA_MASTER_LOGIN_TOKEN[] = "SECURE_DATA_MASTER_LOGIN_TOKEN";
+    /// Names this installation to the master server, whichever account plays on it, so it outlives the credentials.
+    static constexpr char SECURE_DATA_INSTALL_KEY[] = "SECURE_DATA_INSTALL_KEY";
 
     PortalService(ICoreNetworkHttp& http, IDeviceInfoService& deviceInfoService);
 
@@ -51,6 +53,8 @@ private:
     void Send(const char* path, std::string json, HttpSuccessCallback onSuccess, HttpErrorCallback onError);
     HttpErrorCallback ReportTo(ErrorEvent& event);
     bool CheckAuthenticated(const char* complaint) const;
+    /// Made at its first use.
+    std::string InstallKey() const;
 
     void HandleRegistered(const std::string& body);
     void HandleLoggedIn(const std::string& body, const AuthToken& authToken);

@@ -5,6 +5,7 @@
 #include "tests/engine/support/NetworkWait.h"
 #include "tests/zavcore/support/CoreTest.h"
 #include "zavcore/device_info/DeviceInfoInstaller.h"
+#include "zavcore/json/Json.h"
 #include "zavcore/network/NetworkInstaller.h"
 #include "zavcore/portal/IPortalService.h"
 #include "zavcore/portal/PortalInstaller.h"
@@ -176,14 +177,43 @@ TEST_F(PortalServiceTest, ChangesTheAccountWithTheSessionsToken)
 
     portal->ConnectAccount(AuthToken::CreateGooglePlayToken("g"));
     EXPECT_EQ(Outcome(), "ACCOUNT_CONFLICT mine theirs");
-    EXPECT_EQ(lastRequest(),
-              "/api/account/social/connect" + login + R"("newAuthToken":"g","newNetwork":"GOOGLE_PLAY"})");
+    const std::string install = Json::Parse(peer.Requests().back().body).value("installKey", "");
+    EXPECT_THAT(install, ::testing::MatchesRegex("[0-9a-f]{48}"));
+    EXPECT_EQ(lastRequest(), "/api/account/social/connect" + login +
+                                 R"("newAuthToken":"g","newNetwork":"GOOGLE_PLAY","installKey":")" + install + "\"}");
     portal->DisconnectAccount(AuthNetwork::FACEBOOK);
     EXPECT_EQ(Outcome(), "disconnected");
     EXPECT_EQ(lastRequest(), "/api/account/social/disconnect" + login + R"("networkToRemove":"FACEBOOK"})");
     portal->UpdateAccount("e", "p", "u");
     EXPECT_EQ(Outcome(), "updated");
-    EXPECT_EQ(lastRequest(), "/api/account/portal/update" + login + R"("email":"e","password":"p","username":"u"})");
+    EXPECT_EQ(lastRequest(), "/api/account/portal/update" + login +
+                                 R"("email":"e","password":"p","username":"u","installKey":")" + install + "\"}");
+}
+
+TEST_F(PortalServiceTest, NamesItsInstallByOneSecretThatOutlivesRestartsAndTheCredentials)
+{
+    Register();
+    peer.RouteOthers([](const PeerRequest&) { return PeerAnswer{200, "{}"}; });
+    const auto installNamed = [&] {
+        portal->ConnectAccount(AuthToken::CreateGooglePlayToken("g"));
+        Outcome();
+        return Json::Parse(peer.Requests().back().body).value("installKey", "");
+    };
+    const std::string install = installNamed();
+    ASSERT_EQ(install.size(), 48u);
+
+    Restart();
+    Install();
+    portal->DeleteCredentials(Prefix);
+    Register();
+    EXPECT_EQ(installNamed(), install);
+    portal->SetMasterServer(peer.Url("/api"), "another master");
+    Register();
+    EXPECT_NE(installNamed(), install);
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(DataPath()))
+        EXPECT_THAT(Engine::Files::Read(file).value_or(""), Not(HasSubstr(install))) << file;
+    EXPECT_THAT(LogLines(), ::testing::Each(Not(HasSubstr(install))));
 }
 
 TEST_F(PortalServiceTest, SendsNothingWithoutASessionOrAServer)
