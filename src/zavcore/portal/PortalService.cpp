@@ -230,8 +230,11 @@ std::string PortalService::InstallKey() const
     const std::string key = _secureKeyPrefix + SECURE_DATA_INSTALL_KEY;
     if (auto stored = SecureDataService::Load(key))
         return *stored;
-    if (sodium_init() < 0)
+    // Without the library no secret can be trusted; no key is none to the server, and the next start tries again.
+    if (sodium_init() < 0) {
         CoreLogger::Error(PortalLoggerEnum::Portal_PortalService, "The cryptography library could not be started.");
+        return {};
+    }
     std::array<unsigned char, InstallKeyBytes> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::string made = fmt::format("{:02x}", fmt::join(bytes, ""));

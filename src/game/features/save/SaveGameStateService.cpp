@@ -20,6 +20,8 @@
 #include "schema/gamestate.pb.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 
+#include <stdexcept>
+
 namespace Zavrinto::Game {
 
 using namespace Engine;
@@ -57,6 +59,11 @@ void SaveGameStateService::Tick()
         return;
 
     _lastWrite = now;
+    TrySaveUnsentActions();
+}
+
+void SaveGameStateService::TrySaveUnsentActions()
+{
     try {
         SaveUnsentActions();
         _writeFailed = false;
@@ -199,14 +206,18 @@ void SaveGameStateService::OnStartup()
     // The batch that carried them went ahead of the startup call, so what the gateway still holds is all that is
     // unsent.
     if (std::exchange(_holdsRestoredActions, false))
-        SaveUnsentActions();
+        TrySaveUnsentActions();
 }
 
 void SaveGameStateService::SaveUnsentActions()
 {
+    const std::optional<std::string> cached = GetCachedData();
+    // A file that is there but cannot be opened is left as it is, rather than replaced by the actions alone.
+    if (!cached && Files::Exists(FilePath()))
+        throw std::runtime_error("the saved game is there but cannot be opened");
     GameStateDTO saved;
     try {
-        Wire::ParseInto(saved, GetCachedData().value_or(""));
+        Wire::ParseInto(saved, cached.value_or(""));
     } catch (const std::exception& error) {
         saved.Clear();
         CoreLogger::ErrorFormat(

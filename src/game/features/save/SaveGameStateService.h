@@ -61,9 +61,11 @@ private:
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void OnStartup();
     void Restore(const std::string& bytes);
-    /// Replaces the actions of the file with the gateway's, and leaves the rest of it as it is. An unreadable file is
-    /// written anew with only the actions.
+    /// Replaces the actions of the file with the gateway's, and leaves the rest of it as it is. A damaged file is
+    /// written anew with only the actions; one that cannot be opened throws and is left alone.
     void SaveUnsentActions();
+    /// The same, with a failure logged once until a write succeeds.
+    void TrySaveUnsentActions();
     /// Whether the file lacks an action that has waited long enough, or holds one that has gone since.
     bool IsWriteOfActionsDue(double now);
 
