@@ -224,5 +224,26 @@ TEST_F(SlowWorkInHandTest, PastTheFreeFailuresATryWaitsForTheVerdictOfTheOneUnde
     EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::TooManyRequests);
 }
 
+TEST_F(SlowWorkInHandTest, AGoodPasswordEndsTheRunOfFailuresButNotTheCountOfChecksStillUnderWay)
+{
+    using Server::HttpStatus;
+    backend.reset();
+    options.Accounts.FreeFailures = 1;
+    backend.emplace(options, game);
+
+    auto good = std::get<Server::SlowAnswer>(LogIn(owner.password));
+    auto stillUnderWay = std::get<Server::SlowAnswer>(LogIn("guess"));
+    good.Work();
+    ASSERT_EQ(StatusOf(good.Finish()), HttpStatus::Ok);
+    auto wrong = std::get<Server::SlowAnswer>(LogIn("another guess"));
+    wrong.Work();
+    ASSERT_EQ(StatusOf(wrong.Finish()), HttpStatus::Forbidden);
+
+    // One failure and one check under way: were it to fail too, the name would close, so nothing else runs meanwhile.
+    EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::TooManyRequests);
+    stillUnderWay.Work();
+    EXPECT_EQ(StatusOf(stillUnderWay.Finish()), HttpStatus::Forbidden);
+}
+
 } // namespace
 } // namespace Testing

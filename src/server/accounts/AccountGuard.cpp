@@ -138,7 +138,12 @@ void AccountGuard::NoteWrongPassword(std::string_view name)
 
 void AccountGuard::NoteGoodPassword(std::string_view name)
 {
-    _triesByName.erase(Folded(name));
+    // The run ends, but checks of the name that are still under way keep their count.
+    if (Tries* tries = Find(name)) {
+        tries->Checking = std::max(tries->Checking - 1, 0);
+        tries->Failures = 0;
+        tries->ClosedUntil = {};
+    }
 }
 
 void AccountGuard::NoteUncheckedPassword(std::string_view name)

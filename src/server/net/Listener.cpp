@@ -505,6 +505,11 @@ private:
                                      work = std::move(slow.Work), keepAlive]() mutable {
             work();
             asio::post(home, [self = std::move(self), keepAlive] {
+                // Nobody is left to hear the answer, so it is not made: what it holds is let go of here.
+                if (!self->IsOpen()) {
+                    self->_finish = {};
+                    return;
+                }
                 Reply next = std::exchange(self->_finish, {})();
                 if (!self->IsOpen())
                     return;
@@ -766,7 +771,12 @@ private:
         if (error)
             return Pause(AcceptRetryPause);
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<HttpConnection>(std::move(socket), _around)->Start();
+        try {
+            std::make_shared<HttpConnection>(std::move(socket), _around)->Start();
+        } catch (const std::exception& failure) {
+            // That newcomer is lost, but the next one is still taken.
+            _around.Service.ReportFailure(fmt::format("A new connection could not be taken: {}", failure.what()));
+        }
         Accept();
     }
 

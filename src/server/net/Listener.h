@@ -68,8 +68,9 @@ struct ConnectionLimits {
     std::chrono::milliseconds SuspectAfter{300};
     /// Connections that one account holds. Beyond them, the one of the account that is least needed is ended.
     int ConnectionsPerAccount = 32;
-    /// The bytes of answers waiting to be written to one owner's connections. Beyond them, the owner's answers that
-    /// have moved least are ended: an account's whichever they are doing, an address's only those that have stalled.
+    /// The bytes of the answers being written to one owner's connections, each counted whole until its last byte is
+    /// out. When an answer begins beyond them, the owner's other answers that have moved least are ended: an
+    /// account's whichever they are doing, an address's only those that have stalled.
     std::size_t UnreadAnswerBytesPerOwner = std::size_t{4} * 1024 * 1024;
     /// The bytes that the bodies still coming in may hold in all. A body takes what its header announces, and one
     /// that does not fit ends a stalled body first, then the oldest.
