@@ -1,7 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -30,20 +29,6 @@ using namespace Zavrinto::Game;
 constexpr float Opaque = 0.9f;
 /// Keeps a sample point off the very edge of a part.
 constexpr float Inset = 3;
-
-float DrawnAlpha(const SceneObject& object)
-{
-    float alpha = 1;
-    for (const SceneObject* current = &object; current; current = current->Parent()) {
-        const auto* group = current->GetComponent<CanvasGroup>();
-        if (!group || !group->IsActiveAndEnabled())
-            continue;
-        alpha *= group->Alpha();
-        if (group->IgnoreParentGroups())
-            break;
-    }
-    return alpha;
-}
 
 /// A point of `drawn` that lies outside `panel`, in the middle of the widest strip that sticks out.
 std::optional<Vector2> PointOutside(const Rect& drawn, const Rect& panel)
@@ -79,7 +64,7 @@ std::vector<Part> PartsOutsideThePanel(SceneObject& panel)
         const SceneObject& object = graphic->Object();
         const auto* text = dynamic_cast<const Text*>(graphic);
         if (!graphic->IsActiveAndEnabled() || dynamic_cast<const HitArea*>(graphic) ||
-            graphic->Alpha() * DrawnAlpha(object) < Opaque || (text && text->PlainText().empty()) ||
+            graphic->Alpha() * ViewDriver::DrawnAlpha(object) < Opaque || (text && text->PlainText().empty()) ||
             object.GetComponentInParent<RectMask>())
             continue;
         const Rect drawn = graphic->GetRectTransform().ScreenRect().Intersection(screen);

@@ -31,21 +31,6 @@ using namespace Zavrinto::Game;
 /// Below this a control is not there for the player.
 constexpr float Unseen = 0.05f;
 
-/// As it is drawn: the alphas of the groups around it.
-float DrawnAlpha(const SceneObject& object)
-{
-    float alpha = 1;
-    for (const SceneObject* current = &object; current; current = current->Parent()) {
-        const auto* group = current->GetComponent<CanvasGroup>();
-        if (!group || !group->IsActiveAndEnabled())
-            continue;
-        alpha *= group->Alpha();
-        if (group->IgnoreParentGroups())
-            break;
-    }
-    return alpha;
-}
-
 struct HiddenControls {
     std::set<const SceneObject*> Seen;
     int Count = 0;
@@ -61,7 +46,7 @@ void FindHidden(HiddenControls& found)
         auto& component = dynamic_cast<Component&>(*handler);
         SceneObject& control = component.Object();
         if (!component.IsActiveAndEnabled() || !control.GetComponent<RectTransform>() ||
-            DrawnAlpha(control) >= Unseen || !found.Seen.insert(&control).second)
+            ViewDriver::DrawnAlpha(control) >= Unseen || !found.Seen.insert(&control).second)
             continue;
         ++found.Count;
         SceneObject* hit = EventSystem::Current().Raycast(TestInput::CenterOf(control));

@@ -149,6 +149,19 @@ protected:
         std::optional<RawSocket> _socket;
     };
 
+    /// Starts with the automated food stand and plays ten minutes with a socket open: what it earns a second then.
+    double PlayTenMinutes()
+    {
+        StartWithAnAutomatedFoodStand();
+        const double started = Held();
+        {
+            Connection game(*this);
+            Wait(600);
+            game.Close();
+        }
+        return (Held() - started) / 600;
+    }
+
     WrappedResponse Cheat(const std::string& type, const std::map<std::string, std::string>& parameters = {})
     {
         std::string body = "type: '" + type + "'";
@@ -369,15 +382,8 @@ TEST_F(LedgerTest, TheWelcomeBackPayOutHoldsUntilTheClientHasPaidItAndTheVideoDo
 TEST_F(LedgerTest, TimeInTheBackgroundIsTimeAwayAndComingBackIsBookedAsAStartIs)
 {
     // Every look at the ledger is a start of the game, so the game is watched only before and after.
-    StartWithAnAutomatedFoodStand();
-    const double started = Held();
-    {
-        Connection game(*this);
-        Wait(600);
-        game.Close();
-    }
+    const double perSecond = PlayTenMinutes();
     const double played = Held();
-    const double perSecond = (played - started) / 600;
     ASSERT_GT(perSecond, 0);
     const double cycle = perSecond * 2;
     const std::string welcomeVideo = "adDefinition: 'ads.ads_welcome_back'";
@@ -419,15 +425,8 @@ TEST_F(LedgerTest, ALostLineIsNoReturnAndTheStartsWelcomeBackStaysToBeDoubled)
         {"two minutes in the background", true, 120},
         {"two minutes in the background, told by an older game", std::nullopt, 120},
     };
-    StartWithAnAutomatedFoodStand();
-    const double started = Held();
-    {
-        Connection game(*this);
-        Wait(600);
-        game.Close();
-    }
+    const double perSecond = PlayTenMinutes();
     double held = Held();
-    const double perSecond = (held - started) / 600;
     ASSERT_GT(perSecond, 0);
     const double welcome = perSecond * 3600;
 
@@ -456,15 +455,8 @@ TEST_F(LedgerTest, ALostLineIsNoReturnAndTheStartsWelcomeBackStaysToBeDoubled)
 
 TEST_F(LedgerTest, EachGameIsBookedForItsOwnTimeAwayWhateverAnotherGameOfThePlayerDoes)
 {
-    StartWithAnAutomatedFoodStand();
-    const double started = Held();
-    {
-        Connection game(*this);
-        Wait(600);
-        game.Close();
-    }
+    const double perSecond = PlayTenMinutes();
     double held = Held();
-    const double perSecond = (held - started) / 600;
     ASSERT_GT(perSecond, 0);
 
     // Game A goes to the background; game B plays on for ten minutes or all the three hours until A comes back,

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -108,6 +109,20 @@ void ViewDriver::Snapshot(const std::string& name)
     }
     if (const char* folder = std::getenv("KESTRO_SHOTS"))
         Graphics::SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+float ViewDriver::DrawnAlpha(const SceneObject& object)
+{
+    float alpha = 1;
+    for (const SceneObject* current = &object; current; current = current->Parent()) {
+        const auto* group = current->GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled())
+            continue;
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups())
+            break;
+    }
+    return alpha;
 }
 
 } // namespace Testing

@@ -16,6 +16,8 @@ public:
     Engine::SceneObject& Find(std::string_view path) const;
     Engine::SceneObject* TryFind(std::string_view path) const;
     bool IsShown(std::string_view path) const { return TryFind(path) != nullptr; }
+    /// As it is drawn: the alphas of the canvas groups around it, multiplied.
+    static float DrawnAlpha(const Engine::SceneObject& object);
     /// Of the first label on or below the object, without tags.
     std::string TextOf(std::string_view path) const;
     /// Every label that is shown, in hierarchy order.
