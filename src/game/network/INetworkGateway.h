@@ -68,6 +68,8 @@ public:
     virtual float ArtificialNetworkLag() const = 0;
     virtual void SetArtificialNetworkLag(float lag) = 0;
     virtual const std::vector<CallPtr>& UnprocessedIdleActions() const = 0;
+    /// How many unprocessed actions have been withdrawn since the start, as their callers undid them on a refusal.
+    virtual int WithdrawnIdleActions() const = 0;
     virtual void SetUnprocessedIdleActions(std::vector<CallPtr> calls) = 0;
     virtual void CancelBatchRequest() = 0;
 

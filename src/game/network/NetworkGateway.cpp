@@ -124,8 +124,9 @@ void NetworkGateway::IdleRequest(std::shared_ptr<const NetworkCall> call, const 
                                      onRefusal(error, handled);
                                      // Its caller has undone it, so a later batch must not apply it after all.
                                      if (handled)
-                                         std::erase_if(_unprocessedIdleActions,
-                                                       [sent](const CallPtr& kept) { return kept.get() == sent; });
+                                         _withdrawnIdleActions += static_cast<int>(
+                                             std::erase_if(_unprocessedIdleActions,
+                                                           [sent](const CallPtr& kept) { return kept.get() == sent; }));
                                  }};
     }
     _queue.push_back(std::make_shared<HttpCallWrapper>(HttpCallWrapper{

@@ -36,6 +36,7 @@ public:
     float ArtificialNetworkLag() const override { return _artificialLag; }
     void SetArtificialNetworkLag(float lag) override { _artificialLag = std::max(lag, 0.0f); }
     const std::vector<CallPtr>& UnprocessedIdleActions() const override { return _unprocessedIdleActions; }
+    int WithdrawnIdleActions() const override { return _withdrawnIdleActions; }
     void SetUnprocessedIdleActions(std::vector<CallPtr> calls) override { _unprocessedIdleActions = std::move(calls); }
     void CancelBatchRequest() override;
 
@@ -87,6 +88,7 @@ private:
     /// On the way, or waiting for its delayed send.
     WrapperPtr _inFlight;
     std::vector<CallPtr> _unprocessedIdleActions;
+    int _withdrawnIdleActions = 0;
     /// Kept for their callbacks until a batch has carried them.
     std::vector<WrapperPtr> _withdrawn;
     /// Failures since the last answer that sent a call again.

@@ -41,6 +41,7 @@ public:
     float ArtificialNetworkLag() const override { return 0; }
     void SetArtificialNetworkLag(float) override {}
     const std::vector<CallPtr>& UnprocessedIdleActions() const override { return _unprocessed; }
+    int WithdrawnIdleActions() const override { return 0; }
     void SetUnprocessedIdleActions(std::vector<CallPtr> calls) override { _unprocessed = std::move(calls); }
     void CancelBatchRequest() override {}
 

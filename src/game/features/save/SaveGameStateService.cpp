@@ -55,7 +55,9 @@ void SaveGameStateService::Tick()
     const double now = Time::RealtimeSinceStartup();
     if (!IsWriteOfActionsDue(now))
         return;
-    if (_lastWrite && now - *_lastWrite < SecondsBetweenWrites)
+    // An action undone on a refusal must not come back at the next start, so the file loses it without a pause.
+    const bool withdrawn = _gateway.WithdrawnIdleActions() != _withdrawnWhenWritten;
+    if (!withdrawn && _lastWrite && now - *_lastWrite < SecondsBetweenWrites)
         return;
 
     _lastWrite = now;
@@ -102,6 +104,7 @@ bool SaveGameStateService::IsWriteOfActionsDue(double now)
 
 void SaveGameStateService::SetWritten(Calls calls)
 {
+    _withdrawnWhenWritten = _gateway.WithdrawnIdleActions();
     _written = std::move(calls);
     _writtenSet.clear();
     for (const auto& call : _written)

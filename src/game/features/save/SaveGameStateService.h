@@ -87,6 +87,8 @@ private:
     /// The gateway's actions that the file lacks, with the time at which each was first seen.
     std::unordered_map<std::shared_ptr<const NetworkCall>, double> _unwritten;
     std::optional<double> _lastWrite;
+    /// The gateway's count of withdrawn actions when the file was last written or read.
+    int _withdrawnWhenWritten = 0;
     bool _writeFailed = false;
 };
 

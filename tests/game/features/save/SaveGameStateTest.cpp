@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/net/Network.h"
 #include "engine/storage/Files.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/managers/IManagerDataProvider.h"
@@ -14,6 +15,7 @@
 #include "schema/production.pb.h"
 #include "schema/resource.pb.h"
 #include "schema/synchronization.pb.h"
+#include "tests/engine/support/NetworkWait.h"
 #include "tests/game/support/NetworkTest.h"
 
 #include <nlohmann/json.hpp>
@@ -250,6 +252,33 @@ TEST_F(SaveGameStateTest, ActionsThatWaitForTheServerAreWrittenAsTheyPileUpAndLe
     RunFor(1.1);
     EXPECT_TRUE(SavedDiscards().empty()) << "the next start would send them again";
     EXPECT_EQ(Get<ISaveGameStateService>().RestoreUnsentActions(), 0u);
+}
+
+TEST_F(SaveGameStateTest, AnActionUndoneOnARefusalLeavesTheFileWithoutWaitingForTheNextWrite)
+{
+    Connect();
+    PeerAnswer refusal = Refusal(NOT_ALLOWED);
+    refusal.fault = PeerFault::Hold;
+    Peer.AnswerOnce("/game/resources/discard", refusal);
+    DiscardResourceRequest request;
+    request.set_amount(7);
+    SyncData sync;
+    sync.mutable_time_stamp()->set_seconds(7);
+    // Each frame would wait for the held answer.
+    Engine::Network::Instance().SetLockstep({});
+    const std::size_t sent = Peer.Requests().size();
+    RealGateway().IdleRequest(RequestMapping::ResourcesDiscard(request), sync, {},
+                              {this, [](ErrorType type, bool& handled) { handled = type == NOT_ALLOWED; }});
+    ASSERT_TRUE(Await(*this, [&] { return Peer.Requests().size() > sent; }));
+    RunFor(1.1);
+    ASSERT_EQ(SavedDiscards().size(), 1u);
+
+    // Well within a second of that write, the refusal comes and the action is undone.
+    Peer.ReleaseHeldAnswers();
+    RunInLockstepWithNetwork();
+    ASSERT_TRUE(RunUntil([this] { return RealGateway().UnprocessedIdleActions().empty(); }, 0.2));
+    RunFor(0.1);
+    EXPECT_TRUE(SavedDiscards().empty()) << "a crash now would bring back what the player saw undone";
 }
 
 TEST_F(SaveGameStateTest, AWaitingActionReplacesADamagedFileAndTheNextStartHasIt)
