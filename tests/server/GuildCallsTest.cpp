@@ -183,17 +183,25 @@ TEST_F(GuildCallsTest, APlayerChangesGuildsAFewTimesAtOnceThenOneNowAndAgain)
 TEST_F(GuildCallsTest, SettingsAreCheckedWhateverTheClientSends)
 {
     Found("settings { name: 'Owls' }");
+    const std::string taken = "Another guild has that name, or one that looks like it.";
+    const std::string format =
+        "A guild's name holds a format character (an invisible one, or one that turns the text's direction).";
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"name: 'ab'", "A guild's name has 3 to 32 characters, and no control characters."},
-        {"name: 'Tab\\tbed'", "A guild's name has 3 to 32 characters, and no control characters."},
-        {"name: 'Lamplighters'", "Another guild has that name."},
-        {"name: 'brimvale town square'", "Another guild has that name."},
+        {"name: 'ab'", "A guild's name is too short: it needs at least 3 characters."},
+        {"name: 'Tab\\tbed'", "A guild's name holds a control character."},
+        {"name: 'Line\xE2\x80\xA8"
+         "bed'",
+         "A guild's name holds a line or paragraph separator."},
+        {"name: 'Lamplighters'", taken},
+        {"name: 'brimvale town square'", taken},
         // With a Cyrillic "е", in capitals and full width, or with a space inside that is not one.
-        {"name: 'Lamplight\xD0\xB5rs'", "Another guild has that name."},
-        {"name: '\xEF\xBC\xAC\xEF\xBC\xA1MPLIGHTERS'", "Another guild has that name."},
-        {"name: 'Harbour\xC2\xA0 Folk'", "Another guild has that name."},
-        {"name: 'Ow\xE2\x80\x8Bls'", "A guild's name has 3 to 32 characters, and no control characters."},
-        {"name: 'slwO\xE2\x80\xAE'", "A guild's name has 3 to 32 characters, and no control characters."},
+        {"name: 'Lamplight\xD0\xB5rs'", taken},
+        {"name: '\xEF\xBC\xAC\xEF\xBC\xA1MPLIGHTERS'", taken},
+        {"name: 'Harbour\xC2\xA0 Folk'", taken},
+        {"name: 'Ow\xE2\x80\x8Bls'", format},
+        {"name: 'slwO\xE2\x80\xAE'", format},
+        {"name: 'Owls\xE3\x85\xA4'", "A guild's name holds a character that shows nothing where it stands."},
+        {"name: '\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80'", "A guild's name holds a letter that draws as nothing."},
         {"name: 'Owls' description: 'Ours\xE2\x80\xAE'",
          "A guild's description is too long or holds control characters."},
         {"name: 'Owls' locale: 'de_DE; DROP'", "The guild's language is not known."},
@@ -207,6 +215,44 @@ TEST_F(GuildCallsTest, SettingsAreCheckedWhateverTheClientSends)
     EXPECT_EQ(guild.settings().name(), "<b>Owls</b>");
     EXPECT_EQ(guild.settings().tag(), "OWLS");
     EXPECT_THAT(guild.stickers(), ElementsAre(SUPPORTIVE));
+}
+
+TEST_F(GuildCallsTest, AGuildsNameHas3To32CharactersHoweverManyBytesTheyTake)
+{
+    Found("settings { name: 'Owls' }");
+    const auto repeated = [](const std::string& text, int times) {
+        std::string repeats;
+        for (int i = 0; i < times; ++i)
+            repeats += text;
+        return repeats;
+    };
+    const std::string dragon = "\u9f8d";
+    const std::string tooShort = "A guild's name is too short: it needs at least 3 characters.";
+    const std::string tooLong = "A guild's name is too long: it may have at most 32 characters.";
+    struct Case {
+        std::string Given;
+        std::string Answer;
+        /// As it is stored, when it is not as it was given.
+        std::string Stored;
+    };
+    const Case names[] = {
+        {"\u092a\u094d\u0930\u0927\u093e\u0928\u092e\u0902\u0924\u094d\u0930\u0940", "accepted"},
+        {dragon, tooShort},
+        {repeated(dragon, 2), tooShort},
+        {repeated(dragon, 3), "accepted"},
+        {repeated(dragon, 32), "accepted"},
+        {repeated(dragon, 33), tooLong},
+        {repeated("\U0001F989", 32), "accepted"},
+        {repeated("o", 33), tooLong},
+        // Composed, each of these is one letter.
+        {repeated("e\u0301", 32), "accepted", repeated("\u00e9", 32)},
+        {repeated("e\u0301", 33), tooLong},
+    };
+    for (const auto& [given, answer, stored] : names) {
+        EXPECT_EQ(Refusal(me, Call::GuildsSettings, "name: '" + given + "'"), answer) << given;
+        if (answer == "accepted")
+            EXPECT_EQ(GuildOf(me).guild().settings().name(), stored.empty() ? given : stored);
+    }
 }
 
 TEST_F(GuildCallsTest, SearchesFindPlayerGuildsByNameFiltersOrTag)

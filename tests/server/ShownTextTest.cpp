@@ -103,6 +103,7 @@ TEST(ShownTextTest, ANameThatDrawsAsNothingOrHidesTextDoesNotSettle)
     };
     for (const auto& [name, why] : hidden)
         EXPECT_FALSE(ShownText::SettledName(name).has_value()) << why;
+    EXPECT_EQ(std::get<ShownText::NameFault>(ShownText::SettleName("Mir\xC3 Vale")), ShownText::NameFault::Malformed);
 
     const std::pair<std::string, std::string> shown[] = {
         {"J\u00fcrgen Gro\u00df", "German"},

@@ -23,7 +23,6 @@ namespace {
 constexpr char GameId[] = "brimvaletown";
 constexpr char MarketId[] = "en";
 constexpr int WorldId = 1;
-constexpr std::size_t MaxNameLength = 32;
 constexpr std::size_t MaxEmailLength = 254;
 constexpr std::size_t MinPasswordLength = 8;
 /// Checks of one login in all, against a hash that keeps changing under it, before it gives up without counting.
@@ -113,27 +112,41 @@ bool IsMasterToken(std::string_view networkName)
     return Engine::ParseEnum<AuthNetwork>(networkName) == AuthNetwork::MASTER_TOKEN;
 }
 
-/// The name as it is stored, or nothing when it cannot be one or looks like another player's. Empty keeps the name.
-std::optional<std::string> UsableName(Backend& backend, int accountId, std::string_view wanted)
+/// The name as it is stored, or the refusal that says what is wrong with it. Empty keeps the name.
+NameCheck UsableName(Backend& backend, int accountId, std::string_view wanted)
 {
     if (wanted.empty())
-        return std::string();
-    const auto name = ShownText::SettledName(wanted);
-    if (!name || name->empty() || name->size() > MaxNameLength || name->find(':') != std::string::npos)
-        return std::nullopt;
-    if (backend.Accounts.FindByName(*name).value_or(accountId) != accountId ||
-        backend.Names.Taken(NameKind::Player, *name, accountId))
-        return std::nullopt;
-    return name;
+        return {};
+    NameCheck check = backend.Names.Check(NameKind::Player, wanted, accountId);
+    if (check && check.Name.find(':') != std::string::npos)
+        check.Refusal = "A player's name cannot hold a colon, which ends the name at a login.";
+    else if (check && backend.Accounts.FindByName(check.Name).value_or(accountId) != accountId)
+        check.Refusal = NameBook::TakenRefusal(NameKind::Player);
+    return check;
 }
 
-/// A name and password of the account server, or nothing for any other token.
-std::optional<std::pair<std::string, std::string>> PasswordLogin(const PortalPlayPayload& payload)
+/// The name that a login gives, settled as a rename settles it, so that it is found as it is stored and as nothing
+/// else. A name that an older server stored as it was given is still found as it was given. Nothing when it can be no
+/// name at all.
+std::optional<std::string> LoginName(const AccountStore& accounts, const std::string& given)
+{
+    auto settled = ShownText::SettledName(given);
+    if ((!settled || !accounts.FindByName(*settled)) && accounts.FindByName(given))
+        return given;
+    return settled;
+}
+
+/// A name and password of the account server, or nothing for any other token and for a name that can be none.
+std::optional<std::pair<std::string, std::string>> PasswordLogin(const AccountStore& accounts,
+                                                                 const PortalPlayPayload& payload)
 {
     const std::size_t colon = payload.token.find(':');
     if (Engine::ParseEnum<AuthNetwork>(payload.network) != AuthNetwork::ZAVRINTO_PORTAL || colon == std::string::npos)
         return std::nullopt;
-    return std::pair(payload.token.substr(0, colon), payload.token.substr(colon + 1));
+    auto name = LoginName(accounts, payload.token.substr(0, colon));
+    if (!name)
+        return std::nullopt;
+    return std::pair(std::move(*name), payload.token.substr(colon + 1));
 }
 
 /// By a token, which is fast to check. There are no test or admin tokens.
@@ -247,7 +260,7 @@ Reply LogIn(Backend& backend, const HttpRequest& request)
     const auto payload = PortalPlayPayload::FromJson(request.Body);
     if (auto refused = backend.Guard.AdmitLogin(request.Peer))
         return TooMany(*refused);
-    if (auto password = PasswordLogin(payload))
+    if (auto password = PasswordLogin(backend.Accounts, payload))
         return LogInByPassword(backend, request, password->first, password->second);
 
     const auto accountId = Identify(backend.Accounts, payload.network, payload.token);
@@ -307,9 +320,9 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
     if (!owner)
         return InvalidCredentials();
     const int accountId = owner->AccountId;
-    const auto name = UsableName(backend, accountId, payload.username);
+    const NameCheck name = UsableName(backend, accountId, payload.username);
     if (!name)
-        return InvalidNewCredentials("The name is taken or cannot be used.");
+        return InvalidNewCredentials(name.Refusal);
     if (!payload.password.empty() && payload.password.size() < MinPasswordLength)
         return InvalidNewCredentials("The password is too short.");
     if (payload.email.size() > MaxEmailLength)
@@ -322,9 +335,9 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
             [request](Backend& backend, const std::string& hash) { return ChangeAccount(backend, request, hash); });
     }
 
-    if (!name->empty()) {
-        accounts.SetName(accountId, *name);
-        backend.Names.Hold(NameKind::Player, accountId, *name);
+    if (!name.Name.empty()) {
+        accounts.SetName(accountId, name.Name);
+        backend.Names.Hold(NameKind::Player, accountId, name.Name);
     }
     if (!payload.email.empty())
         accounts.SetEmail(accountId, payload.email);

@@ -8,6 +8,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -285,34 +286,54 @@ std::optional<std::size_t> FlagEnd(const std::vector<UChar32>& text, std::size_t
     return end;
 }
 
+/// Letters and symbols that draw as nothing and are not counted as ignorable (the Hangul fillers are): a name of them
+/// looks blank. A chat line may hold braille's blank, the space between braille words.
+bool IsBlank(UChar32 character)
+{
+    return character == 0x2800 || character == 0x1D159;
+}
+
 /// Characters that show nothing where they stand, and so can only hide text or make two texts look alike: whatever
 /// Unicode lets a renderer ignore (zero-width spaces, word joiners, byte-order marks, soft hyphens, invisible
 /// operators, fillers, ...) unless it shapes its neighbours, tags outside a flag, and piles of marks.
-bool HidesText(const std::vector<UChar32>& text)
+std::optional<ShownText::NameFault> HiddenIn(const std::vector<UChar32>& text)
 {
     int marksInARow = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const UChar32 character = text[at];
         marksInARow = IsMark(character) ? marksInARow + 1 : 0;
         if (marksInARow > MostMarksInARow)
-            return true;
+            return ShownText::NameFault::Marks;
         if (IsTag(character)) {
             const auto end = at > 0 && text[at - 1] == BlackFlag ? FlagEnd(text, at - 1) : std::nullopt;
             if (!end)
-                return true;
+                return ShownText::NameFault::Hidden;
             at = *end - 1;
         } else if (IsIgnorable(character) && !ShapesItsNeighbours(text, at)) {
-            return true;
+            return ShownText::NameFault::Hidden;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-/// Letters and symbols that draw as nothing and are not counted as ignorable (the Hangul fillers are): a name of them
-/// looks blank. A chat line may hold braille's blank, the space between braille words.
-bool IsBlank(UChar32 character)
+bool HidesText(const std::vector<UChar32>& text)
 {
-    return character == 0x2800 || character == 0x1D159;
+    return HiddenIn(text).has_value();
+}
+
+/// Why `character` may not stand in a name, if it may not.
+std::optional<ShownText::NameFault> FaultOf(UChar32 character)
+{
+    switch (u_charType(character)) {
+    case U_CONTROL_CHAR: return ShownText::NameFault::Control;
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return ShownText::NameFault::Separator;
+    case U_FORMAT_CHAR: return ShownText::NameFault::Format;
+    default: break;
+    }
+    if (IsBlank(character))
+        return ShownText::NameFault::Blank;
+    return std::nullopt;
 }
 
 } // namespace
@@ -331,11 +352,11 @@ bool ShownText::IsPlain(std::string_view text, bool lineBreaks)
     return !HidesText(*characters);
 }
 
-std::optional<std::string> ShownText::SettledName(std::string_view name)
+std::variant<std::string, ShownText::NameFault> ShownText::SettleName(std::string_view name)
 {
     const auto text = Utf16(WithoutBlankEnds(name));
     if (!text)
-        return std::nullopt;
+        return NameFault::Malformed;
 
     std::u16string settled;
     bool spaceBefore = false;
@@ -346,8 +367,8 @@ std::optional<std::string> ShownText::SettledName(std::string_view name)
             spaceBefore = !settled.empty();
             continue;
         }
-        if (IsSeparatorOrControl(character) || u_charType(character) == U_FORMAT_CHAR || IsBlank(character))
-            return std::nullopt;
+        if (const auto fault = FaultOf(character))
+            return *fault;
         if (std::exchange(spaceBefore, false))
             settled += u' ';
         UBool failed = false;
@@ -361,9 +382,23 @@ std::optional<std::string> ShownText::SettledName(std::string_view name)
     const UNormalizer2* composed = unorm2_getNFCInstance(&status);
     Check(status);
     std::string stored = Utf8(Normalized(composed, settled));
-    if (HidesText(CodePoints(stored).value()))
-        return std::nullopt;
+    if (const auto fault = HiddenIn(CodePoints(stored).value()))
+        return *fault;
     return stored;
+}
+
+std::optional<std::string> ShownText::SettledName(std::string_view name)
+{
+    auto settled = SettleName(name);
+    if (auto* stored = std::get_if<std::string>(&settled))
+        return std::move(*stored);
+    return std::nullopt;
+}
+
+std::size_t ShownText::CharactersOf(std::string_view settledName)
+{
+    return std::size_t(std::ranges::count_if(
+        settledName, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 ShownText::NameKeys ShownText::KeysOf(std::string_view settledName)

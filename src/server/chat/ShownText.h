@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// What one player writes and others read: chat lines, notices, descriptions and names. Each check refuses what could
 /// make a text look like more than it is, or like someone else's.
@@ -18,10 +19,32 @@ namespace Zavrinto::Server::ShownText {
 /// before a final vowel. `lineBreaks` lets "\n" through, for texts that are shown as paragraphs.
 bool IsPlain(std::string_view text, bool lineBreaks = false);
 
+/// What keeps a text from being a name.
+enum class NameFault {
+    /// Not valid UTF-8.
+    Malformed,
+    Control,
+    /// A line or paragraph separator.
+    Separator,
+    /// A format character: invisible ones and bidirectional controls among them.
+    Format,
+    /// A letter that draws as nothing.
+    Blank,
+    /// Anything else that a plain text refuses as showing nothing where it stands.
+    Hidden,
+    /// More combining marks in a row than a letter takes.
+    Marks,
+};
+
 /// A name as it is stored: without blanks at either end, each run of spaces inside as one space, in composed form.
-/// Nothing when it is not valid UTF-8, holds a control, format or separator character (invisible ones among them), a
-/// letter that draws as nothing, or anything else that a plain text refuses as hiding.
+/// Otherwise what keeps it from being one.
+std::variant<std::string, NameFault> SettleName(std::string_view name);
+
+/// The name of SettleName, or nothing when it cannot be one.
 std::optional<std::string> SettledName(std::string_view name);
+
+/// The characters of a settled name, as a player counts them: its code points, composed. Each takes 1 to 4 bytes.
+std::size_t CharactersOf(std::string_view settledName);
 
 /// What two names that a player could take for each other have in common: whatever their case, width or compatibility
 /// form, and letters of another script that look alike. Two names look alike when a key of one is a key of the other.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Zavrinto::Server {
 
@@ -15,8 +16,6 @@ using Game::RoleDefinition;
 
 namespace {
 
-constexpr std::size_t MinNameSize = 3;
-constexpr std::size_t MaxNameSize = 32;
 constexpr std::size_t MaxDescriptionSize = 300;
 constexpr std::size_t MaxLocaleSize = 16;
 constexpr std::size_t TagSize = 4;
@@ -147,20 +146,18 @@ GuildAccountPush GuildRules::AccountPushOf(int accountId) const
 
 StoredGuild GuildRules::Settle(StoredGuild guild, const GuildChangeSettingsRequest& settings) const
 {
-    const auto name = ShownText::SettledName(settings.name());
-    guild.Name = name.value_or("");
+    NameCheck name = _names.Check(NameKind::Guild, settings.name(), guild.Id);
+    if (!name)
+        throw Refusal(NOT_ALLOWED, name.Refusal);
+    guild.Name = std::move(name.Name);
     guild.Description = Trimmed(settings.description());
     guild.Locale = Trimmed(settings.locale());
     guild.ApplicationOnly = settings.application_only();
 
-    if (guild.Name.size() < MinNameSize || guild.Name.size() > MaxNameSize)
-        throw Refusal(NOT_ALLOWED, "A guild's name has 3 to 32 characters, and no control characters.");
     if (guild.Description.size() > MaxDescriptionSize || !ShownText::IsPlain(guild.Description, true))
         throw Refusal(NOT_ALLOWED, "A guild's description is too long or holds control characters.");
     if (!IsLocaleName(guild.Locale))
         throw Refusal(NOT_ALLOWED, "The guild's language is not known.");
-    if (_names.Taken(NameKind::Guild, guild.Name, guild.Id))
-        throw Refusal(NOT_ALLOWED, "Another guild has that name.");
 
     guild.Stickers.clear();
     for (const int sticker : settings.stickers()) {

@@ -13,6 +13,31 @@ std::int64_t KindOf(NameKind kind)
     return static_cast<std::int64_t>(kind);
 }
 
+std::string Whose(NameKind kind)
+{
+    return kind == NameKind::Player ? "A player's name" : "A guild's name";
+}
+
+std::string_view FaultText(ShownText::NameFault fault)
+{
+    using enum ShownText::NameFault;
+    switch (fault) {
+    case Malformed: return "is not valid UTF-8";
+    case Control: return "holds a control character";
+    case Separator: return "holds a line or paragraph separator";
+    case Format: return "holds a format character (an invisible one, or one that turns the text's direction)";
+    case Blank: return "holds a letter that draws as nothing";
+    case Hidden: return "holds a character that shows nothing where it stands";
+    case Marks: return "holds more combining marks in a row than a letter takes";
+    }
+    return "cannot be used";
+}
+
+std::string Characters(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
 } // namespace
 
 NameBook::NameBook(Database& database) : _database(database)
@@ -36,6 +61,29 @@ void NameBook::AddShapedKeys()
         return;
     _database.Execute("DELETE FROM name_keys");
     _database.Execute("ALTER TABLE name_keys ADD COLUMN shaped_key TEXT NOT NULL DEFAULT ''");
+}
+
+NameCheck NameBook::Check(NameKind kind, std::string_view given, std::int64_t holder)
+{
+    auto settled = ShownText::SettleName(given);
+    if (const auto* fault = std::get_if<ShownText::NameFault>(&settled))
+        return {.Refusal = Whose(kind) + " " + std::string(FaultText(*fault)) + "."};
+    NameCheck check{.Name = std::get<std::string>(std::move(settled))};
+    const std::size_t fewest = kind == NameKind::Player ? 1 : 3;
+    const std::size_t characters = ShownText::CharactersOf(check.Name);
+    if (characters < fewest)
+        check.Refusal = Whose(kind) + " is too short: it needs at least " + Characters(fewest) + ".";
+    else if (characters > MostCharacters || check.Name.size() > MostBytes)
+        check.Refusal = Whose(kind) + " is too long: it may have at most " + Characters(MostCharacters) + ".";
+    else if (Taken(kind, check.Name, holder))
+        check.Refusal = TakenRefusal(kind);
+    return check;
+}
+
+std::string NameBook::TakenRefusal(NameKind kind)
+{
+    return kind == NameKind::Player ? "Another player has that name, or one that looks like it."
+                                    : "Another guild has that name, or one that looks like it.";
 }
 
 bool NameBook::Taken(NameKind kind, std::string_view settledName, std::int64_t holder)
