@@ -127,7 +127,15 @@ void StompState::ConnectToWebSocket()
 
 void StompState::OnConnected()
 {
-    _chat->Subscribe(_portal->CurrentAccountId())->OnError({this, &StompState::OnSubscriptionRefused});
+    // The server books the return as it reads the subscription, whatever it answers, so the game says it only until
+    // then: a later lost line would be booked as another return.
+    const auto booked = [this](bool wasSent) {
+        if (wasSent)
+            _comesBack = false;
+    };
+    _chat->Subscribe(_portal->CurrentAccountId())
+        ->OnSent({this, booked})
+        .OnError({this, &StompState::OnSubscriptionRefused});
 }
 
 void StompState::OnSubscriptionRefused()
@@ -138,7 +146,6 @@ void StompState::OnSubscriptionRefused()
 
 void StompState::OnChatConnected(const std::vector<std::string>&)
 {
-    _comesBack = false;
     _chart->TriggerEvent(Events::StompConnectedEvent);
 }
 
