@@ -55,12 +55,29 @@ void SocketConnection::Close()
     Continue();
 }
 
+void SocketConnection::CloseAtOnce()
+{
+    _noGoodbye = true;
+    Close();
+}
+
+bool SocketConnection::HasUnheard() const
+{
+    ErrorCode ignored;
+    return _received.size() > 0 || (!_ended && _stream.next_layer().available(ignored) > 0);
+}
+
 void SocketConnection::Continue()
 {
     if (_writing || _delivering || _ended)
         return;
     if (!_unsent.empty())
         return Write();
+    if (_closeWanted && _noGoodbye) {
+        ErrorCode ignored;
+        _stream.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        return Drop();
+    }
     if (_closeWanted) {
         _ended = true;
         return _stream.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});

@@ -23,6 +23,8 @@ public:
 
     void Send(std::string text) override;
     void Close() override;
+    void CloseAtOnce() override;
+    bool HasUnheard() const override;
 
 private:
     /// Reads only with nothing left to send, so that a client cannot pile up answers, nor a pong overtake them.
@@ -44,6 +46,8 @@ private:
     bool _writing = false;
     bool _delivering = false;
     bool _closeWanted = false;
+    /// Once what was sent has gone out, the connection goes without a close handshake.
+    bool _noGoodbye = false;
     bool _ended = false;
     std::unique_ptr<ISocketSession> _session;
 };
