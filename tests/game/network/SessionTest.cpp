@@ -382,6 +382,7 @@ TEST_F(SessionTest, AWayBackWhoseSubscriptionIsRefusedIsNotSaidAgainAfterALostLi
     ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "SUBSCRIBE").size() == 2; }, 30));
     EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["X-Resumed"], "true");
     RunFor(0.5, 0.1);
+    EXPECT_TRUE(TakeError("Could not connect to message socket queue"));
 
     // The server booked the return when it read the subscription.
     Peer.OnText(StompScript{});
