@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 namespace Zavrinto::Server {
 
 using Core::StompMessage;
@@ -23,6 +25,25 @@ constexpr char HeartBeat[] = "\n";
 constexpr char EventsPlugin[] = "events";
 /// What a crash of the whole program loses at most of the play that check-ins book, give or take a pulse.
 const Engine::TimeSpan CheckInEvery = Engine::TimeSpan::FromMinutes(1);
+
+/// Descriptors kept for the server's own files, threads and listening socket.
+constexpr long long ReservedDescriptors = 64;
+/// However few descriptors the process may have, as many sockets may wait for their CONNECT.
+constexpr int FewestBeforeConnect = 32;
+
+/// The sockets that may wait for their CONNECT: as many as the limits allow, but no more than the descriptors leave
+/// beside every HTTP connection and every connected socket, so that a flood of sockets that say nothing can take
+/// none of theirs. The more may wait, the longer an honest game has to send its CONNECT however fast others come.
+int SocketsBeforeConnectWithinDescriptors(const SocketLimits& limits)
+{
+    const int most = std::max(limits.SocketsBeforeConnect, 1);
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return most;
+    const long long left = static_cast<long long>(descriptors.rlim_cur) - ConnectionLimits{}.Connections -
+                           limits.Sockets - ReservedDescriptors;
+    return static_cast<int>(std::min<long long>(most, std::max<long long>(left, FewestBeforeConnect)));
+}
 
 /// The client reads each character from U+0000 to U+00FF as one byte.
 std::string BytesAsLatin1(const std::string& bytes)
@@ -336,7 +357,7 @@ bool SocketServer::MakeRoomBeforeConnect(const Session& newcomer)
     std::vector<Session*> waiting;
     std::ranges::copy_if(_sessions, std::back_inserter(waiting),
                          [&](const Session* session) { return session != &newcomer && !session->AccountId(); });
-    const int limit = std::max(_backend.Options.Limits.SocketsBeforeConnect, 1);
+    const int limit = SocketsBeforeConnectWithinDescriptors(_backend.Options.Limits);
     auto count = std::ssize(waiting);
     // The oldest go first, but never one whose CONNECT has come in time: a newcomer has said nothing yet.
     for (Session* session : waiting) {

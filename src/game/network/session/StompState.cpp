@@ -127,25 +127,20 @@ void StompState::ConnectToWebSocket()
 
 void StompState::OnConnected()
 {
-    // The server books the return as it reads the subscription, whatever it answers, so the game says it only until
-    // then: a later lost line would be booked as another return.
-    const auto booked = [this](bool wasSent) {
-        if (wasSent)
-            _comesBack = false;
-    };
-    _chat->Subscribe(_portal->CurrentAccountId())
-        ->OnSent({this, booked})
-        .OnError({this, &StompState::OnSubscriptionRefused});
+    _chat->Subscribe(_portal->CurrentAccountId())->OnError({this, &StompState::OnSubscriptionRefused});
 }
 
 void StompState::OnSubscriptionRefused()
 {
+    // The server booked the return as it read the subscription, whatever it answered: a later lost line is none.
+    _comesBack = false;
     Core::CoreLogger::Error(LoggerGame::Game_NetworkSocketServer, "Could not connect to message socket queue");
     _chart->TriggerEvent(Events::StompErrorEvent);
 }
 
 void StompState::OnChatConnected(const std::vector<std::string>&)
 {
+    _comesBack = false;
     _chart->TriggerEvent(Events::StompConnectedEvent);
 }
 
