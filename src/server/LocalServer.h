@@ -19,11 +19,18 @@ struct SampleGame;
 struct SocketLimits {
     /// Connected sockets of one account. Another one ends the oldest: it is most likely a game that has gone.
     int SocketsPerAccount = 4;
-    /// Connected sockets in all. Beyond them a player who connects takes the oldest socket of whoever holds the most,
-    /// so that everyone who has none gets one; a player who holds as many as anyone gives up their own oldest.
+    /// Connected sockets in all. Beyond them a player who connects takes a socket from whoever holds at least two more
+    /// than they do; otherwise a player who holds some gives up their own oldest, and one who holds none takes from the
+    /// account with the least progress among those who hold one, unless theirs made way once already and has no more
+    /// progress than that account. So a socket that made way never takes another's in turn.
     int Sockets = 256;
-    /// Sockets that have not yet connected. Another one ends the oldest of them.
-    int SocketsBeforeConnect = 32;
+    /// Sockets that have not yet connected, at most: fewer when the process's descriptors leave fewer beside the HTTP
+    /// connections and the connected sockets (under the usual 1,024, 192). Another one ends the oldest of them, but
+    /// never one whose CONNECT has come within `ConnectWithin` and waits its turn; when each of them is such a socket,
+    /// the newcomer is closed instead.
+    int SocketsBeforeConnect = 512;
+    /// How long an honest game takes at most on this machine from opening its socket to its CONNECT.
+    std::chrono::milliseconds ConnectWithin{300};
     /// Chat lines that one player may send at once, and how soon another one is allowed after that.
     int ChatLinesAtOnce = 10;
     Engine::TimeSpan ChatLineEvery = Engine::TimeSpan::FromSeconds(3);

@@ -1,12 +1,14 @@
 #include "schema/guild.pb.h"
 #include "schema/modules/ranking.pb.h"
 #include "schema/modules/socketserver.pb.h"
+#include "schema/player.pb.h"
 #include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 #include "zavcore/json/Json.h"
 #include "zavcore/network/StompMessage.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -553,6 +555,49 @@ protected:
     TightSocketsTest()
         : GuildChatTest({.SocketsPerAccount = 2, .Sockets = 4, .SocketsBeforeConnect = 2, .ChatLinesAtOnce = 1000})
     {}
+
+    std::string Passcode(const Login& player)
+    {
+        return EntryOf<SocketLoginResponse>(Send(player, Call::Startup)).token();
+    }
+
+    /// The command that answers the player's CONNECT.
+    std::string ConnectAnswer(const Login& player)
+    {
+        RawSocket socket(server->Port());
+        socket.Send(StompMessage("CONNECT", {{"passcode", Passcode(player)}}).ToString());
+        return StompMessage::FromMessage(socket.Receive().value()).Command();
+    }
+
+    /// A websocket on a bare connection, which never answers the server's close; what it sends goes as it is.
+    std::unique_ptr<RawConnection> Upgraded()
+    {
+        auto connection = std::make_unique<RawConnection>(server->Port());
+        connection->Send("GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        // Bytes sent before the server has answered would be read as HTTP.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return connection;
+    }
+
+    /// A websocket frame from the client, masked as a client's must be: text, or with `final` unset the first piece
+    /// of a text, or with `continued` set the next piece.
+    static std::string Frame(const std::string& payload, bool final = true, bool continued = false)
+    {
+        std::string frame(1, static_cast<char>((final ? 0x80 : 0) | (continued ? 0x0 : 0x1)));
+        if (payload.size() < 126) {
+            frame += static_cast<char>(0x80 | payload.size());
+        } else {
+            frame += static_cast<char>(0x80 | 126);
+            frame += static_cast<char>(payload.size() >> 8);
+            frame += static_cast<char>(payload.size() & 0xFF);
+        }
+        const std::string mask = "\x12\x34\x56\x78";
+        frame += mask;
+        for (std::size_t index = 0; index < payload.size(); ++index)
+            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
+        return frame;
+    }
 };
 
 TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndAFullServerTakesFromWhoeverHoldsTheMost)
@@ -576,16 +621,16 @@ TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndAFullServerTakesFromWh
     for (Client* listener : {&theirs, &late})
         EXPECT_TRUE(listener->Await("send"));
 
-    // One who holds fewer than someone else takes from them.
+    // One who would then hold as many as the one they take from takes nothing: their second game ends their first.
     Client secondOfThird(*this, third);
-    EXPECT_FALSE(theirs.IsOpen());
+    EXPECT_FALSE(late.IsOpen());
+    EXPECT_TRUE(theirs.IsOpen());
     EXPECT_TRUE(alsoTheirs.IsOpen());
-    EXPECT_TRUE(late.IsOpen());
 
-    // A fourth player takes from the third, who holds two. Once everyone holds one, a second game ends its own first.
+    // A fourth player takes from the other, who holds two. Once everyone holds one, a second game ends its own first.
     const Login fourth = Register();
     Client firstOfFourth(*this, fourth);
-    EXPECT_FALSE(late.IsOpen());
+    EXPECT_FALSE(theirs.IsOpen());
     Client secondOfFourth(*this, fourth);
     EXPECT_FALSE(firstOfFourth.IsOpen());
     for (Client* open : {&newest, &alsoTheirs, &secondOfThird, &secondOfFourth})
@@ -601,6 +646,75 @@ TEST_F(TightSocketsTest, SocketsThatNeverConnectMakeWayForNewOnes)
     Client mine(*this, me);
     EXPECT_FALSE(second.Receive().has_value());
     EXPECT_TRUE(mine.IsOpen());
+}
+
+TEST_F(TightSocketsTest, AFullServerKeepsThePlayersWithProgressAndWhoeverMadeWayTakesNothingBack)
+{
+    // The player has played a little.
+    Send(Call::Startup);
+    server.reset();
+    {
+        Zavrinto::Server::Database storage(options.DataFolder / "server.db");
+        const std::int64_t id = me.accountId;
+        PlayerChangedResponse profile;
+        profile.ParseFromString(storage.QueryOne("SELECT profile FROM ledgers WHERE account_id = ?", {id})->Text(0));
+        profile.set_xp(40);
+        storage.Execute("UPDATE ledgers SET xp = ?, profile = ? WHERE account_id = ?",
+                        {std::int64_t{40}, Zavrinto::Server::Blob{profile.SerializeAsString()}, id});
+    }
+    Restart();
+    Client mine(*this, me);
+    std::vector<Login> farm;
+    for (int account = 0; account < 5; ++account)
+        farm.push_back(Register());
+    std::vector<std::unique_ptr<Client>> held;
+    for (int account = 0; account < 3; ++account)
+        held.push_back(std::make_unique<Client>(*this, farm[account]));
+
+    // Throwaway accounts that hold one each take from each other, the oldest first, and the one that made way takes
+    // nothing back when it connects again.
+    for (int account = 3; account < 5; ++account) {
+        held.push_back(std::make_unique<Client>(*this, farm[account]));
+        const int tookFrom = account - 3;
+        EXPECT_FALSE(held[tookFrom]->IsOpen()) << account;
+        EXPECT_EQ(ConnectAnswer(farm[tookFrom]), "ERROR") << account;
+        EXPECT_TRUE(mine.IsOpen()) << account;
+    }
+
+    // A new player, without progress yet, still gets one.
+    const Login newcomer = Register();
+    Client fresh(*this, newcomer);
+    EXPECT_FALSE(held[2]->IsOpen());
+    EXPECT_EQ(ConnectAnswer(farm[2]), "ERROR");
+    for (Client* open : {&mine, &fresh, held[3].get(), held[4].get()})
+        EXPECT_TRUE(open->IsOpen());
+    EXPECT_EQ(mine.Spoken(ChannelOf(1), Line("Still here")), "accepted");
+    EXPECT_TRUE(fresh.Await("send"));
+}
+
+TEST_F(TightSocketsTest, ASocketThatNeverConnectedGoesAtOnceWithoutAGoodbye)
+{
+    auto first = Upgraded();
+    auto second = Upgraded();
+    auto third = Upgraded();
+    EXPECT_TRUE(first->ClosesWithin(std::chrono::milliseconds(300)));
+
+    second->Send(Frame(StompMessage("CONNECT", {{"passcode", "made-up"}}).ToString()));
+    EXPECT_TRUE(second->ClosesWithin(std::chrono::milliseconds(300)));
+}
+
+TEST_F(TightSocketsTest, ACONNECTThatHasComeInTimeKeepsItsSocketAgainstNewcomers)
+{
+    const std::string connect = StompMessage("CONNECT", {{"passcode", Passcode(me)}}).ToString();
+    auto connecting = Upgraded();
+    connecting->Send(Frame(connect.substr(0, 10), false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    auto silent = Upgraded();
+    auto newcomer = Upgraded();
+    EXPECT_TRUE(silent->ClosesWithin(std::chrono::milliseconds(300)));
+    connecting->Send(Frame(connect.substr(10), true, true));
+    EXPECT_FALSE(connecting->ClosesWithin(std::chrono::milliseconds(1200)));
 }
 
 TEST_F(TightSocketsTest, AReaderThatFallsBehindIsDropped)

@@ -19,6 +19,11 @@ public:
     virtual void Send(std::string text) = 0;
     /// Closes once everything sent so far has gone out.
     virtual void Close() = 0;
+    /// As Close, but lets go of the connection without waiting for the client's goodbye, which a client that never
+    /// connected may never send.
+    virtual void CloseAtOnce() { Close(); }
+    /// Whether the client has sent what the session has yet to hear, such as a frame that waits its turn.
+    virtual bool HasUnheard() const { return false; }
 };
 
 /// The server's end of a websocket. The connection owns it, and ends it when it closes.

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 namespace Zavrinto::Server {
 
 using Core::StompMessage;
@@ -23,6 +25,25 @@ constexpr char HeartBeat[] = "\n";
 constexpr char EventsPlugin[] = "events";
 /// What a crash of the whole program loses at most of the play that check-ins book, give or take a pulse.
 const Engine::TimeSpan CheckInEvery = Engine::TimeSpan::FromMinutes(1);
+
+/// Descriptors kept for the server's own files, threads and listening socket.
+constexpr long long ReservedDescriptors = 64;
+/// However few descriptors the process may have, as many sockets may wait for their CONNECT.
+constexpr int FewestBeforeConnect = 32;
+
+/// The sockets that may wait for their CONNECT: as many as the limits allow, but no more than the descriptors leave
+/// beside every HTTP connection and every connected socket, so that a flood of sockets that say nothing can take
+/// none of theirs. The more may wait, the longer an honest game has to send its CONNECT however fast others come.
+int SocketsBeforeConnectWithinDescriptors(const SocketLimits& limits)
+{
+    const int most = std::max(limits.SocketsBeforeConnect, 1);
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return most;
+    const long long left = static_cast<long long>(descriptors.rlim_cur) - ConnectionLimits{}.Connections -
+                           limits.Sockets - ReservedDescriptors;
+    return static_cast<int>(std::min<long long>(most, std::max<long long>(left, FewestBeforeConnect)));
+}
 
 /// The client reads each character from U+0000 to U+00FF as one byte.
 std::string BytesAsLatin1(const std::string& bytes)
@@ -44,7 +65,8 @@ std::string BytesAsLatin1(const std::string& bytes)
 
 class SocketServer::Session final : public ISocketSession {
 public:
-    Session(SocketServer& server, ISocketPeer& peer) : _server(server), _peer(peer)
+    Session(SocketServer& server, ISocketPeer& peer)
+        : _server(server), _peer(peer), _opened(std::chrono::steady_clock::now())
     {
         _server._sessions.push_back(this);
     }
@@ -53,12 +75,25 @@ public:
     std::optional<int> AccountId() const { return _accountId; }
     /// The game of the account whose passcode connected it.
     std::int64_t Game() const { return _game; }
+    Progress AccountProgress() const { return _progress; }
 
-    /// Closes the socket and takes it off every list. Its connection may go on a little, and hears nothing more.
+    /// Whether it has yet to connect, and its client sent something within the moment that an honest game takes to
+    /// send CONNECT: most likely that CONNECT, waiting its turn.
+    bool IsConnectingInTime(std::chrono::steady_clock::time_point now) const
+    {
+        return !_accountId && now - _opened < _server._backend.Options.Limits.ConnectWithin && _peer.HasUnheard();
+    }
+
+    /// Closes the socket and takes it off every list. Its connection may go on a little, and hears nothing more. One
+    /// that never connected waits for no goodbye, since a client that said nothing may never answer.
     void End()
     {
+        const bool connected = _accountId.has_value();
         Forget();
-        _peer.Close();
+        if (connected)
+            _peer.Close();
+        else
+            _peer.CloseAtOnce();
     }
 
     void OnText(std::string_view text) override
@@ -80,7 +115,7 @@ public:
             SendError(frame, "The server failed, and changed nothing.");
         }
         if (!_accountId)
-            _peer.Close();
+            _peer.CloseAtOnce();
     }
 
     void OnPulse() override { CheckIn(); }
@@ -115,9 +150,11 @@ private:
         _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
             return &other != this && other._accountId == accountId;
         });
-        if (!_server.MakeRoomInAll(*this, accountId))
+        const Progress progress = _server.ProgressOf(accountId);
+        if (!_server.MakeRoomInAll(*this, accountId, progress))
             throw Refusal(NOT_ALLOWED, "The server has no room for another socket.");
         _accountId = accountId;
+        _progress = progress;
         _game = holder->Game;
         _start = Secrets::Digest(frame[HEADER_PASSCODE].value_or(""));
         if (const auto resumed = frame[HEADER_RESUMED]; resumed == "true" || resumed == "false")
@@ -254,7 +291,9 @@ private:
 
     SocketServer& _server;
     ISocketPeer& _peer;
+    const std::chrono::steady_clock::time_point _opened;
     std::optional<int> _accountId;
+    Progress _progress;
     std::int64_t _game = 0;
     std::string _start;
     std::optional<bool> _resumed;
@@ -306,8 +345,30 @@ void SocketServer::AddCheckIn(Handler handler)
 
 std::unique_ptr<ISocketSession> SocketServer::Open(ISocketPeer& peer)
 {
-    MakeRoom(_backend.Options.Limits.SocketsBeforeConnect, [](const Session& session) { return !session.AccountId(); });
-    return std::make_unique<Session>(*this, peer);
+    auto session = std::make_unique<Session>(*this, peer);
+    if (!MakeRoomBeforeConnect(*session))
+        session->End();
+    return session;
+}
+
+bool SocketServer::MakeRoomBeforeConnect(const Session& newcomer)
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Session*> waiting;
+    std::ranges::copy_if(_sessions, std::back_inserter(waiting),
+                         [&](const Session* session) { return session != &newcomer && !session->AccountId(); });
+    const int limit = SocketsBeforeConnectWithinDescriptors(_backend.Options.Limits);
+    auto count = std::ssize(waiting);
+    // The oldest go first, but never one whose CONNECT has come in time: a newcomer has said nothing yet.
+    for (Session* session : waiting) {
+        if (count < limit)
+            break;
+        if (session->IsConnectingInTime(now))
+            continue;
+        session->End();
+        --count;
+    }
+    return count < limit;
 }
 
 void SocketServer::EndOtherGames(int accountId, std::optional<std::int64_t> keptGame)
@@ -332,7 +393,7 @@ void SocketServer::MakeRoom(int limit, const std::function<bool(const Session&)>
         (*oldest)->End();
 }
 
-bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId)
+bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId, Progress progress)
 {
     std::map<int, int> held;
     int connected = 0;
@@ -349,17 +410,48 @@ bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId)
     int most = 0;
     for (const auto& [holder, count] : held)
         most = holder == accountId ? most : std::max(most, count);
-    // Whoever holds more than the newcomer gives up a socket; one who holds as many as anyone gives up their own.
-    const auto gives = [&](const Session* session) {
-        const int holder = session->AccountId().value_or(0);
-        return session != &newcomer && session->AccountId() &&
-               (most > own ? holder != accountId && held.at(holder) == most : holder == accountId);
+    // Among those who hold the most, the one with the least progress gives up their oldest socket.
+    const auto leastNeeded = [&]() -> Session* {
+        Session* found = nullptr;
+        for (Session* session : _sessions) {
+            const int holder = session->AccountId().value_or(0);
+            if (session == &newcomer || !session->AccountId() || holder == accountId || held.at(holder) != most)
+                continue;
+            if (!found || session->AccountProgress() < found->AccountProgress())
+                found = session;
+        }
+        return found;
     };
-    const auto oldest = std::ranges::find_if(_sessions, gives);
-    if (oldest == _sessions.end())
+
+    Session* taken = nullptr;
+    if (most >= own + 2) {
+        // Even after giving one up, they hold as many as the newcomer then does, so they take nothing back.
+        taken = leastNeeded();
+    } else if (own > 0) {
+        const auto oldest = std::ranges::find_if(_sessions, [&](const Session* session) {
+            return session != &newcomer && session->AccountId() == accountId;
+        });
+        taken = oldest == _sessions.end() ? nullptr : *oldest;
+    } else {
+        // A player who has none takes one from whoever has the least progress, once: the one who makes way, now
+        // holding none in turn, takes nothing back from anyone with as much progress, so no chain of ended sockets
+        // follows. A player with more progress still takes from them.
+        taken = leastNeeded();
+        if (taken && _madeWay.contains(accountId) && !(progress > taken->AccountProgress()))
+            taken = nullptr;
+        if (taken)
+            _madeWay.insert(*taken->AccountId());
+    }
+    if (!taken)
         return false;
-    (*oldest)->End();
+    taken->End();
     return true;
+}
+
+SocketServer::Progress SocketServer::ProgressOf(int accountId)
+{
+    const auto row = _backend.Storage.QueryOne("SELECT level, xp FROM ledgers WHERE account_id = ?", {accountId});
+    return row ? Progress{row->Integer(0), row->Integer(1)} : Progress{};
 }
 
 std::vector<int> SocketServer::OnlinePlayers() const

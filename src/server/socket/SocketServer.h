@@ -5,10 +5,13 @@
 #include "zavcore/network/StompMessage.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace google::protobuf {
@@ -72,8 +75,8 @@ public:
     /// From any thread: sockets that go from now on say no farewell, as when the process is killed.
     void ForgoFarewells() { _farewellsForgone = true; }
 
-    /// A socket that has yet to connect ends the oldest of those once there are too many. The limit in all counts
-    /// connected sockets, and is kept when one connects.
+    /// A socket that has yet to connect ends the oldest of those once there are too many, or is closed itself when
+    /// every one of them has its CONNECT in. The limit in all counts connected sockets, and is kept when one connects.
     std::unique_ptr<ISocketSession> Open(ISocketPeer& peer);
     bool IsOnline(int accountId) const { return _subscribers.contains(accountId); }
     /// The players with a subscribed socket, each once, by id.
@@ -86,12 +89,18 @@ public:
 
 private:
     class Session;
+    /// What an account has played so far, as its level and experience: a throwaway account has none, and cannot
+    /// gain much quickly.
+    using Progress = std::pair<std::int64_t, std::int64_t>;
 
     /// Ends the oldest of the open sessions that `matches` picks once there are `limit` of them.
     void MakeRoom(int limit, const std::function<bool(const Session&)>& matches);
-    /// Makes room in all for `newcomer`, which connects for `accountId`, at the expense of the player who holds the
-    /// most sockets: a player who has none always gets one. False when there is nobody to take it from.
-    bool MakeRoomInAll(const Session& newcomer, int accountId);
+    /// False when every socket that has yet to connect may stay and there are `SocketsBeforeConnect` of them.
+    bool MakeRoomBeforeConnect(const Session& newcomer);
+    /// Makes room in all for `newcomer`, which connects for `accountId`, as SocketLimits::Sockets says. False when
+    /// nobody gives up a socket.
+    bool MakeRoomInAll(const Session& newcomer, int accountId, Progress progress);
+    Progress ProgressOf(int accountId);
 
     Backend& _backend;
     std::map<std::string, Handler> _plugins;
@@ -105,6 +114,8 @@ private:
     /// Every session that has not been ended, the oldest first.
     std::vector<Session*> _sessions;
     std::multimap<int, ISocketPeer*> _subscribers;
+    /// Accounts that lost a socket to a player who had none while they held as many as anyone else.
+    std::set<int> _madeWay;
 };
 
 } // namespace Zavrinto::Server

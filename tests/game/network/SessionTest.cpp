@@ -372,6 +372,27 @@ TEST_F(SessionTest, TheSocketSaysWhetherItComesBackFromTheBackgroundOrAfterALost
     EXPECT_EQ(resumed(), "false") << "the server has greeted the way back";
 }
 
+TEST_F(SessionTest, AWayBackWhoseSubscriptionIsRefusedIsNotSaidAgainAfterALostLine)
+{
+    using Zavrinto::Modules::EngineApplicationStateMessages;
+    Connect();
+    Hub().Publish(EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = true});
+    Peer.OnText(StompScript{.refusedCommand = "SUBSCRIBE"});
+    Hub().Publish(EngineApplicationStateMessages::OnPauseMessage{.PauseStatus = false});
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "SUBSCRIBE").size() == 2; }, 30));
+    EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["X-Resumed"], "true");
+    RunFor(0.5, 0.1);
+    EXPECT_TRUE(TakeError("Could not connect to message socket queue"));
+
+    // The server booked the return when it read the subscription.
+    Peer.OnText(StompScript{});
+    const std::size_t connects = ReceivedFrames(Peer, "CONNECT").size();
+    Peer.CutSockets();
+    ASSERT_TRUE(RunUntil([&] { return ReceivedFrames(Peer, "CONNECT").size() > connects; }, 30));
+    EXPECT_EQ(ReceivedFrames(Peer, "CONNECT").back()["X-Resumed"], "false");
+    ASSERT_TRUE(RunUntil([&] { return Status() == ConnectedToWebSocket; }, 30));
+}
+
 TEST_F(SessionTest, AReloadClosesTheSocketForGood)
 {
     Connect();

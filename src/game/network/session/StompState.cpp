@@ -132,6 +132,8 @@ void StompState::OnConnected()
 
 void StompState::OnSubscriptionRefused()
 {
+    // The server booked the return as it read the subscription, whatever it answered: a later lost line is none.
+    _comesBack = false;
     Core::CoreLogger::Error(LoggerGame::Game_NetworkSocketServer, "Could not connect to message socket queue");
     _chart->TriggerEvent(Events::StompErrorEvent);
 }

@@ -55,7 +55,7 @@ private:
     int _intervalSeconds = 0;
     bool _isEstablished = false;
     bool _isInBackground = false;
-    /// From the way to the background until the server has greeted the socket of the way back.
+    /// From the way to the background until the socket of the way back has sent its subscription.
     bool _comesBack = false;
     Engine::RoutineHandle _pause;
 };
