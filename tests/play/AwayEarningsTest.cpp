@@ -27,7 +27,7 @@ protected:
     void GrowPoorTown()
     {
         GrowTown(*this, 1, LastQuarter::UnderConstruction);
-        Tap("QuarterEnteredPopup/CollectButton");
+        TakeWelcome();
         SpendAll();
     }
 
@@ -186,6 +186,38 @@ TEST_F(AwayEarningsTest, TimeMinimisedIsTimeAwayAndWhatItPaidOutlastsARestart)
         EXPECT_LE(TakeWelcome(), OneCycle()) << test.name;
         EXPECT_GE(Held(), seen - OneCycle()) << test.name;
         EXPECT_LE(Held(), seen * 1.05) << test.name;
+        SpendAll();
+    }
+}
+
+TEST_F(AwayEarningsTest, AStartOffersTheVideoOnlyOnceTheWelcomeBackTimeHasPassedSinceThePlayerPlayed)
+{
+    struct Case {
+        const char* name;
+        bool crash;
+        TimeSpan away;
+        bool offered;
+    };
+    // The welcome-back time is a minute.
+    const Case cases[] = {
+        {"a quit, and a start 4 s later", false, TimeSpan::FromSeconds(4), false},
+        {"a crash, and a start 4 s later", true, TimeSpan::FromSeconds(4), false},
+        {"a quit, and a start 3 h later", false, TimeSpan::FromHours(3), true},
+        {"a crash, and a start 3 h later", true, TimeSpan::FromHours(3), true},
+    };
+    GrowPoorTown();
+    for (const Case& test : cases) {
+        LetPass(TimeSpan::FromMinutes(2));
+        const double seen = Held();
+        if (test.crash)
+            CrashAndRestart(test.away);
+        else
+            Restart(test.away);
+        // Whatever is not offered is paid at once, and the video doubles what is: the server refuses no video that
+        // the game offers, as a refusal would show in the log.
+        const double offered = TakeWelcome(true);
+        EXPECT_EQ(offered > 0, test.offered) << test.name;
+        EXPECT_GE(Held(), seen + 2 * offered - OneCycle()) << test.name;
         SpendAll();
     }
 }

@@ -145,6 +145,8 @@ TEST_P(ShopTest, EachAdPaysAndTheBoostRunsOut)
     Options.Language = GetParam();
     Options.Dev = true;
     GrowTown(*this, 1, LastQuarter::UnderConstruction);
+    // Away for longer than the welcome-back time, so that the start offers the welcome back's video.
+    Restart(TimeSpan::FromMinutes(2));
     std::vector<std::string> watched;
     Get<Core::IMessageHubService>().Subscribe<AdsMessages::AdWatchedMessage>(
         this, [&watched](const AdsMessages::AdWatchedMessage& message) {
@@ -225,6 +227,7 @@ TEST_F(ShopOnTheWayTest, TheCashOfferShowsOnlyWhereItPays)
 {
     Options.Dev = true;
     GrowTown(*this, 1, LastQuarter::UnderConstruction);
+    Restart(TimeSpan::FromMinutes(2));
     WaitFor("QuarterEnteredPopup");
     Tap("QuarterEnteredPopup/CollectButton");
     for (int minute = 0; minute < 20 && !IsShown("FreeCash"); ++minute)

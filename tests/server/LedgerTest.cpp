@@ -453,37 +453,98 @@ TEST_F(LedgerTest, ALostLineIsNoReturnAndTheStartsWelcomeBackStaysToBeDoubled)
     }
 }
 
-TEST_F(LedgerTest, EachGameIsBookedForItsOwnTimeAwayWhateverAnotherGameOfThePlayerDoes)
+TEST_F(LedgerTest, EachSpanOfTimeIsPaidOnceWhateverNumberOfGamesThePlayerRuns)
 {
+    struct Case {
+        const char* name;
+        /// Game A goes to the background this often, while B plays with a heart-beat each minute.
+        int pauses;
+        /// Minutes that A spends in the background each time, and that B plays of them before it quits.
+        int away;
+        int played;
+    };
+    const Case cases[] = {
+        {"B plays ten minutes of A's three hours away", 1, 180, 10},
+        {"B plays all of A's three hours away", 1, 180, 180},
+        {"B plays while A goes away for 61 minutes, three times", 3, 61, 61},
+    };
     const double perSecond = PlayTenMinutes();
-    double held = Held();
     ASSERT_GT(perSecond, 0);
 
-    // Game A goes to the background; game B plays on for ten minutes or all the three hours until A comes back,
-    // with a heart-beat each minute, and A then plays for a minute.
-    for (const bool otherStays : {false, true}) {
+    // A comes back, takes the video that it offers for its own time away, and plays a minute.
+    for (const Case& test : cases) {
+        const double held = Held();
         Connection a(*this);
         Connection b(*this);
-        a.Close();
-        const int beats = otherStays ? 180 : 10;
-        for (int beat = 0; beat < beats; ++beat) {
-            Wait(60);
-            b.HeartBeat();
+        for (int pause = 0; pause < test.pauses; ++pause) {
+            a.Close();
+            for (int beat = 0; beat < test.played; ++beat) {
+                Wait(60);
+                b.HeartBeat();
+            }
+            if (test.played < test.away) {
+                b.Close();
+                Wait(60 * (test.away - test.played));
+            }
+            ASSERT_TRUE(a.ComeBack());
+            Act(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'", {{First, held}});
         }
-        if (!otherStays) {
-            b.Close();
-            Wait(3 * 3600 - 600);
-        }
-        ASSERT_TRUE(a.ComeBack());
-        Wait(60);
+        Wait(59);
         a.HeartBeat();
         a.Close();
-        if (otherStays)
+        if (test.played == test.away)
             b.Close();
-        // What B played, the hour that A is paid for its time away, and A's minute.
-        const double seen = held + perSecond * (beats * 60 + 3600 + 60);
-        held = Held();
-        EXPECT_NEAR(held, seen, perSecond * 4) << otherStays;
+        // The return pays the hour that no game played, or nothing, and the video doubles that.
+        const double returnPays = test.played < test.away ? 3600 : 0;
+        EXPECT_NEAR(Held() - held, perSecond * (test.pauses * test.played * 60 + 2 * returnPays + 60), perSecond * 4)
+            << test.name;
+    }
+}
+
+TEST_F(LedgerTest, TheVideoOfAStartsWelcomeBackIsPaidOnlyOnceTheWelcomeBackTimeHasPassedSinceThePlayerPlayed)
+{
+    struct Case {
+        const char* name;
+        bool crash;
+        /// Seconds from the last booking of play to the start.
+        double away;
+        bool offered;
+    };
+    // The welcome-back time is 60 s. A crash of the whole program leaves the last check-in as the end of play.
+    const Case cases[] = {
+        {"a quit, and a start 4 s later", false, 4, false},
+        {"a quit, and a start 2 min later", false, 120, true},
+        {"a crash 10 s after a check-in, and a start 4 s later", true, 14, false},
+        {"a crash 10 s after a check-in, and a start a minute later", true, 70, true},
+    };
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    const std::string welcomeVideo = "adDefinition: 'ads.ads_welcome_back'";
+
+    for (const Case& test : cases) {
+        {
+            Connection game(*this);
+            Wait(60);
+            game.HeartBeat();
+            if (test.crash) {
+                Wait(10);
+                server->Kill();
+            } else {
+                game.Close();
+            }
+        }
+        Wait(test.away - (test.crash ? 10 : 0));
+        if (test.crash)
+            Restart();
+        Connection game(*this);
+        const double held =
+            AmountOf(EntryOf<StartupResponse>(game.Startup).cities().cities(0).quarters(0).idle_resource().amount());
+        const WrappedResponse reward = Try(Call::AdsRewardVideoAd, welcomeVideo, {{First, held}});
+        EXPECT_EQ(reward.error(), test.offered ? NONE : NOT_ALLOWED) << test.name;
+        game.Close();
+        // What the start paid stays paid either way, and only an offered video doubles it.
+        const double payOut = perSecond * test.away;
+        EXPECT_NEAR(Held() - held, payOut * (test.offered ? 2 : 1) + perSecond, 2 * perSecond) << test.name;
     }
 }
 

@@ -62,9 +62,15 @@ void PlayAd(Player& player, const PlayRewardedVideoAdRequest& request)
     SetAsideWelcomeBack(player, player.Catalogue().Get<AdDefinition>(request.addefinition()));
 }
 
-/// A game offers an ad again only once its interval has passed since it was last paid for it, counting the time of
-/// each action as the game does. That time is the client's word, so it is held between the player's latest earlier
-/// action and the server's clock.
+/// The time of the action, as the game counts the time of its offers. It is the client's word, so it is held between
+/// the player's latest earlier action and the server's clock.
+Engine::DateTime OfferTime(const Player& player)
+{
+    return std::min(std::max(player.Time(), Engine::DateTime::FromTicks(player.State.LastActionTicks)),
+                    player.ServerTime());
+}
+
+/// A game offers an ad again only once its interval has passed since it was last paid for it.
 void KeepInterval(GameCall& call, const AdDefinition& ad)
 {
     if (ad.Interval <= 0)
@@ -72,8 +78,7 @@ void KeepInterval(GameCall& call, const AdDefinition& ad)
     const Player& player = call.Caller();
     const auto holder = call.Server.Accounts.FindHolder(call.Request.SessionToken, TokenKind::Session);
     const std::int64_t game = holder ? holder->Game : 0;
-    const Engine::DateTime at = std::min(
-        std::max(player.Time(), Engine::DateTime::FromTicks(player.State.LastActionTicks)), player.ServerTime());
+    const Engine::DateTime at = OfferTime(player);
     const auto last = call.Server.Ledgers.LastAdReward(call.AccountId, game, ad.DefinitionId);
     if (last && at < last->AddSeconds(double(ad.Interval)) - AdTolerance)
         throw Refusal(NOT_ALLOWED, "The ad is still on its cool-down.");
@@ -88,7 +93,7 @@ void RewardAd(GameCall& call, const RewardVideoAdRequest& request)
     SetAsideWelcomeBack(player, ad);
     if (ad.DefinitionId == AdConstants::AdsSpecialCurrency || ad.DefinitionId == AdConstants::AdsVideoAd)
         KeepInterval(call, ad);
-    if (ad.DefinitionId == AdConstants::AdsWelcomeBack && !player.State.WelcomeBackOffered)
+    if (ad.DefinitionId == AdConstants::AdsWelcomeBack && !Production::MayDoubleWelcomeBack(player, OfferTime(player)))
         throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
         Production::BoostWelcomeBack(player, ad.Value);

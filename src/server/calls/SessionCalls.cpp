@@ -106,7 +106,7 @@ void BookPlayTime(SocketCall& call)
 
 /// A start's last socket has gone: the game has quit, crashed, lost its line, or gone to the background, where it
 /// keeps no socket. Once no game of the player is left, time from here on is time away, of which only a start or a
-/// coming back pays anything. So does the time until this start comes back, whoever plays meanwhile.
+/// coming back pays anything, and only for what no game of the player has played or been paid for since.
 void SeeOff(SocketCall& call)
 {
     Player player = PlayerOf(call);
@@ -133,7 +133,7 @@ void WelcomeBack(SocketCall& call)
     const Engine::DateTime since = mark->Since;
     away.erase(mark);
     if (call.Resumed != false) {
-        // Another game of the player has played until now.
+        // Another game of the player has played until now, which leaves nothing of that time to pay.
         if (call.Server.Sockets.IsOnline(call.AccountId))
             Production::BookPlayed(player, player.Time());
         Production::BookReturn(player, since);

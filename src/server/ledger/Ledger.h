@@ -50,6 +50,9 @@ struct Ledger {
     /// return with no earlier welcome back still due. Kept after the video has doubled it, as a second reward of it
     /// pays nothing more.
     bool WelcomeBackOffered = true;
+    /// When the game offers the welcome back of a start: once the welcome-back time has passed since the player last
+    /// played, as the cycles that the start handed over tell it. MinValue when offered at once, as after a return.
+    Engine::DateTime WelcomeBackFrom;
     /// The starts whose last socket went, the oldest first, until they come back or reconnect after a lost line.
     std::vector<AwayStart> AwayStarts;
 };

@@ -58,6 +58,8 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         PRIMARY KEY (account_id, game, ad)))");
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'welcome_back_offered'"))
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_offered INTEGER NOT NULL DEFAULT 1");
+    if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'welcome_back_from'"))
+        _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_from INTEGER NOT NULL DEFAULT 0");
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -81,8 +83,8 @@ Ledger LedgerStore::Load(int accountId) const
                   .SurveyRewarded = row->Integer(8) != 0};
 
     const auto marks = _database.QueryOne(
-        "SELECT last_action, last_action_digests, welcome_back, away_start, welcome_back_offered FROM ledger_marks "
-        "WHERE account_id = ?",
+        "SELECT last_action, last_action_digests, welcome_back, away_start, welcome_back_offered, welcome_back_from "
+        "FROM ledger_marks WHERE account_id = ?",
         {accountId});
     if (marks) {
         ledger.LastActionTicks = marks->Integer(0);
@@ -97,6 +99,7 @@ Ledger LedgerStore::Load(int accountId) const
             ledger.AwayStarts.push_back({.Start = line.substr(0, space), .Since = Engine::DateTime::FromTicks(ticks)});
         }
         ledger.WelcomeBackOffered = marks->Integer(4) != 0;
+        ledger.WelcomeBackFrom = Engine::DateTime::FromTicks(marks->Integer(5));
     }
     return ledger;
 }
@@ -119,10 +122,10 @@ void LedgerStore::Save(const Ledger& ledger)
     for (const AwayStart& away : ledger.AwayStarts)
         awayStarts += fmt::format("{}{} {}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks());
     _database.Execute(R"(REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back,
-                                                    away_start, welcome_back_offered)
-                         VALUES (?, ?, ?, ?, ?, ?))",
+                                                    away_start, welcome_back_offered, welcome_back_from)
+                         VALUES (?, ?, ?, ?, ?, ?, ?))",
                       {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
-                       awayStarts, ledger.WelcomeBackOffered ? 1 : 0});
+                       awayStarts, ledger.WelcomeBackOffered ? 1 : 0, ledger.WelcomeBackFrom.Ticks()});
 }
 
 std::optional<Engine::DateTime> LedgerStore::LastAdReward(int accountId, std::int64_t game,

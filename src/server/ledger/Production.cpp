@@ -101,8 +101,9 @@ void Production::CatchUp(Player& player, QuarterDTO& quarter)
 namespace {
 
 /// Collects what the client pays for the time away when it opens the quarter, counting each building from its booked
-/// collection, or from `since` where that is earlier. A collection that others' play has moved further stays.
-IdleNumber CollectAway(Player& player, QuarterDTO& quarter, DateTime since)
+/// collection, which play of any game of the player and every earlier pay-out have moved on: so no time is paid twice,
+/// and the limit counts from the moment that the last game stopped playing.
+IdleNumber CollectAway(Player& player, QuarterDTO& quarter)
 {
     const ProductionDefinition* definition = player.StageOf(quarter).GetProductionDefinition();
     const int limit = definition ? definition->InactiveProductionDuration : 0;
@@ -110,24 +111,45 @@ IdleNumber CollectAway(Player& player, QuarterDTO& quarter, DateTime since)
     for (BuildingDTO& building : *quarter.mutable_buildings()) {
         if (!IsAutomated(building))
             continue;
-        const google::protobuf::Timestamp booked = building.production().last_collection_time();
-        ProductionVO production = ProductionOf(player, quarter, building, player.Time());
-        production.LastCollectTime = std::min(production.LastCollectTime, since);
+        const ProductionVO production = ProductionOf(player, quarter, building, player.Time());
         total += Collect(building, production, player.Time(), production.LastCollectTime, limit);
-        if (ToDateTime(building.production().last_collection_time()) < ToDateTime(booked))
-            *building.mutable_production()->mutable_last_collection_time() = booked;
     }
     return total;
 }
 
-/// Books the time away in every quarter. With `offered`, the pay-out becomes the one that the video may double.
-void BookTimeAway(Player& player, DateTime since, bool offered)
+/// The welcome-back time of the game's design.
+TimeSpan WelcomeBackAfter(const Player& player)
+{
+    const auto* config = player.Catalogue().Definitions().Get<GameConfigDefinition>(GameConfigConstants::Default);
+    return TimeSpan::FromSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
+}
+
+/// When the player last played, as a start tells the game: the latest cycle of an automated building, which every
+/// booking of play and every farewell moves on. None without such a building, where the game pays nothing.
+std::optional<DateTime> LastPlayed(const Player& player)
+{
+    std::optional<DateTime> latest;
+    for (const QuarterDTO& quarter : player.State.City.quarters()) {
+        if (!Produces(quarter))
+            continue;
+        for (const BuildingDTO& building : quarter.buildings()) {
+            const DateTime collected = ToDateTime(building.production().last_collection_time());
+            if (IsAutomated(building) && (!latest || collected > *latest))
+                latest = collected;
+        }
+    }
+    return latest;
+}
+
+/// Books the time away in every quarter. With `offeredFrom`, the pay-out becomes the one that the video may double
+/// from then on.
+void BookTimeAway(Player& player, std::optional<DateTime> offeredFrom)
 {
     IdleResourceSyncData welcome;
     for (QuarterDTO& quarter : *player.State.City.mutable_quarters()) {
         if (!Produces(quarter))
             continue;
-        const IdleNumber total = CollectAway(player, quarter, since);
+        const IdleNumber total = CollectAway(player, quarter);
         if (total <= IdleNumber::Zero)
             continue;
         player.EarnIdleCurrency(quarter, total);
@@ -137,10 +159,11 @@ void BookTimeAway(Player& player, DateTime since, bool offered)
     }
 
     Ledger& state = player.State;
-    if (offered) {
+    if (offeredFrom) {
         // Even without a pay-out here: the client may work one out from what it predicted.
         state.WelcomeBack = welcome;
         state.WelcomeBackOffered = true;
+        state.WelcomeBackFrom = *offeredFrom;
     } else if (state.WelcomeBack.active_quarter_definition_id().empty()) {
         // Paid at once, it leaves a welcome back from before as the only one that the video may still double.
         state.WelcomeBackOffered = false;
@@ -151,16 +174,24 @@ void BookTimeAway(Player& player, DateTime since, bool offered)
 
 void Production::BookAway(Player& player)
 {
-    BookTimeAway(player, DateTime::MaxValue(), true);
+    // The game offers the video once the welcome-back time has passed since the player last played, and otherwise
+    // pays at once: so a restart every few seconds doubles nothing, while one after a crash counts from the last
+    // booking of play, as the game sees it.
+    const std::optional<DateTime> lastPlayed = LastPlayed(player);
+    BookTimeAway(player, lastPlayed ? *lastPlayed + WelcomeBackAfter(player) : DateTime::MinValue());
 }
 
 void Production::BookReturn(Player& player, DateTime since)
 {
-    const auto* config = player.Catalogue().Definitions().Get<GameConfigDefinition>(GameConfigConstants::Default);
-    const TimeSpan welcomeBackAfter = TimeSpan::FromSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
     // The game counts from the moment it went, which the server hears of a little later.
-    const bool offered = since == DateTime::MaxValue() || player.Time() - since > welcomeBackAfter - ReturnTolerance;
-    BookTimeAway(player, since, offered);
+    const bool offered =
+        since == DateTime::MaxValue() || player.Time() - since > WelcomeBackAfter(player) - ReturnTolerance;
+    BookTimeAway(player, offered ? std::optional(DateTime::MinValue()) : std::nullopt);
+}
+
+bool Production::MayDoubleWelcomeBack(const Player& player, DateTime at)
+{
+    return player.State.WelcomeBackOffered && at > player.State.WelcomeBackFrom - ReturnTolerance;
 }
 
 void Production::BoostWelcomeBack(Player& player, double factor)

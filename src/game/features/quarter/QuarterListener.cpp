@@ -4,6 +4,7 @@
 #include "game/design/IGameDefinitionDataProvider.h"
 #include "game/design/definitions/GameConfigDefinition.h"
 #include "game/features/ads/IAdsDataProvider.h"
+#include "game/features/building/BuildingVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/idle/IdleSimulation.h"
 #include "game/features/production/IQuarterProductionService.h"
@@ -22,6 +23,21 @@ namespace Zavrinto::Game {
 namespace {
 
 constexpr Engine::WaitForSeconds PopupDelay{1};
+
+/// When the player last left the quarter. Before it has been left in this run, as at a start, that is when they last
+/// played, which the latest cycle of an automated building tells: the server moves those on to the end of play,
+/// whether the game quit or crashed, and it pays the video of the welcome back only from the same moment on.
+Engine::DateTime LastLeft(const QuarterVO& quarter)
+{
+    if (quarter.LastQuarterClosedDate != Engine::DateTime::MinValue())
+        return quarter.LastQuarterClosedDate;
+    Engine::DateTime latest = Engine::DateTime::MinValue();
+    for (const BuildingPtr& building : quarter.Buildings) {
+        if (building->Production.Automated)
+            latest = std::max(latest, building->Production.LastCollectTime);
+    }
+    return latest;
+}
 
 } // namespace
 
@@ -69,6 +85,7 @@ void QuarterListener::HandleAwayProduction()
 
     const Engine::TimeSpan timeAway =
         quarter->GetTimespanSinceLastQuarterProductionCollection(_dateTimeProvider.UtcNow());
+    const Engine::DateTime left = LastLeft(*quarter);
     const Modules::IdleNumber amount = _quarterProductionService.CalculateInactiveProductionAndRestart(*quarter);
     _idleSimulation.StartSimulation();
 
@@ -76,7 +93,7 @@ void QuarterListener::HandleAwayProduction()
         quarter->LastIdleProductionAmount = amount;
         if (amount <= Modules::IdleNumber::Zero)
             return;
-        if (HasPopupTimeoutPassed(*quarter)) {
+        if (HasPopupTimeoutPassed(left)) {
             _welcomeBackUnpaid = true;
             _coroutineService.StartCoroutine(ShowWelcomeBack(quarter, timeAway));
             return;
@@ -96,11 +113,10 @@ void QuarterListener::SettleShownWelcomeBack()
     _welcomeBackUnpaid = false;
 }
 
-bool QuarterListener::HasPopupTimeoutPassed(const QuarterVO& quarter) const
+bool QuarterListener::HasPopupTimeoutPassed(Engine::DateTime left) const
 {
     const auto* config = DPL::GameDefinitionDataProvider().Get<GameConfigDefinition>(GameConfigConstants::Default);
-    return _dateTimeProvider.UtcNow() >
-           quarter.LastQuarterClosedDate.AddSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
+    return _dateTimeProvider.UtcNow() > left.AddSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
 }
 
 Engine::Routine QuarterListener::ShowPrestigeWelcome(QuarterPtr quarter)

@@ -37,7 +37,7 @@ private:
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void HandleAwayProduction();
     void SettleShownWelcomeBack();
-    bool HasPopupTimeoutPassed(const QuarterVO& quarter) const;
+    bool HasPopupTimeoutPassed(Engine::DateTime left) const;
     Engine::Routine ShowPrestigeWelcome(QuarterPtr quarter);
     Engine::Routine ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway);
 

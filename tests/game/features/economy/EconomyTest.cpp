@@ -245,6 +245,21 @@ TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
     EXPECT_EQ(WelcomeBacks(), 2u);
 }
 
+TEST_F(Economy, AStartWelcomesBackOnlyOnceTheWelcomeBackTimeHasPassedSinceTheLatestCycle)
+{
+    // A start hands over the cycles as the server booked them until the player last played; the time is 60 s.
+    RunAutomatedStall();
+    for (const auto& [away, welcomed] : {std::pair(30, false), std::pair(300, true)}) {
+        Stall().Production.LastCollectTime = Now().AddSeconds(-away);
+        const std::int64_t before = IdleCurrency();
+        Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+        RunFor(1.5);
+        EXPECT_EQ(WelcomeBacks(), welcomed ? 1u : 0u) << away;
+        if (!welcomed)
+            EXPECT_GE(IdleCurrency(), before + away) << "paid at once";
+    }
+}
+
 TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
 {
     RunAutomatedStall();
