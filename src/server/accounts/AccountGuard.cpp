@@ -24,7 +24,7 @@ std::string Folded(std::string_view name)
     return folded;
 }
 
-/// A name holds no control character, so an install's run cannot be taken for a name's.
+/// An install's run has the digest of its secret after the name, which nobody but the install can give.
 std::string RunOf(std::string_view name, std::string_view install)
 {
     std::string run = Folded(name);
