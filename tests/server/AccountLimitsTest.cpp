@@ -22,9 +22,11 @@ protected:
     }
 
     RawAnswer Registration() { return PostJson("/core/api/account/direct-play", "{}"); }
-    RawAnswer LogIn(const std::string& name, const std::string& password)
+    /// Without an install key, as older games log in.
+    RawAnswer LogIn(const std::string& name, const std::string& password, const std::string& installKey = {})
     {
-        const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = name + ":" + password};
+        const Core::PortalPlayPayload payload{
+            .network = "ZAVRINTO_PORTAL", .token = name + ":" + password, .installKey = installKey};
         return PostJson("/core/api/account/play", payload.ToJson());
     }
     RawAnswer NewPassword(const Login& player, const std::string& password)
@@ -117,6 +119,51 @@ TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnceAndCountsForNothing)
     }
     const Core::PortalPlayPayload byToken{.network = "MASTER_TOKEN", .token = me.masterLoginToken};
     EXPECT_EQ(PostJson("/core/api/account/play", byToken.ToJson()).Status, 200);
+    // A name that does not exist needs no hash to be refused.
+    EXPECT_EQ(LogIn("Nobody", "guess").Status, 403);
+}
+
+TEST_F(AccountLimitsTest, NamesThatDoNotExistLeaveTheLimitInAllToThePasswordsOfThoseThatDo)
+{
+    StartWith({.LoginsPerClient = Plenty, .LoginsInAll = Three});
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(LogIn("Nobody" + std::to_string(i), "guess").Status, 403) << i;
+    EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password); }), testing::ElementsAre(200, 200, 200, 429));
+}
+
+TEST_F(AccountLimitsTest, AnInstallThatLoggedInToANameBeforeHasARunOfItsOwnWhateverOthersTry)
+{
+    StartWith({.FreeFailures = 2, .FirstBackOff = hours(1), .LongestBackOff = hours(2)});
+    const Login other = Register();
+    // A first start of each: neither install is known to the name yet. One install is known to another account only.
+    for (const std::string& install : {"mine", "my other machine"})
+        ASSERT_EQ(LogIn(me.name, me.password, install).Status, 200) << install;
+    ASSERT_EQ(LogIn(other.name, other.password, "theirs").Status, 200);
+
+    // A stranger's guesses close the name to all but the installs that it knows.
+    EXPECT_THAT(Statuses(3, [&] { return LogIn(me.name, "guess"); }), testing::ElementsAre(403, 403, 403));
+    for (const std::string& stranger : {"", "a new install, or one that lost its key", "theirs"})
+        EXPECT_EQ(LogIn(me.name, me.password, stranger).Status, 429) << stranger;
+    EXPECT_EQ(LogIn(me.name, me.password, "mine").Status, 200);
+    EXPECT_EQ(LogIn(me.name, me.password).Status, 429);
+
+    // A known install's typos end with its right password, and past the free failures close the name to it alone.
+    EXPECT_THAT(Statuses(2, [&] { return LogIn(me.name, "typo", "mine"); }), testing::ElementsAre(403, 403));
+    EXPECT_EQ(LogIn(me.name, me.password, "mine").Status, 200);
+    EXPECT_THAT(Statuses(3, [&] { return LogIn(me.name, "guess", "mine"); }), testing::ElementsAre(403, 403, 403));
+    EXPECT_THAT(LogIn(me.name, me.password, "mine").Body, HasSubstr("3600 seconds"));
+    EXPECT_EQ(LogIn(me.name, me.password, "my other machine").Status, 200);
+}
+
+TEST_F(AccountLimitsTest, AnInstallThatTheNameKnowsHasItsOwnLimitOfLogins)
+{
+    StartWith({.LoginsPerClient = Three, .LoginsInAll = Three});
+    ASSERT_EQ(LogIn(me.name, me.password, "mine").Status, 200);
+    // Others on this address use up its limit, and the limit in all, with names that exist or not.
+    EXPECT_THAT(Statuses(3, [&] { return LogIn(me.name, "guess"); }), testing::ElementsAre(403, 403, 429));
+    EXPECT_EQ(LogIn("Nobody", "guess").Status, 429);
+    EXPECT_THAT(Statuses(4, [&] { return LogIn(me.name, me.password, "mine"); }),
+                testing::ElementsAre(200, 200, 200, 429));
 }
 
 TEST_F(AccountLimitsTest, OnceEveryMadeUpNameIsTakenRegistrationIsRefused)
@@ -167,9 +214,10 @@ protected:
     {
         return backend->Answer({.Method = "POST", .Path = path, .ContentType = "application/json", .Body = body});
     }
-    Server::Reply LogIn(const std::string& password)
+    Server::Reply LogIn(const std::string& password, const std::string& installKey = {})
     {
-        const Core::PortalPlayPayload payload{.network = "ZAVRINTO_PORTAL", .token = owner.name + ":" + password};
+        const Core::PortalPlayPayload payload{
+            .network = "ZAVRINTO_PORTAL", .token = owner.name + ":" + password, .installKey = installKey};
         return Post("/core/api/account/play", payload.ToJson());
     }
     Server::HttpStatus SetPassword(const std::string& password)
@@ -243,6 +291,23 @@ TEST_F(SlowWorkInHandTest, AGoodPasswordEndsTheRunOfFailuresButNotTheCountOfChec
     EXPECT_EQ(StatusOf(LogIn(owner.password)), HttpStatus::TooManyRequests);
     stillUnderWay.Work();
     EXPECT_EQ(StatusOf(stillUnderWay.Finish()), HttpStatus::Forbidden);
+}
+
+TEST_F(SlowWorkInHandTest, HashesThatOthersLeaveWaitingKeepNoInstallThatTheNameKnowsOut)
+{
+    using Server::HttpStatus;
+    backend.reset();
+    options.Accounts.FreeFailures = 5;
+    options.Accounts.WaitingHashes = 1;
+    options.Accounts.KnownInstallHashes = 1;
+    backend.emplace(options, game);
+    ASSERT_EQ(StatusOf(LogIn(owner.password, "mine")), HttpStatus::Ok);
+
+    auto guess = std::get<Server::SlowAnswer>(LogIn("guess"));
+    EXPECT_EQ(StatusOf(LogIn(owner.password, "a new install")), HttpStatus::TooManyRequests);
+    auto mine = std::get<Server::SlowAnswer>(LogIn(owner.password, "mine"));
+    mine.Work();
+    EXPECT_EQ(StatusOf(mine.Finish()), HttpStatus::Ok);
 }
 
 } // namespace

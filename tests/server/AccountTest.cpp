@@ -92,13 +92,16 @@ TEST_F(AccountTest, StoresNoSecretInTheClear)
 {
     const std::string passcode = Saved<SocketLoginResponse>().token();
     Connect(me, "a social token");
+    const PortalPlayPayload login{
+        .network = "ZAVRINTO_PORTAL", .token = me.name + ":" + me.password, .installKey = "an install key"};
+    ASSERT_EQ(PostJson("/core/api/account/play", login.ToJson()).Status, 200);
     server.reset();
 
     const std::string stored = Engine::Files::Read(options.DataFolder / "server.db").value();
     EXPECT_THAT(stored, HasSubstr(me.name));
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));
-    for (const std::string& secret :
-         {me.password, me.sessionId, me.masterLoginToken, passcode, std::string("a social token")})
+    for (const std::string& secret : {me.password, me.sessionId, me.masterLoginToken, passcode,
+                                      std::string("a social token"), std::string("an install key")})
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
 }
 
@@ -203,6 +206,39 @@ TEST_F(AccountTest, ANewPasswordKeepsTheSocialLoginsThatItsOwnInstallConnectedAt
     // A game that names no install keeps only what it connected itself, as before.
     ASSERT_EQ(Update(next.masterLoginToken, "", "another secret").Status, 200);
     EXPECT_EQ(LogIn("GOOGLE_PLAY", "mine").Status, 403);
+}
+
+TEST_F(AccountTest, ANewPasswordChosenWithTheInstallsKeyKeepsOnlyWhatThatKeyConnected)
+{
+    // A thief with the login token of the player's current game, but not the install's key.
+    const std::string mine = "the key of this install";
+    ASSERT_EQ(Connect(me, "stolen", "GAME_CENTER").Status, 200);
+    ASSERT_EQ(Connect(me, "mine", "GOOGLE_PLAY", mine).Status, 200);
+    ASSERT_EQ(Update(me.masterLoginToken, "", "a new secret", mine).Status, 200);
+
+    EXPECT_EQ(LogIn("GAME_CENTER", "stolen").Status, 403);
+    EXPECT_THAT(NetworksOf(LogIn("GOOGLE_PLAY", "mine")), ElementsAre("GOOGLE_PLAY"));
+}
+
+TEST_F(AccountTest, AnInstallKeyThatIsNotTextIsRefused)
+{
+    const std::string login = R"("network":"ZAVRINTO_PORTAL","token":")" + me.name + ":" + me.password + "\"";
+    const std::string owner = R"("authToken":")" + me.masterLoginToken + R"(","network":"MASTER_TOKEN")";
+    for (const std::string key : {"123", "true", "null", "[\"k\"]", "{}"}) {
+        SCOPED_TRACE(key);
+        const std::string installKey = R"(,"installKey":)" + key + "}";
+        EXPECT_EQ(PostJson("/core/api/account/play", "{" + login + installKey).Status, 422);
+        EXPECT_EQ(PostJson("/core/api/account/social/connect",
+                           "{" + owner + R"(,"newAuthToken":"t","newNetwork":"FACEBOOK")" + installKey)
+                      .Status,
+                  422);
+        EXPECT_EQ(
+            PostJson("/core/api/account/portal/update", "{" + owner + R"(,"password":"a new secret")" + installKey)
+                .Status,
+            422);
+    }
+    EXPECT_EQ(LogIn("FACEBOOK", "t").Status, 403);
+    EXPECT_EQ(LogIn("ZAVRINTO_PORTAL", me.name + ":" + me.password).Status, 200);
 }
 
 TEST_F(AccountTest, ANewPasswordClosesTheSocketsOfEveryOtherGameOfTheAccount)

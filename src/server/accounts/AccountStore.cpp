@@ -11,6 +11,8 @@ namespace Zavrinto::Server {
 namespace {
 
 constexpr int TokensKept = 8;
+/// Installs that an account knows: more than one player has machines.
+constexpr int InstallsKept = 8;
 /// Once this many made-up names in a row are taken, nearly all are.
 constexpr int GuestNameTries = 64;
 constexpr std::uint32_t NewGames = std::numeric_limits<std::uint32_t>::max();
@@ -56,6 +58,11 @@ AccountStore::AccountStore(Database& database, Clock clock) : _database(database
         UNIQUE (network, digest)))");
     AddSocialLoginGames();
     AddSocialLoginInstalls();
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS known_installs (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        digest TEXT NOT NULL,
+        used INTEGER NOT NULL,
+        PRIMARY KEY (account_id, digest)))");
 }
 
 /// Tokens from before games and expiry count as one game, issued now.
@@ -179,9 +186,31 @@ std::optional<std::int64_t> AccountStore::EndOtherGames(int accountId, std::stri
     const std::int64_t keptGame = kept ? kept->Integer(0) : -1;
     const std::string keptInstall = installKey.empty() ? std::string() : Secrets::Digest(installKey);
     _database.Execute("DELETE FROM tokens WHERE account_id = ? AND game != ?", {accountId, keptGame});
-    _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND game != ? AND (install = '' OR install != ?)",
-                      {accountId, keptGame, keptInstall});
+    // A login token may have been stolen, so where the game names its install, its game alone proves nothing.
+    if (keptInstall.empty())
+        _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND game != ?", {accountId, keptGame});
+    else
+        _database.Execute("DELETE FROM social_logins WHERE account_id = ? AND install != ?", {accountId, keptInstall});
+    _database.Execute("DELETE FROM known_installs WHERE account_id = ? AND digest != ?", {accountId, keptInstall});
     return kept ? std::optional(keptGame) : std::nullopt;
+}
+
+void AccountStore::KnowInstall(int accountId, std::string_view installKey)
+{
+    _database.Execute("INSERT OR REPLACE INTO known_installs (account_id, digest, used) VALUES (?, ?, ?)",
+                      {accountId, Secrets::Digest(installKey), _clock().Ticks()});
+    _database.Execute(R"(DELETE FROM known_installs WHERE rowid IN (
+                             SELECT rowid FROM known_installs WHERE account_id = ?
+                             ORDER BY used DESC, rowid DESC LIMIT -1 OFFSET ?))",
+                      {accountId, InstallsKept});
+}
+
+bool AccountStore::KnowsInstall(int accountId, std::string_view installKey) const
+{
+    return _database
+        .QueryOne("SELECT 1 FROM known_installs WHERE account_id = ? AND digest = ?",
+                  {accountId, Secrets::Digest(installKey)})
+        .has_value();
 }
 
 void AccountStore::Connect(const TokenHolder& holder, std::string_view network, std::string_view token,

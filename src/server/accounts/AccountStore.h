@@ -67,10 +67,16 @@ public:
     std::string IssueToken(int accountId, TokenKind kind, std::string_view besideToken = {});
     std::optional<int> FindByToken(std::string_view token, TokenKind kind) const;
     std::optional<TokenHolder> FindHolder(std::string_view token, TokenKind kind) const;
-    /// Every token and social login of the account ends, but those of the game that `keptToken` belongs to, and the
-    /// social logins that were connected with `installKey` (none when it is empty). Gives the kept game, or nothing
-    /// when `keptToken` is none of the account's and every token ended.
+    /// Every token of the account ends but those of the game that `keptToken` belongs to. Of the social logins, those
+    /// connected with `installKey` stay, or where it is empty (a game that names no install), those of the kept game.
+    /// Every other install that the account knows is forgotten. Gives the kept game, or nothing when `keptToken` is
+    /// none of the account's and every token ended.
     std::optional<std::int64_t> EndOtherGames(int accountId, std::string_view keptToken, std::string_view installKey);
+
+    /// An install that logged in to the account by password, named by the secret `installKey`. The account knows its
+    /// few latest ones.
+    void KnowInstall(int accountId, std::string_view installKey);
+    bool KnowsInstall(int accountId, std::string_view installKey) const;
 
     /// No social network can be asked from here, so a connected token works as a secret of its own. It belongs to the
     /// game that connected it, and to the installation that `installKey` names, if any: it ends with that game's tokens

@@ -73,11 +73,21 @@ bool IsJson(std::string_view contentType)
            });
 }
 
-/// Hands `work` (a password hash or check) to a worker thread, and answers with `then` on the server's thread.
-template <class Result>
-Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Reply(Backend&, Result)> then)
+/// An install is named by a secret, so a value that is not text is refused rather than read as one.
+void RequireTextInstallKey(std::string_view body)
 {
-    if (auto busy = backend.Guard.StartHash())
+    const auto document = Json::Parse(body);
+    if (document.is_object() && document.contains("installKey") && !document["installKey"].is_string())
+        throw std::invalid_argument("The JSON value 'installKey' is not a text.");
+}
+
+/// Hands `work` (a password hash or check) to a worker thread, and answers with `then` on the server's thread. The
+/// login of an install that the name knows may wait where others may not.
+template <class Result>
+Reply AfterHash(Backend& backend, std::function<Result()> work, std::function<Reply(Backend&, Result)> then,
+                bool knownInstall = false)
+{
+    if (auto busy = backend.Guard.StartHash(knownInstall))
         return TooMany(*busy);
     // The waiting slot goes back when the answer is done with, however it ends: also when its Finish never runs.
     std::shared_ptr<void> slot(nullptr, [&backend](void*) { backend.Guard.EndHash(); });
@@ -216,24 +226,29 @@ Reply Register(Backend& backend, const HttpRequest& request)
         });
 }
 
-/// Checks `password` against the hash that `name` has now. An unknown name is checked against a stand-in, so that the
-/// time of the answer does not tell which names exist. A hash that changed meanwhile is checked in turn, since only a
-/// password found wrong against the stored hash may count against the name. `check` goes with the answer: dropped
-/// without a verdict, it counts for nothing.
-Reply CheckPassword(Backend& backend, const HttpRequest& request, const std::string& name, const std::string& password,
+/// A password login, and the install that makes it: its key, and whether the account knows it.
+struct PasswordTry {
+    std::string Name;
+    std::string Password;
+    std::string InstallKey;
+    bool KnownInstall = false;
+};
+
+/// Checks the password against the hash that the name has now. A hash that changed meanwhile is checked in turn, since
+/// only a password found wrong against the stored hash may count against the name; a name that went meanwhile is
+/// refused without counting. `check` goes with the answer: dropped without a verdict, it counts for nothing.
+Reply CheckPassword(Backend& backend, const HttpRequest& request, const PasswordTry& login,
                     std::shared_ptr<AccountGuard::PasswordCheck> check, int checksLeft)
 {
-    const auto stored = backend.Accounts.FindPassword(name);
-    std::string hash = stored ? stored->Hash : std::string();
+    const auto stored = backend.Accounts.FindPassword(login.Name);
+    if (!stored)
+        return InvalidCredentials();
     return AfterHash<bool>(
-        backend,
-        [hash, password] {
-            return Secrets::VerifyPassword(hash.empty() ? Secrets::StandInHash() : hash, password) && !hash.empty();
-        },
-        [request, name, password, stored, check, checksLeft](Backend& backend, bool matches) -> Reply {
-            if (backend.Accounts.FindPassword(name) != stored) {
+        backend, [hash = stored->Hash, password = login.Password] { return Secrets::VerifyPassword(hash, password); },
+        [request, login, stored, check, checksLeft](Backend& backend, bool matches) -> Reply {
+            if (backend.Accounts.FindPassword(login.Name) != stored) {
                 if (checksLeft > 1)
-                    return CheckPassword(backend, request, name, password, check, checksLeft - 1);
+                    return CheckPassword(backend, request, login, check, checksLeft - 1);
                 return TooMany("The password changed during the login. Try again in a moment.");
             }
             if (!matches) {
@@ -241,28 +256,54 @@ Reply CheckPassword(Backend& backend, const HttpRequest& request, const std::str
                 return InvalidCredentials();
             }
             check->Good();
+            if (!login.InstallKey.empty())
+                backend.Accounts.KnowInstall(stored->AccountId, login.InstallKey);
             return Success(StartSession(backend.Accounts, backend.Accounts.Get(stored->AccountId), request).ToJson());
-        });
+        },
+        login.KnownInstall);
 }
 
-Reply LogInByPassword(Backend& backend, const HttpRequest& request, const std::string& name,
-                      const std::string& password)
+/// A name that does not exist is refused at once and counts as a wrong password of that name: it costs no hash, and so
+/// it takes nothing from the logins that need one. The logins of an install that the account knows are counted on
+/// their own, apart from the client's and from everyone else's guesses at the name; all others share the client's
+/// limit and the limit in all. Names are no secret (chat and guilds show them), so the quicker answer to a name that
+/// does not exist tells nothing that is kept.
+Reply LogInByPassword(Backend& backend, const HttpRequest& request, PasswordTry login)
 {
-    auto admitted = backend.Guard.AdmitPasswordTry(name);
+    AccountGuard& guard = backend.Guard;
+    const auto stored = backend.Accounts.FindPassword(login.Name);
+    login.KnownInstall =
+        stored && !login.InstallKey.empty() && backend.Accounts.KnowsInstall(stored->AccountId, login.InstallKey);
+    const std::string install = login.KnownInstall ? Secrets::Digest(login.InstallKey) : std::string();
+    if (auto refused = login.KnownInstall ? guard.AdmitInstallLogin(install) : guard.AdmitLogin(request.Peer))
+        return TooMany(*refused);
+    if (!stored) {
+        if (auto refused = guard.TryUnknownName(login.Name))
+            return TooMany(*refused);
+        return InvalidCredentials();
+    }
+
+    auto admitted = guard.AdmitPasswordTry(login.Name, install);
     if (const auto* refused = std::get_if<std::string>(&admitted))
         return TooMany(*refused);
-    return CheckPassword(backend, request, name, password,
-                         std::get<std::shared_ptr<AccountGuard::PasswordCheck>>(std::move(admitted)), PasswordChecks);
+    // Refused here, the check goes without a verdict and counts for nothing.
+    auto check = std::get<std::shared_ptr<AccountGuard::PasswordCheck>>(std::move(admitted));
+    if (!login.KnownInstall) {
+        if (auto refused = guard.AdmitStrangersCheck())
+            return TooMany(*refused);
+    }
+    return CheckPassword(backend, request, login, std::move(check), PasswordChecks);
 }
 
 Reply LogIn(Backend& backend, const HttpRequest& request)
 {
     const auto payload = PortalPlayPayload::FromJson(request.Body);
+    RequireTextInstallKey(request.Body);
+    if (auto password = PasswordLogin(backend.Accounts, payload))
+        return LogInByPassword(backend, request, {password->first, password->second, payload.installKey});
+
     if (auto refused = backend.Guard.AdmitLogin(request.Peer))
         return TooMany(*refused);
-    if (auto password = PasswordLogin(backend.Accounts, payload))
-        return LogInByPassword(backend, request, password->first, password->second);
-
     const auto accountId = Identify(backend.Accounts, payload.network, payload.token);
     if (!accountId)
         return InvalidCredentials();
@@ -274,6 +315,7 @@ Reply ConnectSocialAccount(Backend& backend, const HttpRequest& request)
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalSocialConnectPayload::FromJson(request.Body);
+    RequireTextInstallKey(request.Body);
     const auto owner = IdentifyOwner(accounts, payload);
     if (!owner)
         return InvalidCredentials();
@@ -316,6 +358,7 @@ Reply ChangeAccount(Backend& backend, const HttpRequest& request, const std::opt
 {
     AccountStore& accounts = backend.Accounts;
     const auto payload = PortalUpdateAccountPayload::FromJson(request.Body);
+    RequireTextInstallKey(request.Body);
     const auto owner = IdentifyOwner(accounts, payload);
     if (!owner)
         return InvalidCredentials();

@@ -61,12 +61,6 @@ std::string Secrets::HashPassword(std::string_view password)
     return hash.data();
 }
 
-const std::string& Secrets::StandInHash()
-{
-    static const std::string hash = HashPassword(NewToken());
-    return hash;
-}
-
 bool Secrets::VerifyPassword(const std::string& hash, std::string_view password)
 {
     StartSodium();

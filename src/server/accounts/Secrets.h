@@ -18,8 +18,5 @@ std::string Digest(std::string_view bytes);
 /// A salted, slow hash for what a person may have chosen.
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
-/// The hash of a password that nobody knows, made as HashPassword does, to check in place of an account's. It is made
-/// once, by whichever thread first asks.
-const std::string& StandInHash();
 
 } // namespace Zavrinto::Server::Secrets

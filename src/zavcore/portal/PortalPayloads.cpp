@@ -8,7 +8,7 @@ BOOST_DESCRIBE_STRUCT(PortalMetaPayload, (),
                       (clientVersion, deviceHardware, deviceName, locale, networkType, operatingSystemName,
                        operatingSystemVersion, platform, userAgent, deviceManufacturer))
 BOOST_DESCRIBE_STRUCT(PortalDirectPlayPayload, (), (worldId, meta))
-BOOST_DESCRIBE_STRUCT(PortalPlayPayload, (), (network, token, worldId, meta))
+BOOST_DESCRIBE_STRUCT(PortalPlayPayload, (), (network, token, worldId, meta, installKey))
 BOOST_DESCRIBE_STRUCT(PortalSocialConnectPayload, (), (authToken, network, newAuthToken, newNetwork, installKey))
 BOOST_DESCRIBE_STRUCT(PortalSocialDisconnectPayload, (), (authToken, network, networkToRemove))
 BOOST_DESCRIBE_STRUCT(PortalUpdateAccountPayload, (), (authToken, network, email, password, username, installKey))

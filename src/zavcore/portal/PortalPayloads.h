@@ -57,6 +57,9 @@ struct PortalPlayPayload : PortalPayloadBase<PortalPlayPayload> {
     std::string token;
     std::string worldId;
     PortalMetaPayload meta;
+    /// With a password, the secret of PortalSocialConnectPayload: an install that has logged in to the account before
+    /// is let in whatever others try with its name. Servers that know nothing of it ignore it.
+    std::string installKey;
 };
 
 /// Connects the account behind the new token to the logged-in one.

@@ -96,6 +96,8 @@ void PortalService::Login(const AuthToken& authToken, Locale locale, const std::
         .token = authToken.Token,
         .worldId = WorldIdText(worldId),
         .meta = DescribeClient(locale, clientVersion),
+        // Only a password needs it: it names the install beside the name it is sent with.
+        .installKey = authToken.AuthNetwork == AuthNetwork::ZAVRINTO_PORTAL ? InstallKey() : std::string(),
     };
     Send(ApiConstants::ACCOUNT_PLAY, request.ToJson(),
          {this, [this, authToken](const std::string& body, const HttpResponse&) { HandleLoggedIn(body, authToken); }},

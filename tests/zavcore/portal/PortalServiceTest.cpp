@@ -199,8 +199,15 @@ TEST_F(PortalServiceTest, NamesItsInstallByOneSecretThatOutlivesRestartsAndTheCr
         Outcome();
         return Json::Parse(peer.Requests().back().body).value("installKey", "");
     };
-    const std::string install = installNamed();
+    // A login by password names it too, at the first start as well; a login by a token has no need of it.
+    const auto loginNamed = [&](const AuthToken& token) {
+        Login(token, {200, NewGuest});
+        return Json::Parse(peer.Requests().back().body).value("installKey", "");
+    };
+    EXPECT_EQ(loginNamed(AuthToken::CreateMasterLoginToken("t")), "");
+    const std::string install = loginNamed(AuthToken::CreateZavrintoPortalToken("guest1", "s3cret-pw"));
     ASSERT_EQ(install.size(), 48u);
+    EXPECT_EQ(installNamed(), install);
 
     Restart();
     Install();
