@@ -155,6 +155,19 @@ TEST_F(AccountLimitsTest, AnInstallThatLoggedInToANameBeforeHasARunOfItsOwnWhate
     EXPECT_EQ(LogIn(me.name, me.password, "my other machine").Status, 200);
 }
 
+TEST_F(AccountLimitsTest, TheInstallThatMadeAnAccountIsKnownToItsName)
+{
+    StartWith({.FreeFailures = 0, .FirstBackOff = hours(1), .LongestBackOff = hours(1)});
+    const RawAnswer made = PostJson("/core/api/account/direct-play", R"({"installKey": "where it began"})");
+    ASSERT_EQ(made.Status, 200);
+    const Login guest = Login::FromJson(made.Body);
+    // A stranger who reads the new name in the chat closes it before the game's second start.
+    ASSERT_EQ(LogIn(guest.name, "guess").Status, 403);
+    EXPECT_EQ(LogIn(guest.name, guest.password, "another install").Status, 429);
+    EXPECT_EQ(LogIn(guest.name, guest.password, "where it began").Status, 200);
+    EXPECT_EQ(PostJson("/core/api/account/direct-play", R"({"installKey": 7})").Status, 422);
+}
+
 TEST_F(AccountLimitsTest, AnInstallThatTheNameKnowsHasItsOwnLimitOfLogins)
 {
     StartWith({.LoginsPerClient = Three, .LoginsInAll = Three});

@@ -196,7 +196,7 @@ PortalPlayResponsePayload StartSession(AccountStore& accounts, const Account& ac
 }
 
 HttpAnswer MakeAccount(Backend& backend, const HttpRequest& request, const std::string& password,
-                       const std::string& passwordHash)
+                       const std::string& passwordHash, const std::string& installKey)
 {
     const auto account =
         backend.Accounts.Create(passwordHash, backend.Options.Accounts.GuestNames,
@@ -204,6 +204,10 @@ HttpAnswer MakeAccount(Backend& backend, const HttpRequest& request, const std::
     if (!account)
         return Failure(HttpStatus::Conflict, PortalErrorCode::UNKNOWN, "No made-up name is left for a new account.");
     backend.Ledgers.Save(NewPlayer::Create(backend.Catalogue, account->Id, backend.Options.Clock()));
+    // The game that made the account logs in to it by password at its next start: a stranger who closes the new name
+    // meanwhile must not keep it out.
+    if (!installKey.empty())
+        backend.Accounts.KnowInstall(account->Id, installKey);
 
     PortalPlayResponsePayload session = StartSession(backend.Accounts, *account, request);
     session.password = password;
@@ -213,16 +217,17 @@ HttpAnswer MakeAccount(Backend& backend, const HttpRequest& request, const std::
 
 Reply Register(Backend& backend, const HttpRequest& request)
 {
-    // Nothing in it matters here, but a malformed one must make no account.
-    PortalDirectPlayPayload::FromJson(request.Body);
+    // Only the install's secret matters here, but a malformed one must make no account.
+    const auto payload = PortalDirectPlayPayload::FromJson(request.Body);
+    RequireTextInstallKey(request.Body);
     if (auto refused = backend.Guard.AdmitRegistration(request.Peer))
         return TooMany(*refused);
 
     std::string password = Secrets::NewToken();
     return AfterHash<std::string>(
         backend, [password] { return Secrets::HashPassword(password); },
-        [request, password](Backend& backend, const std::string& hash) {
-            return MakeAccount(backend, request, password, hash);
+        [request, password, installKey = payload.installKey](Backend& backend, const std::string& hash) {
+            return MakeAccount(backend, request, password, hash, installKey);
         });
 }
 

@@ -7,7 +7,7 @@ namespace Zavrinto::Core {
 BOOST_DESCRIBE_STRUCT(PortalMetaPayload, (),
                       (clientVersion, deviceHardware, deviceName, locale, networkType, operatingSystemName,
                        operatingSystemVersion, platform, userAgent, deviceManufacturer))
-BOOST_DESCRIBE_STRUCT(PortalDirectPlayPayload, (), (worldId, meta))
+BOOST_DESCRIBE_STRUCT(PortalDirectPlayPayload, (), (worldId, meta, installKey))
 BOOST_DESCRIBE_STRUCT(PortalPlayPayload, (), (network, token, worldId, meta, installKey))
 BOOST_DESCRIBE_STRUCT(PortalSocialConnectPayload, (), (authToken, network, newAuthToken, newNetwork, installKey))
 BOOST_DESCRIBE_STRUCT(PortalSocialDisconnectPayload, (), (authToken, network, networkToRemove))

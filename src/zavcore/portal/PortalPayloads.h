@@ -49,6 +49,9 @@ struct PortalMetaPayload {
 struct PortalDirectPlayPayload : PortalPayloadBase<PortalDirectPlayPayload> {
     std::string worldId;
     PortalMetaPayload meta;
+    /// The secret of PortalSocialConnectPayload: the install that made the account has logged in to it, as far as
+    /// its next login by password goes. Servers that know nothing of it ignore it.
+    std::string installKey;
 };
 
 /// Logs in with a token.

@@ -82,8 +82,8 @@ void PortalService::SetMasterServer(std::string masterServerBaseUrl, std::string
 
 void PortalService::Register(Locale locale, const std::string& clientVersion, int worldId)
 {
-    const PortalDirectPlayPayload request{.worldId = WorldIdText(worldId),
-                                          .meta = DescribeClient(locale, clientVersion)};
+    const PortalDirectPlayPayload request{
+        .worldId = WorldIdText(worldId), .meta = DescribeClient(locale, clientVersion), .installKey = InstallKey()};
     Send(ApiConstants::ACCOUNT_DIRECT_PLAY, request.ToJson(),
          {this, [this](const std::string& body, const HttpResponse&) { HandleRegistered(body); }},
          ReportTo(OnRegisterError));

@@ -208,6 +208,8 @@ TEST_F(PortalServiceTest, NamesItsInstallByOneSecretThatOutlivesRestartsAndTheCr
     const std::string install = loginNamed(AuthToken::CreateZavrintoPortalToken("guest1", "s3cret-pw"));
     ASSERT_EQ(install.size(), 48u);
     EXPECT_EQ(installNamed(), install);
+    Register();
+    EXPECT_EQ(Json::Parse(peer.Requests().back().body).value("installKey", ""), install);
 
     Restart();
     Install();
