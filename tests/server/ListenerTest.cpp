@@ -207,6 +207,28 @@ TEST(ListenerTest, AnOwnerHoldsOnlySoManyUnreadAnswers)
     }
 }
 
+TEST(ListenerTest, TheAnswersThatNobodyReadsHoldOnlySoMuchInAllWhileAReaderGetsEach)
+{
+    GatedService service;
+    const Listener listener(0, service, {"127.0.0.1"}, {},
+                            {.SuspectAfter = 50ms, .UnreadAnswerBytes = BigAnswerBytes * 5 / 2});
+    RawConnection reader(listener.Port());
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    // Each of another owner, so that none of them is beyond its own bound; the second has no account.
+    for (const std::string owner : {"first", "", "second", "third", "fourth"}) {
+        unread.push_back(std::make_unique<RawConnection>(listener.Port(), TinyReceiveBuffer));
+        unread.back()->Send(Ask("/big", owner));
+        std::this_thread::sleep_for(100ms);
+        reader.Send(Ask("/big", "reader"));
+        EXPECT_EQ(reader.Receive().Body.size(), BigAnswerBytes) << owner;
+    }
+
+    // Beside each answer to the reader, only the newest unread one fitted.
+    for (std::size_t owner = 0; owner + 1 < unread.size(); ++owner)
+        EXPECT_TRUE(unread[owner]->ClosesWithin(2s)) << owner;
+    EXPECT_FALSE(unread.back()->ClosesWithin(500ms));
+}
+
 TEST(ListenerTest, AnHttp10ClientThatAsksToKeepTheConnectionIsToldItMay)
 {
     GatedService service;

@@ -96,33 +96,40 @@ void Connections::MakeRoomForBody(std::size_t bytes, const HttpConnection& askin
     }
 }
 
-void Connections::BoundOwnerOf(const HttpConnection& serving)
+bool Connections::EndLeastMovedAnswer(const HttpConnection& serving, TimePoint now,
+                                      const std::function<bool(const HttpConnection&)>& among)
+{
+    return EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
+        if (&connection == &serving || connection.UnreadBytes() == 0 || !among(connection))
+            return std::nullopt;
+        // An address may be many honest clients, so only its answers that nobody reads go.
+        if (connection.OwnedBy()->Account.empty() && !IsStalledWriting(connection, now))
+            return std::nullopt;
+        return Standing{0, connection.Moved()};
+    });
+}
+
+void Connections::MakeRoomForAnswer(const HttpConnection& serving)
 {
     const Owner owner = *serving.OwnedBy();
     const bool isAccount = !owner.Account.empty();
     const auto now = SteadyClock::now();
-    const auto theOthers = [&](const HttpConnection& connection) {
-        return &connection != &serving && connection.OwnedBy() == owner;
-    };
     while (isAccount && HoldingOf(owner).Connections > std::max(Limits.ConnectionsPerAccount, 1)) {
         const bool ended = EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
-            if (!theOthers(connection))
+            if (&connection == &serving || connection.OwnedBy() != owner)
                 return std::nullopt;
             return AmongItsOwn(connection, now);
         });
         if (!ended)
             break;
     }
-    // An address may be many honest clients, so only its answers that nobody reads go.
-    while (HoldingOf(owner).UnreadBytes > Limits.UnreadAnswerBytesPerOwner) {
-        const bool ended = EndLowest([&](const HttpConnection& connection) -> std::optional<Standing> {
-            if (!theOthers(connection) || connection.UnreadBytes() == 0 ||
-                !(isAccount || IsStalledWriting(connection, now)))
-                return std::nullopt;
-            return Standing{0, connection.Moved()};
-        });
-        if (!ended)
-            break;
+    while (HoldingOf(owner).UnreadBytes > Limits.UnreadAnswerBytesPerOwner &&
+           EndLeastMovedAnswer(serving, now,
+                               [&](const HttpConnection& connection) { return connection.OwnedBy() == owner; })) {
+    }
+    // The least moved goes first, so an answer that nobody reads goes before one that is being read.
+    while (_unreadBytes > Limits.UnreadAnswerBytes &&
+           EndLeastMovedAnswer(serving, now, [](const HttpConnection&) { return true; })) {
     }
 }
 

@@ -56,9 +56,9 @@ public:
     bool EndOneThatMayGo();
     /// Ends unfinished bodies, those that have stalled first, until `bytes` more fit.
     void MakeRoomForBody(std::size_t bytes, const HttpConnection& asking);
-    /// Keeps the owner of the answer that `serving` has begun to write within its bounds, by ending others of its
-    /// connections.
-    void BoundOwnerOf(const HttpConnection& serving);
+    /// Keeps the owner of the answer that `serving` has begun to write within its bounds, and the answers of all owners
+    /// within theirs, by ending other connections.
+    void MakeRoomForAnswer(const HttpConnection& serving);
 
     const ConnectionLimits Limits;
     /// Hears that a connection has gone. It may not end any.
@@ -78,6 +78,10 @@ private:
     Standing AmongItsOwn(const HttpConnection& connection, TimePoint now) const;
     /// Whether it is writing an answer that has not moved for longer than an honest reader takes.
     bool IsStalledWriting(const HttpConnection& connection, TimePoint now) const;
+    /// Ends, among the connections that `among` admits, the one other than `serving` whose answer has moved least; an
+    /// address's only once it has stalled. False when it ended none.
+    bool EndLeastMovedAnswer(const HttpConnection& serving, TimePoint now,
+                             const std::function<bool(const HttpConnection&)>& among);
     /// Ends the connection that `rank` puts lowest, skipping those it gives nothing for; false when it ended none.
     bool EndLowest(const std::function<std::optional<Standing>(const HttpConnection&)>& rank);
     Holding HoldingOf(const Owner& owner) const;
@@ -85,6 +89,8 @@ private:
     std::list<HttpConnection*> _open;
     std::map<Owner, Holding> _owners;
     std::size_t _bodyBytes = 0;
+    /// Of every owner's answers.
+    std::size_t _unreadBytes = 0;
 };
 
 } // namespace Zavrinto::Server

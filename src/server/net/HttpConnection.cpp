@@ -103,7 +103,7 @@ void HttpConnection::ReleaseAnswer() noexcept
 {
     if (_owner)
         _open._owners.find(*_owner)->second.UnreadBytes -= _unreadBytes;
-    _unreadBytes = 0;
+    _open._unreadBytes -= std::exchange(_unreadBytes, 0);
 }
 
 void HttpConnection::Claim(Owner owner, std::size_t unreadBytes)
@@ -119,6 +119,7 @@ void HttpConnection::Claim(Owner owner, std::size_t unreadBytes)
     }
     _unreadBytes = unreadBytes;
     _open._owners[*_owner].UnreadBytes += unreadBytes;
+    _open._unreadBytes += unreadBytes;
 }
 
 void HttpConnection::AwaitNextRequest()
@@ -252,7 +253,7 @@ void HttpConnection::Write(HttpAnswer answer, bool keepAlive)
     Enter(Activity::Writing);
     const std::string& account = answer.Owner;
     Claim({.Account = account, .Peer = account.empty() ? _peer : std::string()}, _response.body().size());
-    _open.BoundOwnerOf(*this);
+    _open.MakeRoomForAnswer(*this);
     _stream.expires_after(WriteTimeout);
     WriteSome(keepAlive);
 }

@@ -77,6 +77,11 @@ struct ConnectionLimits {
     /// out. When an answer begins beyond them, the owner's other answers that have moved least are ended: an
     /// account's whichever they are doing, an address's only those that have stalled.
     std::size_t UnreadAnswerBytesPerOwner = std::size_t{4} * 1024 * 1024;
+    /// The bytes of the answers being written to all owners, counted alike. When an answer begins beyond them, the
+    /// answers of others that have moved least are ended, an address's only once they have stalled. The largest answer,
+    /// the design data, is under 0.5 MiB and a player reads one or two at a time, so this holds well over a hundred
+    /// players starting at the same moment, while connections times the largest answer would be about 230 MiB.
+    std::size_t UnreadAnswerBytes = std::size_t{64} * 1024 * 1024;
     /// The bytes that the bodies still coming in may hold in all. A body takes what its header announces, and one
     /// that does not fit ends a stalled body first, then the oldest.
     std::size_t UnfinishedBodyBytes = std::size_t{8} * 1024 * 1024;
