@@ -25,7 +25,8 @@ struct SocketLimits {
     /// progress than that account. So a socket that made way never takes another's in turn.
     int Sockets = 256;
     /// Sockets that have not yet connected, at most: fewer when the process's descriptors leave fewer beside the HTTP
-    /// connections and the connected sockets (under the usual 1,024, 192). Another one ends the oldest of them, but
+    /// connections and the sockets connected at the time (under the usual 1,024, 448 on an empty server and 192 on a
+    /// full one). Another one ends the oldest of them, but
     /// never one whose CONNECT has come within `ConnectWithin` and waits its turn; when each of them is such a socket,
     /// the newcomer is closed instead.
     int SocketsBeforeConnect = 512;

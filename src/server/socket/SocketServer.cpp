@@ -32,16 +32,17 @@ constexpr long long ReservedDescriptors = 64;
 constexpr int FewestBeforeConnect = 32;
 
 /// The sockets that may wait for their CONNECT: as many as the limits allow, but no more than the descriptors leave
-/// beside every HTTP connection and every connected socket, so that a flood of sockets that say nothing can take
-/// none of theirs. The more may wait, the longer an honest game has to send its CONNECT however fast others come.
-int SocketsBeforeConnectWithinDescriptors(const SocketLimits& limits)
+/// beside every HTTP connection there may be and the `connected` sockets, so that a flood of sockets that say nothing
+/// can take none of theirs. A socket that connects stays counted, as a connected one; so the more may wait, the longer
+/// an honest game has to send its CONNECT however fast others come.
+int SocketsBeforeConnectWithinDescriptors(const SocketLimits& limits, std::ptrdiff_t connected)
 {
     const int most = std::max(limits.SocketsBeforeConnect, 1);
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
         return most;
-    const long long left = static_cast<long long>(descriptors.rlim_cur) - ConnectionLimits{}.Connections -
-                           limits.Sockets - ReservedDescriptors;
+    const long long left =
+        static_cast<long long>(descriptors.rlim_cur) - ConnectionLimits{}.Connections - connected - ReservedDescriptors;
     return static_cast<int>(std::min<long long>(most, std::max<long long>(left, FewestBeforeConnect)));
 }
 
@@ -357,7 +358,8 @@ bool SocketServer::MakeRoomBeforeConnect(const Session& newcomer)
     std::vector<Session*> waiting;
     std::ranges::copy_if(_sessions, std::back_inserter(waiting),
                          [&](const Session* session) { return session != &newcomer && !session->AccountId(); });
-    const int limit = SocketsBeforeConnectWithinDescriptors(_backend.Options.Limits);
+    const auto connected = std::ssize(_sessions) - std::ssize(waiting) - 1;
+    const int limit = SocketsBeforeConnectWithinDescriptors(_backend.Options.Limits, connected);
     auto count = std::ssize(waiting);
     // The oldest go first, but never one whose CONNECT has come in time: a newcomer has said nothing yet.
     for (Session* session : waiting) {
