@@ -2,12 +2,14 @@
 #include "schema/modules/ranking.pb.h"
 #include "schema/modules/socketserver.pb.h"
 #include "schema/player.pb.h"
+#include "server/net/Listener.h"
 #include "server/storage/Database.h"
 #include "tests/server/support/ServerTest.h"
 #include "zavcore/json/Json.h"
 #include "zavcore/network/StompMessage.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <thread>
 
 namespace Testing {
@@ -555,6 +557,7 @@ protected:
     TightSocketsTest()
         : GuildChatTest({.SocketsPerAccount = 2, .Sockets = 4, .SocketsBeforeConnect = 2, .ChatLinesAtOnce = 1000})
     {}
+    explicit TightSocketsTest(Zavrinto::Server::SocketLimits limits) : GuildChatTest(limits) {}
 
     std::string Passcode(const Login& player)
     {
@@ -599,6 +602,46 @@ protected:
         return frame;
     }
 };
+
+/// The usual limits, in a process whose descriptors leave room for 40 sockets that wait for their CONNECT beside every
+/// HTTP connection there may be and the server's own files.
+class SocketsWithinDescriptorsTest : public TightSocketsTest {
+protected:
+    static constexpr rlim_t Room = 40;
+
+    SocketsWithinDescriptorsTest() : TightSocketsTest(Zavrinto::Server::SocketLimits{}) {}
+
+    void SetUp() override
+    {
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &_kept), 0);
+        rlimit lowered = _kept;
+        lowered.rlim_cur = Zavrinto::Server::ConnectionLimits{}.Connections + 64 + Room;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+
+    void TearDown() override { setrlimit(RLIMIT_NOFILE, &_kept); }
+
+private:
+    rlimit _kept{};
+};
+
+TEST_F(SocketsWithinDescriptorsTest, SocketsThatHaveNotConnectedTakeOnlyTheDescriptorsThatTheConnectedOnesLeave)
+{
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (rlim_t opened = 0; opened <= Room; ++opened)
+        silent.push_back(Upgraded());
+    EXPECT_TRUE(silent[0]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(silent[1]->ClosesWithin(std::chrono::milliseconds(300)));
+
+    // A socket that connects holds a descriptor of its own, which leaves one fewer to those that say nothing.
+    Client player(*this, me);
+    ASSERT_TRUE(player.IsOpen());
+    silent.push_back(Upgraded());
+    EXPECT_TRUE(silent[1]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(silent[2]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(silent[3]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(player.IsOpen());
+}
 
 TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndAFullServerTakesFromWhoeverHoldsTheMost)
 {
