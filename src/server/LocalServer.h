@@ -20,15 +20,15 @@ struct SocketLimits {
     /// Connected sockets of one account. Another one ends the oldest: it is most likely a game that has gone.
     int SocketsPerAccount = 4;
     /// Connected sockets in all. Beyond them a player who connects takes a socket from whoever holds at least two more
-    /// than they do; otherwise a player who holds some gives up their own oldest, and one who holds none takes from the
-    /// account with the least progress among those who hold one, unless theirs made way once already and has no more
-    /// progress than that account. So a socket that made way never takes another's in turn.
+    /// than they do, or one more and has less progress; otherwise a player who holds some gives up their own oldest,
+    /// and one who holds none takes from the account with the least progress among those who hold the most, unless
+    /// theirs made way once already and has no more progress than that account. So a socket that made way never takes
+    /// another's in turn.
     int Sockets = 256;
     /// Sockets that have not yet connected, at most: fewer when the process's descriptors leave fewer beside the HTTP
     /// connections and the sockets connected at the time (under the usual 1,024, 448 on an empty server and 192 on a
-    /// full one). Another one ends the oldest of them, but
-    /// never one whose CONNECT has come within `ConnectWithin` and waits its turn; when each of them is such a socket,
-    /// the newcomer is closed instead.
+    /// full one). Another one ends the oldest of them, but never one whose CONNECT has come within `ConnectWithin` and
+    /// waits its turn; when each of them is such a socket, the newcomer is closed instead.
     int SocketsBeforeConnect = 512;
     /// How long an honest game takes at most on this machine from opening its socket to its CONNECT.
     std::chrono::milliseconds ConnectWithin{300};

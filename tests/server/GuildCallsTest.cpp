@@ -572,6 +572,24 @@ protected:
         return StompMessage::FromMessage(socket.Receive().value()).Command();
     }
 
+    /// Gives the player some experience, as a little play would.
+    void HasPlayedALittle(const Login& player)
+    {
+        Send(player, Call::Startup);
+        server.reset();
+        {
+            Zavrinto::Server::Database storage(options.DataFolder / "server.db");
+            const std::int64_t id = player.accountId;
+            PlayerChangedResponse profile;
+            profile.ParseFromString(
+                storage.QueryOne("SELECT profile FROM ledgers WHERE account_id = ?", {id})->Text(0));
+            profile.set_xp(40);
+            storage.Execute("UPDATE ledgers SET xp = ?, profile = ? WHERE account_id = ?",
+                            {std::int64_t{40}, Zavrinto::Server::Blob{profile.SerializeAsString()}, id});
+        }
+        Restart();
+    }
+
     /// A websocket on a bare connection, which never answers the server's close; what it sends goes as it is.
     std::unique_ptr<RawConnection> Upgraded()
     {
@@ -693,19 +711,7 @@ TEST_F(TightSocketsTest, SocketsThatNeverConnectMakeWayForNewOnes)
 
 TEST_F(TightSocketsTest, AFullServerKeepsThePlayersWithProgressAndWhoeverMadeWayTakesNothingBack)
 {
-    // The player has played a little.
-    Send(Call::Startup);
-    server.reset();
-    {
-        Zavrinto::Server::Database storage(options.DataFolder / "server.db");
-        const std::int64_t id = me.accountId;
-        PlayerChangedResponse profile;
-        profile.ParseFromString(storage.QueryOne("SELECT profile FROM ledgers WHERE account_id = ?", {id})->Text(0));
-        profile.set_xp(40);
-        storage.Execute("UPDATE ledgers SET xp = ?, profile = ? WHERE account_id = ?",
-                        {std::int64_t{40}, Zavrinto::Server::Blob{profile.SerializeAsString()}, id});
-    }
-    Restart();
+    HasPlayedALittle(me);
     Client mine(*this, me);
     std::vector<Login> farm;
     for (int account = 0; account < 5; ++account)
@@ -733,6 +739,29 @@ TEST_F(TightSocketsTest, AFullServerKeepsThePlayersWithProgressAndWhoeverMadeWay
         EXPECT_TRUE(open->IsOpen());
     EXPECT_EQ(mine.Spoken(ChannelOf(1), Line("Still here")), "accepted");
     EXPECT_TRUE(fresh.Await("send"));
+}
+
+TEST_F(TightSocketsTest, APlayerWhoHasPlayedKeepsASecondGameOnAServerThatThrowawayAccountsFill)
+{
+    HasPlayedALittle(me);
+    const std::vector<Login> farm{Register(), Register()};
+    std::vector<std::unique_ptr<Client>> held;
+    for (const Login& account : farm) {
+        for (int socket = 0; socket < 2; ++socket)
+            held.push_back(std::make_unique<Client>(*this, account));
+    }
+
+    Client first(*this, me);
+    Client second(*this, me);
+    EXPECT_TRUE(first.IsOpen());
+    EXPECT_FALSE(held[0]->IsOpen());
+    EXPECT_FALSE(held[2]->IsOpen());
+
+    // The accounts that made way hold as many as the player did, and cannot take back from who has played more.
+    Client again(*this, farm[1]);
+    EXPECT_FALSE(held[3]->IsOpen());
+    for (Client* open : {&first, &second, held[1].get(), &again})
+        EXPECT_TRUE(open->IsOpen());
 }
 
 TEST_F(TightSocketsTest, ASocketThatNeverConnectedGoesAtOnceWithoutAGoodbye)

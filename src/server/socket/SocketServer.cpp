@@ -426,9 +426,14 @@ bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId, Progres
     };
 
     Session* taken = nullptr;
+    Session* const least = leastNeeded();
     if (most >= own + 2) {
         // Even after giving one up, they hold as many as the newcomer then does, so they take nothing back.
-        taken = leastNeeded();
+        taken = least;
+    } else if (own > 0 && most > own && least && progress > least->AccountProgress()) {
+        // A player who has played keeps another game before an account that has played less, which then holds as
+        // many as the newcomer did and cannot take it back, having less progress.
+        taken = least;
     } else if (own > 0) {
         const auto oldest = std::ranges::find_if(_sessions, [&](const Session* session) {
             return session != &newcomer && session->AccountId() == accountId;
@@ -438,7 +443,7 @@ bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId, Progres
         // A player who has none takes one from whoever has the least progress, once: the one who makes way, now
         // holding none in turn, takes nothing back from anyone with as much progress, so no chain of ended sockets
         // follows. A player with more progress still takes from them.
-        taken = leastNeeded();
+        taken = least;
         if (taken && _madeWay.contains(accountId) && !(progress > taken->AccountProgress()))
             taken = nullptr;
         if (taken)
