@@ -671,27 +671,27 @@ TEST_F(TightSocketsTest, AnAccountKeepsItsNewestSocketsAndAFullServerTakesFromWh
     EXPECT_TRUE(newest.IsOpen());
 
     // Two of another player's make four in all. A player who has none still gets one, from the oldest socket of
-    // those who hold the most, and hears the chat.
+    // those who hold the most (of as many with as little progress, the newest account), and hears the chat.
     Client theirs(*this, other);
     Client alsoTheirs(*this, other);
     const Login third = Register();
     Client late(*this, third);
-    EXPECT_FALSE(older.IsOpen());
-    EXPECT_TRUE(newest.IsOpen());
-    EXPECT_EQ(theirs.Spoken(ChannelOf(1), Line("Welcome")), "accepted");
-    for (Client* listener : {&theirs, &late})
+    EXPECT_FALSE(theirs.IsOpen());
+    EXPECT_TRUE(older.IsOpen());
+    EXPECT_EQ(alsoTheirs.Spoken(ChannelOf(1), Line("Welcome")), "accepted");
+    for (Client* listener : {&older, &late})
         EXPECT_TRUE(listener->Await("send"));
 
     // One who would then hold as many as the one they take from takes nothing: their second game ends their first.
     Client secondOfThird(*this, third);
     EXPECT_FALSE(late.IsOpen());
-    EXPECT_TRUE(theirs.IsOpen());
+    EXPECT_TRUE(older.IsOpen());
     EXPECT_TRUE(alsoTheirs.IsOpen());
 
-    // A fourth player takes from the other, who holds two. Once everyone holds one, a second game ends its own first.
+    // A fourth player takes from the first, who holds two. Once everyone holds one, a second game ends its own first.
     const Login fourth = Register();
     Client firstOfFourth(*this, fourth);
-    EXPECT_FALSE(theirs.IsOpen());
+    EXPECT_FALSE(older.IsOpen());
     Client secondOfFourth(*this, fourth);
     EXPECT_FALSE(firstOfFourth.IsOpen());
     for (Client* open : {&newest, &alsoTheirs, &secondOfThird, &secondOfFourth})
@@ -720,11 +720,11 @@ TEST_F(TightSocketsTest, AFullServerKeepsThePlayersWithProgressAndWhoeverMadeWay
     for (int account = 0; account < 3; ++account)
         held.push_back(std::make_unique<Client>(*this, farm[account]));
 
-    // Throwaway accounts that hold one each take from each other, the oldest first, and the one that made way takes
-    // nothing back when it connects again.
+    // Throwaway accounts that hold one each take from each other, the newest account first, and the one that made
+    // way takes nothing back when it connects again; the older ones keep theirs.
     for (int account = 3; account < 5; ++account) {
         held.push_back(std::make_unique<Client>(*this, farm[account]));
-        const int tookFrom = account - 3;
+        const int tookFrom = account - 1;
         EXPECT_FALSE(held[tookFrom]->IsOpen()) << account;
         EXPECT_EQ(ConnectAnswer(farm[tookFrom]), "ERROR") << account;
         EXPECT_TRUE(mine.IsOpen()) << account;
@@ -733,9 +733,9 @@ TEST_F(TightSocketsTest, AFullServerKeepsThePlayersWithProgressAndWhoeverMadeWay
     // A new player, without progress yet, still gets one.
     const Login newcomer = Register();
     Client fresh(*this, newcomer);
-    EXPECT_FALSE(held[2]->IsOpen());
-    EXPECT_EQ(ConnectAnswer(farm[2]), "ERROR");
-    for (Client* open : {&mine, &fresh, held[3].get(), held[4].get()})
+    EXPECT_FALSE(held[4]->IsOpen());
+    EXPECT_EQ(ConnectAnswer(farm[4]), "ERROR");
+    for (Client* open : {&mine, &fresh, held[0].get(), held[1].get()})
         EXPECT_TRUE(open->IsOpen());
     EXPECT_EQ(mine.Spoken(ChannelOf(1), Line("Still here")), "accepted");
     EXPECT_TRUE(fresh.Await("send"));

@@ -412,14 +412,16 @@ bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId, Progres
     int most = 0;
     for (const auto& [holder, count] : held)
         most = holder == accountId ? most : std::max(most, count);
-    // Among those who hold the most, the one with the least progress gives up their oldest socket.
+    // Among those who hold the most, the one with the least progress gives up their oldest socket; of those with as
+    // much, the newest account, as accounts made to hold sockets are made late and in numbers.
     const auto leastNeeded = [&]() -> Session* {
         Session* found = nullptr;
         for (Session* session : _sessions) {
             const int holder = session->AccountId().value_or(0);
             if (session == &newcomer || !session->AccountId() || holder == accountId || held.at(holder) != most)
                 continue;
-            if (!found || session->AccountProgress() < found->AccountProgress())
+            if (!found || std::pair(session->AccountProgress(), -holder) <
+                              std::pair(found->AccountProgress(), -*found->AccountId()))
                 found = session;
         }
         return found;
