@@ -124,21 +124,26 @@ TimeSpan WelcomeBackAfter(const Player& player)
     return TimeSpan::FromSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
 }
 
-/// When the player last played, as a start tells the game: the latest cycle of an automated building, which every
-/// booking of play and every farewell moves on. None without such a building, where the game pays nothing.
+/// When the player last played, as a start tells the game: the latest cycle of an automated building of the quarter
+/// that it shows, which every booking of play and every farewell moves on. The game reads it from whichever quarter is
+/// selected, so this is the earliest such moment of any quarter, lest the video of a quarter whose cycles are long be
+/// refused where the game offers it. None without such a building, where the game pays nothing.
 std::optional<DateTime> LastPlayed(const Player& player)
 {
-    std::optional<DateTime> latest;
+    std::optional<DateTime> earliest;
     for (const QuarterDTO& quarter : player.State.City.quarters()) {
         if (!Produces(quarter))
             continue;
+        std::optional<DateTime> latest;
         for (const BuildingDTO& building : quarter.buildings()) {
             const DateTime collected = ToDateTime(building.production().last_collection_time());
             if (IsAutomated(building) && (!latest || collected > *latest))
                 latest = collected;
         }
+        if (latest && (!earliest || *latest < *earliest))
+            earliest = latest;
     }
-    return latest;
+    return earliest;
 }
 
 /// Books the time away in every quarter. With `offeredFrom`, the pay-out becomes the one that the video may double
