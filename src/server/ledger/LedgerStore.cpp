@@ -128,6 +128,12 @@ void LedgerStore::Save(const Ledger& ledger)
                        awayStarts, ledger.WelcomeBackOffered ? 1 : 0, ledger.WelcomeBackFrom.Ticks()});
 }
 
+std::pair<std::int64_t, std::int64_t> LedgerStore::Progress(int accountId) const
+{
+    const auto row = _database.QueryOne("SELECT level, xp FROM ledgers WHERE account_id = ?", {accountId});
+    return row ? std::pair(row->Integer(0), row->Integer(1)) : std::pair<std::int64_t, std::int64_t>();
+}
+
 std::optional<Engine::DateTime> LedgerStore::LastAdReward(int accountId, std::int64_t game,
                                                           const std::string& adId) const
 {

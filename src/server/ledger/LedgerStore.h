@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Zavrinto::Server {
 
@@ -19,6 +20,8 @@ public:
     /// Throws for a missing or damaged row.
     Ledger Load(int accountId) const;
     void Save(const Ledger& ledger);
+    /// The account's level and experience, as far as it has played: none for an account without a row yet.
+    std::pair<std::int64_t, std::int64_t> Progress(int accountId) const;
 
     /// When a game of the account was last paid for the ad, by that action's time. Each game counts its own
     /// cool-downs, as the game does.

@@ -151,7 +151,7 @@ private:
         _server.MakeRoom(_server._backend.Options.Limits.SocketsPerAccount, [this, accountId](const Session& other) {
             return &other != this && other._accountId == accountId;
         });
-        const Progress progress = _server.ProgressOf(accountId);
+        const Progress progress = _server._backend.Ledgers.Progress(accountId);
         if (!_server.MakeRoomInAll(*this, accountId, progress))
             throw Refusal(NOT_ALLOWED, "The server has no room for another socket.");
         _accountId = accountId;
@@ -455,12 +455,6 @@ bool SocketServer::MakeRoomInAll(const Session& newcomer, int accountId, Progres
         return false;
     taken->End();
     return true;
-}
-
-SocketServer::Progress SocketServer::ProgressOf(int accountId)
-{
-    const auto row = _backend.Storage.QueryOne("SELECT level, xp FROM ledgers WHERE account_id = ?", {accountId});
-    return row ? Progress{row->Integer(0), row->Integer(1)} : Progress{};
 }
 
 std::vector<int> SocketServer::OnlinePlayers() const

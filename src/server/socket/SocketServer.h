@@ -100,7 +100,6 @@ private:
     /// Makes room in all for `newcomer`, which connects for `accountId`, as SocketLimits::Sockets says. False when
     /// nobody gives up a socket.
     bool MakeRoomInAll(const Session& newcomer, int accountId, Progress progress);
-    Progress ProgressOf(int accountId);
 
     Backend& _backend;
     std::map<std::string, Handler> _plugins;
