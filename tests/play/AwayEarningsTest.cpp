@@ -6,6 +6,7 @@
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/UpgradeBuildingAction.h"
 #include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
@@ -219,6 +220,51 @@ TEST_F(AwayEarningsTest, AStartOffersTheVideoOnlyOnceTheWelcomeBackTimeHasPassed
         EXPECT_EQ(offered > 0, test.offered) << test.name;
         EXPECT_GE(Held(), seen + 2 * offered - OneCycle()) << test.name;
         SpendAll();
+    }
+}
+
+TEST_F(AwayEarningsTest, SecondsOnTheCityMapBeforeTheQuarterOpensArePlayThatTheVideoDoesNotDouble)
+{
+    struct Case {
+        const char* name;
+        TimeSpan onTheMap;
+        bool withVideo;
+    };
+    const Case cases[] = {
+        {"a minute on the map, the video and a quit", TimeSpan::FromMinutes(1), true},
+        {"ten seconds on the map, the video and a quit", TimeSpan::FromSeconds(10), true},
+        {"a minute on the map, Collect and a quit", TimeSpan::FromMinutes(1), false},
+    };
+    // With the first quarter complete, a start shows the city map, and the player opens the quarter from there.
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
+                            {"amount", "-1ZZ"},
+                            {"active-quarter-id", Quarter()->DefinitionId()}});
+    const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
+    std::optional<double> firstOffer;
+    for (const Case& test : cases) {
+        Restart(TimeSpan::FromMinutes(5));
+        ASSERT_TRUE(IsInCity()) << test.name;
+        LetPass(test.onTheMap);
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+        WaitForQuarter();
+        const double offered = TakeWelcome(test.withVideo);
+        ASSERT_GT(offered, 0) << test.name;
+        // The same five minutes away, however long the map was open.
+        if (!firstOffer)
+            firstOffer = offered;
+        EXPECT_NEAR(offered, *firstOffer, OneCycle()) << test.name;
+        const double seen = Held();
+        const double cycle = OneCycle();
+
+        Restart();
+        ASSERT_TRUE(IsInCity()) << test.name;
+        const double next = unfinished()->IdleResource.Amount.GetFloat();
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+        WaitForQuarter();
     }
 }
 

@@ -16,6 +16,12 @@ public:
                                                   Engine::DateTime collectionTime, int cycles) = 0;
     /// Moves the automated buildings' cycles up to now. The caller pays the amount.
     virtual Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter) = 0;
+    /// The same for time away that ended at `until`, earlier than now: at most the quarter's limit for time away from
+    /// each building's last collection, and the cycles moved on to `until`.
+    virtual Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) = 0;
+    /// Every cycle since the last collection up to `until`, without the limit for time away: what the quarter earned
+    /// in play while it was out of view. The cycles are moved on to `until`; the caller pays the amount.
+    virtual Modules::IdleNumber CalculatePlayedProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) = 0;
     virtual void CollectQuarterIdleProduction(const QuarterPtr& quarter, Modules::IdleNumber amount,
                                               bool withLootFeedback, double boostFactor) = 0;
 };

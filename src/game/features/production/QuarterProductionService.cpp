@@ -61,19 +61,35 @@ IdleNumber QuarterProductionService::CollectProduction(QuarterVO& quarter, Produ
 
 IdleNumber QuarterProductionService::CalculateInactiveProductionAndRestart(QuarterVO& quarter)
 {
+    return CalculateInactiveProductionAndRestart(quarter, _dateTimeProvider.UtcNow());
+}
+
+IdleNumber QuarterProductionService::CalculateInactiveProductionAndRestart(QuarterVO& quarter, DateTime until)
+{
+    const ProductionDefinition* definition = quarter.PrestigeDefinition().GetProductionDefinition();
+    return CatchUp(quarter, until, definition ? definition->InactiveProductionDuration : 0);
+}
+
+IdleNumber QuarterProductionService::CalculatePlayedProductionAndRestart(QuarterVO& quarter, DateTime until)
+{
+    return CatchUp(quarter, until, std::nullopt);
+}
+
+IdleNumber QuarterProductionService::CatchUp(QuarterVO& quarter, DateTime until, std::optional<int> limit)
+{
     // After a pause this runs before the first tick, and a boost may have ended meanwhile.
     ApplyDueBuffChanges();
 
-    const DateTime now = _dateTimeProvider.UtcNow();
-    const ProductionDefinition* definition = quarter.PrestigeDefinition().GetProductionDefinition();
-    const int cap = definition ? definition->InactiveProductionDuration : 0;
     IdleNumber total = IdleNumber::Zero;
     for (const BuildingPtr& building : quarter.Buildings) {
         ProductionVO& production = building->Production;
-        const int cycles = production.GetProducedCyclesInTime(now, production.LastCollectTime, cap);
+        // The limit counts from the last collection; without one, all the time until `until` counts.
+        const DateTime start = limit ? production.LastCollectTime : until;
+        const int seconds = limit.value_or(0);
+        const int cycles = production.GetProducedCyclesInTime(until, start, seconds);
         if (!production.Automated || cycles < 1)
             continue;
-        production.LastCollectTime = production.GetCaughtUpCollectTime(now, production.LastCollectTime, cap);
+        production.LastCollectTime = production.GetCaughtUpCollectTime(until, start, seconds);
         total += production.ProductionPerCycle * static_cast<float>(cycles);
     }
     return total;

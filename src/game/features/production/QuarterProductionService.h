@@ -32,6 +32,8 @@ public:
     Modules::IdleNumber CollectProduction(QuarterVO& quarter, ProductionVO& production, Engine::DateTime collectionTime,
                                           int cycles) override;
     Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter) override;
+    Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) override;
+    Modules::IdleNumber CalculatePlayedProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) override;
     void CollectQuarterIdleProduction(const QuarterPtr& quarter, Modules::IdleNumber amount, bool withLootFeedback,
                                       double boostFactor) override;
 
@@ -39,6 +41,9 @@ private:
     void OnBuffUpdated(const BuffMessages::BuffUpdatedMessage& message);
     void OnBuffRemoved(const BuffMessages::BuffRemovedMessage& message);
     void ApplyDueBuffChanges();
+    /// The whole cycles up to `until`, counting no further than `limit` seconds after each last collection, or all of
+    /// them without a limit; the cycles are moved on.
+    Modules::IdleNumber CatchUp(QuarterVO& quarter, Engine::DateTime until, std::optional<int> limit);
     void UpdateBuildingsUnder(const BuffVO& buff);
     void UpdateProduction(const BuildingPtr& building, const QuarterDefinition& quarter);
 

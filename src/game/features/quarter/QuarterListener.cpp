@@ -5,6 +5,7 @@
 #include "game/design/definitions/GameConfigDefinition.h"
 #include "game/features/ads/IAdsDataProvider.h"
 #include "game/features/building/BuildingVO.h"
+#include "game/features/city/CityVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/idle/IdleSimulation.h"
 #include "game/features/production/IQuarterProductionService.h"
@@ -14,6 +15,7 @@
 #include "game/features/quarter/QuarterStateMessages.h"
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/tutorial/ITutorialDataProvider.h"
+#include "game/network/NetworkMessages.h"
 #include "game/shell/DPL.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
@@ -23,6 +25,9 @@ namespace Zavrinto::Game {
 namespace {
 
 constexpr Engine::WaitForSeconds PopupDelay{1};
+/// How long before the startup's answer arrives the server may have stamped it: a stamp older than that comes from an
+/// earlier start, as a state restored without a server has.
+const Engine::TimeSpan StartupAnswerTime = Engine::TimeSpan::FromSeconds(60);
 
 /// When the player last left the quarter. Before it has been left in this run, as at a start, that is when they last
 /// played, which the latest cycle of an automated building tells: the server moves those on to the end of play,
@@ -49,6 +54,7 @@ void QuarterListener::Initialize()
     _messageHubService.Subscribe<QuarterStateMessages::QuarterLoadingComplete>(
         this, &QuarterListener::OnQuarterLoadingComplete);
     _messageHubService.Subscribe(this, &QuarterListener::OnPause);
+    _messageHubService.Subscribe<NetworkMessages::StartupRequestSuccessMessage>(this, &QuarterListener::OnStartup);
     _uiService.UiOpened.Add(this, [this](const Core::IUiDefinition& view, const Core::UiLayerDefinition&) {
         if (&view == &UiViews::QuarterEnteredPopup)
             _welcomeBackShown = true;
@@ -57,6 +63,18 @@ void QuarterListener::Initialize()
         if (&view == &UiViews::QuarterEnteredPopup)
             _welcomeBackUnpaid = _welcomeBackShown = false;
     });
+}
+
+void QuarterListener::OnStartup()
+{
+    // The server books the time away until the moment that it stamps on the city it sends, and the game pays the
+    // same; without a server, until the state was restored.
+    const Engine::DateTime now = _dateTimeProvider.UtcNow();
+    const CityPtr city = DPL::CitiesDataProvider().SelectedCity();
+    const bool stamped = city && city->LastUpdate <= now && city->LastUpdate >= now - StartupAnswerTime;
+    // Its state replaces what the game held, and so whatever earlier times away had left to pay.
+    _timesAway = {{.Left = std::nullopt, .Ended = stamped ? city->LastUpdate : now}};
+    _timesAwayWelcomed.clear();
 }
 
 void QuarterListener::OnQuarterLoadingComplete()
@@ -69,12 +87,16 @@ void QuarterListener::OnQuarterLoadingComplete()
 void QuarterListener::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
 {
     if (!message.PauseStatus) {
+        if (_pausedAt)
+            _timesAway.push_back({.Left = std::exchange(_pausedAt, std::nullopt), .Ended = _dateTimeProvider.UtcNow()});
         SettleShownWelcomeBack();
         HandleAwayProduction();
         _showQuarterWelcomeBackPopup = true;
-    } else if (DPL::AdsDataProvider().IsAdPlaying()) {
-        _showQuarterWelcomeBackPopup = false;
+        return;
     }
+    _pausedAt = _dateTimeProvider.UtcNow();
+    if (DPL::AdsDataProvider().IsAdPlaying())
+        _showQuarterWelcomeBackPopup = false;
 }
 
 void QuarterListener::HandleAwayProduction()
@@ -83,24 +105,63 @@ void QuarterListener::HandleAwayProduction()
     if (!quarter)
         return;
 
-    const Engine::TimeSpan timeAway =
-        quarter->GetTimespanSinceLastQuarterProductionCollection(_dateTimeProvider.UtcNow());
-    const Engine::DateTime left = LastLeft(*quarter);
-    const Modules::IdleNumber amount = _quarterProductionService.CalculateInactiveProductionAndRestart(*quarter);
+    const std::vector<TimeAway> timesAway = TimesAwayOf(*quarter);
+    _timesAwayWelcomed.insert_or_assign(quarter->DefinitionId(), _timesAway.size());
+    const Earnings earnings = CollectEarnings(*quarter, timesAway);
     _idleSimulation.StartSimulation();
 
     if (_showQuarterWelcomeBackPopup && !_welcomeBackUnpaid && !DPL::TutorialDataProvider().IsTutorialRunning()) {
-        quarter->LastIdleProductionAmount = amount;
-        if (amount <= Modules::IdleNumber::Zero)
-            return;
-        if (HasPopupTimeoutPassed(left)) {
+        quarter->LastIdleProductionAmount = earnings.Welcome;
+        if (earnings.Welcome > Modules::IdleNumber::Zero) {
+            if (earnings.Plain > Modules::IdleNumber::Zero)
+                _quarterProductionService.CollectQuarterIdleProduction(quarter, earnings.Plain, false, 1.0);
             _welcomeBackUnpaid = true;
-            _coroutineService.StartCoroutine(ShowWelcomeBack(quarter, timeAway));
+            _coroutineService.StartCoroutine(ShowWelcomeBack(quarter, earnings.TimeAway));
             return;
         }
     }
     // The cycles have been moved on, so whatever no popup will pay must be paid now.
-    _quarterProductionService.CollectQuarterIdleProduction(quarter, amount, false, 1.0);
+    _quarterProductionService.CollectQuarterIdleProduction(quarter, earnings.Plain + earnings.Welcome, false, 1.0);
+}
+
+std::vector<QuarterListener::TimeAway> QuarterListener::TimesAwayOf(const QuarterVO& quarter) const
+{
+    const auto welcomed = _timesAwayWelcomed.find(quarter.DefinitionId());
+    const std::size_t from = welcomed == _timesAwayWelcomed.end() ? 0 : welcomed->second;
+    if (from < _timesAway.size())
+        return {_timesAway.begin() + static_cast<std::ptrdiff_t>(from), _timesAway.end()};
+
+    // Left for the city map within this run. Before it was ever left, as when the startup came before this listener,
+    // it counts from when the player last played.
+    const Engine::DateTime now = _dateTimeProvider.UtcNow();
+    if (quarter.LastQuarterClosedDate == Engine::DateTime::MinValue())
+        return {{.Left = std::nullopt, .Ended = now}};
+    return {{.Left = quarter.LastQuarterClosedDate, .Ended = now}};
+}
+
+QuarterListener::Earnings QuarterListener::CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway)
+{
+    // Each time away is paid as the server books it: up to the limit for time away from each building's last
+    // collection, with the game's play before and after it in full. Only the newest that the popup may offer is left
+    // to it, as only that one may be doubled.
+    const Engine::DateTime lastPlayed = LastLeft(quarter);
+    Earnings earnings;
+    for (const TimeAway& away : timesAway) {
+        if (away.Left)
+            earnings.Plain += _quarterProductionService.CalculatePlayedProductionAndRestart(quarter, *away.Left);
+        const Engine::TimeSpan timeAway = quarter.GetTimespanSinceLastQuarterProductionCollection(away.Ended);
+        const Modules::IdleNumber amount =
+            _quarterProductionService.CalculateInactiveProductionAndRestart(quarter, away.Ended);
+        if (amount > Modules::IdleNumber::Zero && HasPopupTimeoutPassed(away.Left.value_or(lastPlayed), away.Ended)) {
+            earnings.Plain += std::exchange(earnings.Welcome, amount);
+            earnings.TimeAway = timeAway;
+        } else {
+            earnings.Plain += amount;
+        }
+    }
+    earnings.Plain +=
+        _quarterProductionService.CalculatePlayedProductionAndRestart(quarter, _dateTimeProvider.UtcNow());
+    return earnings;
 }
 
 void QuarterListener::SettleShownWelcomeBack()
@@ -113,10 +174,10 @@ void QuarterListener::SettleShownWelcomeBack()
     _welcomeBackUnpaid = false;
 }
 
-bool QuarterListener::HasPopupTimeoutPassed(Engine::DateTime left) const
+bool QuarterListener::HasPopupTimeoutPassed(Engine::DateTime left, Engine::DateTime ended) const
 {
     const auto* config = DPL::GameDefinitionDataProvider().Get<GameConfigDefinition>(GameConfigConstants::Default);
-    return _dateTimeProvider.UtcNow() > left.AddSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
+    return ended > left.AddSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
 }
 
 Engine::Routine QuarterListener::ShowPrestigeWelcome(QuarterPtr quarter)

@@ -4,6 +4,7 @@
 #include "game/features/FeaturesFwd.h"
 #include "modules/application/EngineApplicationStateMessages.h"
 #include "modules/clock/IDateTimeProvider.h"
+#include "modules/idle_number/IdleNumber.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/routines/ICoroutineService.h"
 
@@ -17,6 +18,8 @@ class IdleSimulation;
 class IQuarterProductionService;
 
 /// Welcomes the player into a quarter: pays what was earned while away, itself or through the welcome-back popup.
+/// Time away ends at the startup and on each return from the background, as the server books it; what a quarter earns
+/// after that until it is opened, on the city map or while loading, is play, paid at once and never doubled.
 class QuarterListener final : public Engine::Owner, public Engine::IInitializable {
 public:
     QuarterListener(Core::IMessageHubService& messageHubService, Core::IUiService& uiService,
@@ -33,11 +36,28 @@ public:
     void Initialize() override;
 
 private:
+    /// A time away that ended in this run.
+    struct TimeAway {
+        /// When the game went to the background; none for a start, where it began when the player last played.
+        std::optional<Engine::DateTime> Left;
+        Engine::DateTime Ended;
+    };
+    /// What a quarter earned since its last collection: the newest time away long enough for the popup, and the rest.
+    struct Earnings {
+        Modules::IdleNumber Welcome;
+        Engine::TimeSpan TimeAway;
+        Modules::IdleNumber Plain;
+    };
+
+    void OnStartup();
     void OnQuarterLoadingComplete();
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void HandleAwayProduction();
+    /// The times away that ended since the quarter was last welcomed; the time since it was left when none did.
+    std::vector<TimeAway> TimesAwayOf(const QuarterVO& quarter) const;
+    Earnings CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway);
     void SettleShownWelcomeBack();
-    bool HasPopupTimeoutPassed(Engine::DateTime left) const;
+    bool HasPopupTimeoutPassed(Engine::DateTime left, Engine::DateTime ended) const;
     Engine::Routine ShowPrestigeWelcome(QuarterPtr quarter);
     Engine::Routine ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway);
 
@@ -47,6 +67,10 @@ private:
     Core::ICoroutineService& _coroutineService;
     IQuarterProductionService& _quarterProductionService;
     IdleSimulation& _idleSimulation;
+    std::vector<TimeAway> _timesAway;
+    /// For each quarter, by definition id, how many of `_timesAway` it has been welcomed back from.
+    std::map<std::string, std::size_t, std::less<>> _timesAwayWelcomed;
+    std::optional<Engine::DateTime> _pausedAt;
     /// Prestiged since the last quarter was entered.
     QuarterPtr _prestigedQuarter;
     bool _showQuarterWelcomeBackPopup = true;
