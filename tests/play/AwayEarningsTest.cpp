@@ -223,17 +223,22 @@ TEST_F(AwayEarningsTest, AStartOffersTheVideoOnlyOnceTheWelcomeBackTimeHasPassed
     }
 }
 
-TEST_F(AwayEarningsTest, SecondsOnTheCityMapBeforeTheQuarterOpensArePlayThatTheVideoDoesNotDouble)
+TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
 {
+    enum class Away { BeforeTheStart, InTheBackground, Not };
     struct Case {
         const char* name;
+        Away away;
         TimeSpan onTheMap;
         bool withVideo;
     };
     const Case cases[] = {
-        {"a minute on the map, the video and a quit", TimeSpan::FromMinutes(1), true},
-        {"ten seconds on the map, the video and a quit", TimeSpan::FromSeconds(10), true},
-        {"a minute on the map, Collect and a quit", TimeSpan::FromMinutes(1), false},
+        {"a start, a minute on the map, the video and a quit", Away::BeforeTheStart, TimeSpan::FromMinutes(1), true},
+        {"a start, ten seconds on the map, the video and a quit", Away::BeforeTheStart, TimeSpan::FromSeconds(10),
+         true},
+        {"a start, a minute on the map, Collect and a quit", Away::BeforeTheStart, TimeSpan::FromMinutes(1), false},
+        {"the background from the map, the video and a quit", Away::InTheBackground, TimeSpan::FromSeconds(20), true},
+        {"five minutes on the map and back into the quarter", Away::Not, TimeSpan::FromMinutes(5), false},
     };
     // With the first quarter complete, a start shows the city map, and the player opens the quarter from there.
     GrowTown(*this, 2, LastQuarter::UnderConstruction);
@@ -241,20 +246,35 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapBeforeTheQuarterOpensArePlayThatTheV
     Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
                             {"amount", "-1ZZ"},
                             {"active-quarter-id", Quarter()->DefinitionId()}});
+    const TimeSpan fiveMinutes = TimeSpan::FromMinutes(5);
     const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
-    std::optional<double> firstOffer;
+    std::optional<double> fiveMinutesOffered;
     for (const Case& test : cases) {
-        Restart(TimeSpan::FromMinutes(5));
+        if (test.away == Away::Not) {
+            PressBack();
+            WaitForCity();
+        } else {
+            Restart(test.away == Away::BeforeTheStart ? fiveMinutes : TimeSpan::Zero());
+        }
         ASSERT_TRUE(IsInCity()) << test.name;
         LetPass(test.onTheMap);
+        if (test.away == Away::InTheBackground) {
+            PutAside(fiveMinutes);
+            LetPass(test.onTheMap);
+        }
         ASSERT_TRUE(EnterUnfinishedQuarter(*this));
         WaitForQuarter();
+
+        // The same five minutes away, however long the map was open, and none without time away.
         const double offered = TakeWelcome(test.withVideo);
-        ASSERT_GT(offered, 0) << test.name;
-        // The same five minutes away, however long the map was open.
-        if (!firstOffer)
-            firstOffer = offered;
-        EXPECT_NEAR(offered, *firstOffer, OneCycle()) << test.name;
+        if (test.away == Away::Not) {
+            EXPECT_EQ(offered, 0) << test.name;
+        } else {
+            ASSERT_GT(offered, 0) << test.name;
+            if (!fiveMinutesOffered)
+                fiveMinutesOffered = offered;
+            EXPECT_NEAR(offered, *fiveMinutesOffered, OneCycle()) << test.name;
+        }
         const double seen = Held();
         const double cycle = OneCycle();
 
@@ -262,7 +282,7 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapBeforeTheQuarterOpensArePlayThatTheV
         ASSERT_TRUE(IsInCity()) << test.name;
         const double next = unfinished()->IdleResource.Amount.GetFloat();
         EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        EXPECT_LE(next, seen * 1.01) << test.name;
         ASSERT_TRUE(EnterUnfinishedQuarter(*this));
         WaitForQuarter();
     }

@@ -29,13 +29,11 @@ constexpr Engine::WaitForSeconds PopupDelay{1};
 /// earlier start, as a state restored without a server has.
 const Engine::TimeSpan StartupAnswerTime = Engine::TimeSpan::FromSeconds(60);
 
-/// When the player last left the quarter. Before it has been left in this run, as at a start, that is when they last
-/// played, which the latest cycle of an automated building tells: the server moves those on to the end of play,
-/// whether the game quit or crashed, and it pays the video of the welcome back only from the same moment on.
-Engine::DateTime LastLeft(const QuarterVO& quarter)
+/// When the player last played in the quarter, where a start's time away begins: the latest cycle of an automated
+/// building, which the server moves on to the end of play, whether the game quit or crashed. It pays the video of a
+/// start's welcome back only from the same moment on.
+Engine::DateTime LastPlayed(const QuarterVO& quarter)
 {
-    if (quarter.LastQuarterClosedDate != Engine::DateTime::MinValue())
-        return quarter.LastQuarterClosedDate;
     Engine::DateTime latest = Engine::DateTime::MinValue();
     for (const BuildingPtr& building : quarter.Buildings) {
         if (building->Production.Automated)
@@ -127,16 +125,12 @@ void QuarterListener::HandleAwayProduction()
 std::vector<QuarterListener::TimeAway> QuarterListener::TimesAwayOf(const QuarterVO& quarter) const
 {
     const auto welcomed = _timesAwayWelcomed.find(quarter.DefinitionId());
-    const std::size_t from = welcomed == _timesAwayWelcomed.end() ? 0 : welcomed->second;
-    if (from < _timesAway.size())
-        return {_timesAway.begin() + static_cast<std::ptrdiff_t>(from), _timesAway.end()};
-
-    // Left for the city map within this run. Before it was ever left, as when the startup came before this listener,
-    // it counts from when the player last played.
-    const Engine::DateTime now = _dateTimeProvider.UtcNow();
-    if (quarter.LastQuarterClosedDate == Engine::DateTime::MinValue())
-        return {{.Left = std::nullopt, .Ended = now}};
-    return {{.Left = quarter.LastQuarterClosedDate, .Ended = now}};
+    if (welcomed != _timesAwayWelcomed.end())
+        return {_timesAway.begin() + static_cast<std::ptrdiff_t>(welcomed->second), _timesAway.end()};
+    if (!_timesAway.empty())
+        return _timesAway;
+    // Without a startup heard, the time since the player last played counts as time away.
+    return {{.Left = std::nullopt, .Ended = _dateTimeProvider.UtcNow()}};
 }
 
 QuarterListener::Earnings QuarterListener::CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway)
@@ -144,7 +138,7 @@ QuarterListener::Earnings QuarterListener::CollectEarnings(QuarterVO& quarter, c
     // Each time away is paid as the server books it: up to the limit for time away from each building's last
     // collection, with the game's play before and after it in full. Only the newest that the popup may offer is left
     // to it, as only that one may be doubled.
-    const Engine::DateTime lastPlayed = LastLeft(quarter);
+    const Engine::DateTime lastPlayed = LastPlayed(quarter);
     Earnings earnings;
     for (const TimeAway& away : timesAway) {
         if (away.Left)

@@ -53,7 +53,7 @@ private:
     void OnQuarterLoadingComplete();
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void HandleAwayProduction();
-    /// The times away that ended since the quarter was last welcomed; the time since it was left when none did.
+    /// The times away that ended since the quarter was last welcomed. Time on the city map in between is play.
     std::vector<TimeAway> TimesAwayOf(const QuarterVO& quarter) const;
     Earnings CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway);
     void SettleShownWelcomeBack();

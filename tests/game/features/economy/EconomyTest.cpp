@@ -38,6 +38,7 @@
 #include "game/features/structure/BuildStructureAction.h"
 #include "game/features/upgrades/IUpgradeService.h"
 #include "game/features/upgrades/UpgradeVO.h"
+#include "game/network/NetworkMessages.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
 #include "schema/building.pb.h"
@@ -225,6 +226,22 @@ TEST_F(Economy, OfflineEarningsAreCappedAndKeepTheRunningCycle)
     }
 }
 
+TEST_F(Economy, TimeAwayThatEndedEarlierCountsToItsEndAndPlayCountsEveryCycle)
+{
+    // A cycle of 2 s that makes 2, and an hour's limit for time away: what a start on the city map pays when the
+    // quarter opens, first the time away up to the startup and then the play since, which has no limit.
+    RunAutomatedStall();
+    auto& service = Get<IQuarterProductionService>();
+    for (const auto& [away, played, earnedAway, earnedInPlay, running] :
+         {std::tuple{7.5, 4.0, 6, 4, 1.5}, {1e6, 1e4, 3600, 10000, 0.0}, {1.5, 1.0, 0, 2, 0.5}}) {
+        const Engine::DateTime ended = Now().AddSeconds(-played);
+        Stall().Production.LastCollectTime = ended.AddSeconds(-away);
+        EXPECT_EQ(service.CalculateInactiveProductionAndRestart(*Quarter, ended), IdleNumber(earnedAway)) << away;
+        EXPECT_EQ(service.CalculatePlayedProductionAndRestart(*Quarter, Now()), IdleNumber(earnedInPlay)) << played;
+        EXPECT_EQ((Now() - Stall().Production.LastCollectTime).TotalSeconds(), running) << away;
+    }
+}
+
 TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
 {
     RunAutomatedStall();
@@ -247,11 +264,13 @@ TEST_F(Economy, AwayEarningsThatNoPopupWillPayArePaidAtOnce)
 
 TEST_F(Economy, AStartWelcomesBackOnlyOnceTheWelcomeBackTimeHasPassedSinceTheLatestCycle)
 {
-    // A start hands over the cycles as the server booked them until the player last played; the time is 60 s.
+    // A start hands over the cycles as the server booked them until the player last played, and the quarter loads;
+    // the time is 60 s.
     RunAutomatedStall();
     for (const auto& [away, welcomed] : {std::pair(30, false), std::pair(300, true)}) {
         Stall().Production.LastCollectTime = Now().AddSeconds(-away);
         const std::int64_t before = IdleCurrency();
+        Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
         Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
         RunFor(1.5);
         EXPECT_EQ(WelcomeBacks(), welcomed ? 1u : 0u) << away;
