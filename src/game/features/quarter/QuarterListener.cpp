@@ -65,13 +65,16 @@ void QuarterListener::Initialize()
 
 void QuarterListener::OnStartup()
 {
-    // The server books the time away until the moment that it stamps on the city it sends, and the game pays the
+    // The server books the time away until the moment that it stamps on the cities it sends, and the game pays the
     // same; without a server, until the state was restored.
     const Engine::DateTime now = _dateTimeProvider.UtcNow();
-    const CityPtr city = DPL::CitiesDataProvider().SelectedCity();
-    const bool stamped = city && city->LastUpdate <= now && city->LastUpdate >= now - StartupAnswerTime;
+    Engine::DateTime ended = now;
+    for (const CityPtr& city : DPL::CitiesDataProvider().GetAllCities()) {
+        if (city->LastUpdate <= now && city->LastUpdate >= now - StartupAnswerTime)
+            ended = std::min(ended, city->LastUpdate);
+    }
     // Its state replaces what the game held, and so whatever earlier times away had left to pay.
-    _timesAway = {{.Left = std::nullopt, .Ended = stamped ? city->LastUpdate : now}};
+    _timesAway = {{.Left = std::nullopt, .Ended = ended}};
     _timesAwayWelcomed.clear();
 }
 

@@ -279,6 +279,26 @@ TEST_F(Economy, AStartWelcomesBackOnlyOnceTheWelcomeBackTimeHasPassedSinceTheLat
     }
 }
 
+TEST_F(Economy, AStartsTimeAwayEndsAtTheServersStampAndTheSecondsSinceArePlay)
+{
+    // Five minutes away, 2 a cycle of 2 s; the startup was stamped some seconds before the game heard of it.
+    RunAutomatedStall();
+    const CityPtr city = DPL::CitiesDataProvider().GetCityByDefinitionId(Quarter->CityDefinitionId);
+    ASSERT_TRUE(city);
+    for (const auto& [stampedBefore, welcome, paidAtOnce] : {std::tuple{0, 300, 0}, {40, 260, 40}, {90, 300, 0}}) {
+        Stall().Production.LastCollectTime = Now().AddSeconds(-300);
+        city->LastUpdate = Now().AddSeconds(-stampedBefore);
+        const std::int64_t before = IdleCurrency();
+        Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
+        Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+        EXPECT_EQ(Quarter->LastIdleProductionAmount, IdleNumber(welcome)) << stampedBefore;
+        EXPECT_EQ(IdleCurrency(), before + paidAtOnce) << stampedBefore << " s: the seconds since are play";
+        RunFor(1.5);
+        Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+    }
+    EXPECT_EQ(WelcomeBacks(), 3u) << "a stamp older than a startup's answer is an earlier start's";
+}
+
 TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
 {
     RunAutomatedStall();
