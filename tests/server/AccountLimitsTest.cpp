@@ -35,6 +35,12 @@ protected:
             .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .password = password};
         return PostJson("/core/api/account/portal/update", payload.ToJson());
     }
+    RawAnswer Rename(const Login& player, const std::string& name)
+    {
+        const Core::PortalUpdateAccountPayload payload{
+            .authToken = player.masterLoginToken, .network = "MASTER_TOKEN", .username = name};
+        return PostJson("/core/api/account/portal/update", payload.ToJson());
+    }
     std::vector<int> Statuses(int count, const std::function<RawAnswer()>& call)
     {
         std::vector<int> statuses;
@@ -99,6 +105,50 @@ TEST_F(AccountLimitsTest, WrongPasswordsCloseANameKnownOrNotUntilItsBackOffEnds)
     EXPECT_EQ(LogIn(other.name, other.password).Status, 200);
     EXPECT_THAT(Statuses(3, [&] { return LogIn(other.name, "GUESS"); }), testing::ElementsAre(403, 403, 403));
     EXPECT_EQ(LogIn(me.name.substr(0, 3) + "X", "guess").Status, 403);
+}
+
+TEST_F(AccountLimitsTest, ANameLongerThanAnyStoredNameIsRefusedAsAnUnknownOneAndCountsInNoRun)
+{
+    StartWith({.FreeFailures = 1, .FirstBackOff = hours(1), .LongestBackOff = hours(1)});
+    const std::pair<std::string, std::string> names[] = {
+        {std::string(200'000, 'x'), "a made-up name of 200 KB"},
+        {std::string(129, 'x'), "a made-up name a byte longer than a stored name can be"},
+        {me.name + std::string(200'000, ' '), "the player's own name, behind spaces that settling would trim"},
+    };
+    for (const auto& [name, what] : names) {
+        // A run that kept the name would close it at the second wrong password.
+        for (int i = 0; i < 3; ++i) {
+            const RawAnswer answer = LogIn(name, "guess");
+            EXPECT_EQ(answer.Status, 403) << what << ", try " << i;
+            EXPECT_EQ(Core::PortalErrorResponsePayload::FromJson(answer.Body).error, "CREDENTIALS_INVALID") << what;
+        }
+    }
+    EXPECT_EQ(LogIn(me.name, me.password).Status, 200);
+}
+
+TEST_F(AccountLimitsTest, ANameOfThirtyTwoLettersOfSeveralBytesLogsInAsStoredAndAsGivenDecomposed)
+{
+    StartWith({});
+    // Deseret: 32 letters of 4 bytes.
+    const std::string deseret = "\U00010428\U00010429\U0001042A\U0001042B\U0001042C\U0001042D\U0001042E\U0001042F"
+                                "\U00010430\U00010431\U00010432\U00010433\U00010434\U00010435\U00010436\U00010437"
+                                "\U00010438\U00010439\U0001043A\U0001043B\U0001043C\U0001043D\U0001043E\U0001043F"
+                                "\U00010440\U00010441\U00010442\U00010443\U00010444\U00010445\U00010446\U00010447";
+    std::string hangul;
+    std::string hangulDecomposed;
+    for (int i = 0; i < 32; ++i) {
+        hangul += "\ud55c";
+        hangulDecomposed += "\u1112\u1161\u11ab";
+    }
+    ASSERT_EQ(deseret.size(), 128u);
+    ASSERT_EQ(hangulDecomposed.size(), 288u);
+    const std::pair<std::string, std::string> names[] = {{deseret, deseret}, {hangul, hangulDecomposed}};
+    for (const auto& [stored, given] : names) {
+        ASSERT_EQ(Rename(me, stored).Status, 200) << stored;
+        const RawAnswer answer = LogIn(given, me.password);
+        ASSERT_EQ(answer.Status, 200) << given;
+        EXPECT_EQ(Login::FromJson(answer.Body).name, stored);
+    }
 }
 
 TEST_F(AccountLimitsTest, AHashThatCannotWaitIsRefusedAtOnceAndCountsForNothing)

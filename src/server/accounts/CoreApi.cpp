@@ -27,6 +27,10 @@ constexpr std::size_t MaxEmailLength = 254;
 constexpr std::size_t MinPasswordLength = 8;
 /// Checks of one login in all, against a hash that keeps changing under it, before it gives up without counting.
 constexpr int PasswordChecks = 3;
+/// Most bytes of the name that a login gives. Any form of a stored name that settles to it (decomposed, or with
+/// letters that compose to others) takes at most three and a half times its bytes, so this leaves room for spaces
+/// that settling trims besides.
+constexpr std::size_t MostLoginNameBytes = 4 * NameBook::MostBytes;
 
 constexpr char SupportPage[] = "Brimvale Town support\n\n"
                                "This game runs on a server on your own computer, so there is no help desk behind it.\n"
@@ -136,13 +140,18 @@ NameCheck UsableName(Backend& backend, int accountId, std::string_view wanted)
 }
 
 /// The name that a login gives, settled as a rename settles it, so that it is found as it is stored and as nothing
-/// else. A name that an older server stored as it was given is still found as it was given. Nothing when it can be no
-/// name at all.
+/// else. A name that an older server stored as it was given is still found as it was given (those were shorter than
+/// names are now). Nothing when it can be no name at all, or is longer than a stored name can be: such a name is
+/// neither settled nor looked up, and no run of wrong passwords keeps it.
 std::optional<std::string> LoginName(const AccountStore& accounts, const std::string& given)
 {
+    if (given.size() > MostLoginNameBytes)
+        return std::nullopt;
     auto settled = ShownText::SettledName(given);
     if ((!settled || !accounts.FindByName(*settled)) && accounts.FindByName(given))
         return given;
+    if (settled && settled->size() > NameBook::MostBytes)
+        return std::nullopt;
     return settled;
 }
 

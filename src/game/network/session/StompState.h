@@ -55,7 +55,8 @@ private:
     int _intervalSeconds = 0;
     bool _isEstablished = false;
     bool _isInBackground = false;
-    /// From the way to the background until the socket of the way back has sent its subscription.
+    /// From the way to the background until the server answers the subscription of a socket of the way back, with the
+    /// chat's greeting or a refusal: a socket lost before then says again that it comes back.
     bool _comesBack = false;
     Engine::RoutineHandle _pause;
 };
