@@ -243,9 +243,7 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
     // With the first quarter complete, a start shows the city map, and the player opens the quarter from there.
     GrowTown(*this, 2, LastQuarter::UnderConstruction);
     TakeWelcome();
-    Cheat("idle-resource", {{"definition-id", Quarter()->IdleResource.Definition->DefinitionId},
-                            {"amount", "-1ZZ"},
-                            {"active-quarter-id", Quarter()->DefinitionId()}});
+    SpendAll();
     const TimeSpan fiveMinutes = TimeSpan::FromMinutes(5);
     const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
     std::optional<double> fiveMinutesOffered;
