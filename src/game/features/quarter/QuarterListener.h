@@ -8,6 +8,10 @@
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/routines/ICoroutineService.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace Zavrinto::Core {
 class IUiService;
 }
@@ -67,6 +71,7 @@ private:
     Core::ICoroutineService& _coroutineService;
     IQuarterProductionService& _quarterProductionService;
     IdleSimulation& _idleSimulation;
+    /// Since the latest startup, the oldest first.
     std::vector<TimeAway> _timesAway;
     /// For each quarter, by definition id, how many of `_timesAway` it has been welcomed back from.
     std::map<std::string, std::size_t, std::less<>> _timesAwayWelcomed;
