@@ -10,10 +10,13 @@
 #include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
+#include "game/network/NetworkMessages.h"
 #include "game/shell/DPL.h"
 #include "schema/questline.pb.h"
 #include "tests/play/support/GrownTown.h"
 #include "tests/play/support/PlayTest.h"
+#include "zavcore/message_hub/IMessageHubService.h"
+#include "zavcore/network/ICoreStompSocketService.h"
 
 namespace Testing {
 namespace {
@@ -283,6 +286,95 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
         EXPECT_LE(next, seen * 1.01) << test.name;
         ASSERT_TRUE(EnterUnfinishedQuarter(*this));
         WaitForQuarter();
+    }
+}
+
+TEST_F(AwayEarningsTest, TheVideoDoublesTheWelcomeBackThatTheDialogOffersWhateverCameBeforeIt)
+{
+    enum class Background { FromTheMap, WhileTheDialogWaits };
+    struct Case {
+        const char* name;
+        Background when;
+        TimeSpan background;
+        bool withVideo;
+    };
+    // The welcome-back time is a minute: a shorter return is paid at once, and the dialog offers the start's.
+    const Case cases[] = {
+        {"57 s in the background from the map, the video", Background::FromTheMap, TimeSpan::FromSeconds(57), true},
+        {"59 s in the background from the map, the video", Background::FromTheMap, TimeSpan::FromSeconds(59), true},
+        {"50 s in the background from the map, the video", Background::FromTheMap, TimeSpan::FromSeconds(50), true},
+        {"62 s in the background from the map, the video", Background::FromTheMap, TimeSpan::FromSeconds(62), true},
+        {"57 s in the background from the map, Collect", Background::FromTheMap, TimeSpan::FromSeconds(57), false},
+        {"5 min in the background while the dialog waits to open, the video", Background::WhileTheDialogWaits,
+         TimeSpan::FromMinutes(5), true},
+        {"5 min in the background while the dialog waits to open, Collect", Background::WhileTheDialogWaits,
+         TimeSpan::FromMinutes(5), false},
+    };
+    // With the first quarter complete, a start shows the city map, and the player opens the quarter from there.
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    SpendAll();
+    const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
+    for (const Case& test : cases) {
+        Restart(TimeSpan::FromMinutes(20));
+        ASSERT_TRUE(IsInCity()) << test.name;
+        LetPass(TimeSpan::FromSeconds(5));
+        if (test.when == Background::FromTheMap) {
+            PutAside(test.background);
+            LetPass(TimeSpan::FromSeconds(5));
+        }
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+        if (test.when == Background::WhileTheDialogWaits) {
+            WaitUntil([this] { return IsInQuarter(); }, "the quarter");
+            ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+            PutAside(test.background);
+        }
+        WaitForQuarter();
+
+        const double before = Held();
+        const double offered = TakeWelcome(test.withVideo);
+        ASSERT_GT(offered, 0) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, before + offered * (test.withVideo ? 2 : 1)) << test.name;
+        const double cycle = OneCycle();
+
+        Restart();
+        ASSERT_TRUE(IsInCity()) << test.name;
+        const double next = unfinished()->IdleResource.Amount.GetFloat();
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        std::printf("%s: seen %.0f next %.0f (%+.0f, cycle %.0f)\n", test.name, seen, next, next - seen, cycle);
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+        WaitForQuarter();
+        TakeWelcome();
+    }
+}
+
+TEST_F(AwayEarningsTest, ThePauseOfAStartThatHasYetToOpenItsSocketIsATimeAwayThatTheVideoDoubles)
+{
+    GrowPoorTown();
+    for (const bool withVideo : {true, false}) {
+        Runtime().NotifyQuit();
+        Runtime().SkipTime(TimeSpan::FromMinutes(20));
+        TestEngine::Restart();
+        Launch();
+        bool answered = false;
+        Get<Zavrinto::Core::IMessageHubService>().Subscribe<NetworkMessages::StartupRequestSuccessMessage>(
+            this, [&] { answered = true; });
+        WaitUntil([&] { return answered; }, "the startup's answer");
+        ASSERT_FALSE(Get<Zavrinto::Core::ICoreStompSocketService>().IsConnected());
+        PutAside(TimeSpan::FromMinutes(5));
+        WaitForQuarter();
+
+        const double offered = TakeWelcome(withVideo);
+        ASSERT_GT(offered, 0) << withVideo;
+        const double seen = Held();
+        const double cycle = OneCycle();
+        Restart();
+        EXPECT_GE(Held(), seen - cycle) << withVideo;
+        EXPECT_LE(Held(), seen + cycle) << withVideo;
+        std::printf("%d: seen %.0f next %.0f (%+.0f, cycle %.0f)\n", withVideo, seen, Held(), Held() - seen, cycle);
+        SpendAll();
     }
 }
 

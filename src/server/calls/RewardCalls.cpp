@@ -2,6 +2,7 @@
 #include "game/design/DesignIds.h"
 #include "game/design/definitions/AdDefinition.h"
 #include "game/design/definitions/GameConfigDefinition.h"
+#include "game/network/wire/DtoConverterHelper.h"
 #include "schema/ads.pb.h"
 #include "schema/empty.pb.h"
 #include "server/Backend.h"
@@ -85,6 +86,18 @@ void KeepInterval(GameCall& call, const AdDefinition& ad)
     call.Server.Ledgers.SetLastAdReward(call.AccountId, game, ad.DefinitionId, at);
 }
 
+/// Doubles the welcome back that the game's dialog offered, which the game names by the end of its time away.
+void DoubleWelcomeBack(Player& player, const RewardVideoAdRequest& request, const AdDefinition& ad)
+{
+    const auto ended = request.has_welcomebackended()
+                           ? std::optional(DtoConverterHelper::ToDateTime(request.welcomebackended()))
+                           : std::nullopt;
+    WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, ended, OfferTime(player));
+    if (!welcomeBack)
+        throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
+    Production::BoostWelcomeBack(player, *welcomeBack, ad.Value);
+}
+
 /// The other ads pay idle currency, which arrives as sync data.
 void RewardAd(GameCall& call, const RewardVideoAdRequest& request)
 {
@@ -93,10 +106,8 @@ void RewardAd(GameCall& call, const RewardVideoAdRequest& request)
     SetAsideWelcomeBack(player, ad);
     if (ad.DefinitionId == AdConstants::AdsSpecialCurrency || ad.DefinitionId == AdConstants::AdsVideoAd)
         KeepInterval(call, ad);
-    if (ad.DefinitionId == AdConstants::AdsWelcomeBack && !Production::MayDoubleWelcomeBack(player, OfferTime(player)))
-        throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
-        Production::BoostWelcomeBack(player, ad.Value);
+        DoubleWelcomeBack(player, request, ad);
     else if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
         player.Apply(Found(ad.Resource, "The ad's resource"), Engine::SaturatingCast<std::int64_t>(ad.Value));
     else if (ad.DefinitionId == AdConstants::AdsVideoAd)

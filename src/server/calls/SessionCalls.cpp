@@ -4,6 +4,7 @@
 #include "schema/modules/socketserver.pb.h"
 #include "schema/startup.pb.h"
 #include "server/Backend.h"
+#include "server/accounts/Secrets.h"
 #include "server/calls/Calls.h"
 #include "server/ledger/Buffs.h"
 #include "server/ledger/NewPlayer.h"
@@ -83,11 +84,28 @@ void SendShop(GameCall& call)
     call.Send(call.Server.Catalogue.Source().Shop);
 }
 
+/// Notes a start as away, the newest last. Past the limit those that never opened a socket go first, as a start
+/// that is really away is likelier to come back.
+void NoteAway(std::vector<AwayStart>& away, AwayStart start)
+{
+    std::erase_if(away, [&](const AwayStart& mark) { return mark.Start == start.Start; });
+    away.push_back(std::move(start));
+    while (std::ssize(away) > MaxAwayStarts) {
+        const auto unopened = std::ranges::find_if(away, &AwayStart::BeforeFirstSocket);
+        away.erase(unopened != away.end() ? unopened : away.begin());
+    }
+}
+
 void SendSocketLogin(GameCall& call)
 {
     SocketLoginResponse login;
     login.set_url("ws://" + call.Request.Host + "/socket");
     login.set_token(call.Server.Accounts.IssueToken(call.AccountId, TokenKind::Socket, call.Request.SessionToken));
+    // A game that goes to the background before its first socket is open comes back with it, and its time away since
+    // the startup is a return, as it is for the game.
+    Player& player = call.Caller();
+    NoteAway(player.State.AwayStarts,
+             {.Start = Secrets::Digest(login.token()), .Since = player.Time(), .BeforeFirstSocket = true});
     call.Send(login);
 }
 
@@ -112,18 +130,15 @@ void SeeOff(SocketCall& call)
     Player player = PlayerOf(call);
     if (call.LastOfPlayer)
         Production::BookPlayed(player, player.Time());
-    std::vector<AwayStart>& away = player.State.AwayStarts;
-    std::erase_if(away, [&](const AwayStart& mark) { return mark.Start == call.Start; });
-    away.push_back({.Start = std::string(call.Start), .Since = player.Time()});
-    if (std::ssize(away) > MaxAwayStarts)
-        away.erase(away.begin(), away.end() - MaxAwayStarts);
+    NoteAway(player.State.AwayStarts, {.Start = std::string(call.Start), .Since = player.Time()});
     call.Server.Ledgers.Save(player.State);
 }
 
 /// A start that comes back from the background pays for its time away as at a start, so it is booked alike, and its
 /// doubled welcome too. One that opens its socket again after a lost line has played on, and pays nothing; so has a
-/// start whose other socket is still there. A game from before it said which pays as on a return.
-void WelcomeBack(SocketCall& call)
+/// start whose other socket is still there, and one that opens its first socket. A game from before it said which
+/// pays as on a return, but for its first socket.
+void BookComingBack(SocketCall& call)
 {
     Player player = PlayerOf(call);
     std::vector<AwayStart>& away = player.State.AwayStarts;
@@ -131,8 +146,9 @@ void WelcomeBack(SocketCall& call)
     if (mark == away.end())
         return;
     const Engine::DateTime since = mark->Since;
+    const bool returns = mark->BeforeFirstSocket ? call.Resumed == true : call.Resumed != false;
     away.erase(mark);
-    if (call.Resumed != false) {
+    if (returns) {
         // Another game of the player has played until now, which leaves nothing of that time to pay.
         if (call.Server.Sockets.IsOnline(call.AccountId))
             Production::BookPlayed(player, player.Time());
@@ -147,7 +163,7 @@ void InstallPlayTime(SocketServer& sockets)
 {
     sockets.AddFarewell(&SeeOff);
     sockets.AddCheckIn(&BookPlayTime);
-    sockets.AddArrival(&WelcomeBack);
+    sockets.AddArrival(&BookComingBack);
 }
 
 void InstallSessionCalls(GameApi& api)

@@ -9,16 +9,21 @@
 #include "schema/questline.pb.h"
 #include "schema/resource.pb.h"
 #include "schema/synchronization.pb.h"
+#include "server/ledger/WelcomeBackBook.h"
 
 #include <algorithm>
 
 namespace Zavrinto::Server {
 
-/// A start of the game whose last socket went, and so may come back from the background: a digest of its passcode.
+/// A start of the game whose last socket went, or that has yet to open one, and so may come back from the background:
+/// a digest of its passcode.
 struct AwayStart {
     std::string Start;
-    /// When its last socket went; MaxValue when a file from before these were kept does not say.
+    /// When its last socket went, or its startup; MaxValue when a file from before these were kept does not say.
     Engine::DateTime Since;
+    /// Noted at its startup, before it opened a socket: only a socket that says that it comes back from the
+    /// background books a return for it, from the startup on.
+    bool BeforeFirstSocket = false;
 
     bool operator==(const AwayStart&) const = default;
 };
@@ -43,17 +48,10 @@ struct Ledger {
     /// what a batch re-sends from before these was applied already.
     std::int64_t LastActionTicks = 0;
     std::vector<std::string> LastActionDigests;
-    /// The welcome-back pay-out that the last startup or return booked for a quarter, until the player next plays in
-    /// it. The doubled welcome pays it once more.
-    IdleResourceSyncData WelcomeBack;
-    /// Whether the game may offer the welcome-back video: at a start and after a long return, but not after a short
-    /// return with no earlier welcome back still due. Kept after the video has doubled it, as a second reward of it
-    /// pays nothing more.
-    bool WelcomeBackOffered = true;
-    /// When the game offers the welcome back of a start: once the welcome-back time has passed since the player last
-    /// played, as the cycles that the start handed over tell it. MinValue when offered at once, as after a return.
-    Engine::DateTime WelcomeBackFrom;
-    /// The starts whose last socket went, the oldest first, until they come back or reconnect after a lost line.
+    /// The pay-outs of the latest starts and long returns, for the welcome-back video.
+    WelcomeBackBook WelcomeBacks;
+    /// The starts whose last socket went or that have yet to open one, the oldest first, until they come back or
+    /// reconnect after a lost line.
     std::vector<AwayStart> AwayStarts;
 };
 

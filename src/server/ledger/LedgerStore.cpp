@@ -14,6 +14,9 @@ using Game::Wire::Parse;
 
 namespace {
 
+/// Ends the line of a start that has yet to open a socket.
+constexpr char BeforeFirstSocket[] = "unopened";
+
 std::vector<std::string> Lines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -60,6 +63,15 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_offered INTEGER NOT NULL DEFAULT 1");
     if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_marks') WHERE name = 'welcome_back_from'"))
         _database.Execute("ALTER TABLE ledger_marks ADD COLUMN welcome_back_from INTEGER NOT NULL DEFAULT 0");
+    // A file from before these were kept holds one welcome back in "ledger_marks", which is read as the oldest here.
+    _database.Execute(R"(CREATE TABLE IF NOT EXISTS ledger_welcome_backs (
+        account_id INTEGER NOT NULL REFERENCES accounts,
+        position INTEGER NOT NULL,
+        since INTEGER NOT NULL,
+        until INTEGER NOT NULL,
+        pay_out BLOB NOT NULL,
+        offered_from INTEGER NOT NULL,
+        PRIMARY KEY (account_id, position)))");
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -89,17 +101,32 @@ Ledger LedgerStore::Load(int accountId) const
     if (marks) {
         ledger.LastActionTicks = marks->Integer(0);
         ledger.LastActionDigests = Lines(marks->Text(1));
-        ledger.WelcomeBack = Parse<IdleResourceSyncData>(marks->Text(2));
         // Each line is a digest and, since when it is away, its ticks; an older file holds one digest alone.
         for (const std::string& line : Lines(marks->Text(3))) {
             const std::size_t space = line.find(' ');
             std::int64_t ticks = Engine::DateTime::MaxValue().Ticks();
             if (space != std::string::npos)
                 std::from_chars(line.data() + space + 1, line.data() + line.size(), ticks);
-            ledger.AwayStarts.push_back({.Start = line.substr(0, space), .Since = Engine::DateTime::FromTicks(ticks)});
+            ledger.AwayStarts.push_back({.Start = line.substr(0, space),
+                                         .Since = Engine::DateTime::FromTicks(ticks),
+                                         .BeforeFirstSocket = line.ends_with(" " + std::string(BeforeFirstSocket))});
         }
-        ledger.WelcomeBackOffered = marks->Integer(4) != 0;
-        ledger.WelcomeBackFrom = Engine::DateTime::FromTicks(marks->Integer(5));
+        // The one welcome back of an older file, offered or not; it can no longer be named, as its start is over.
+        const auto older = Parse<IdleResourceSyncData>(marks->Text(2));
+        if (marks->Integer(4) != 0 && older.ByteSizeLong() > 0) {
+            ledger.WelcomeBacks.Add({.Until = Engine::DateTime::MinValue(),
+                                     .PayOut = older,
+                                     .OfferedFrom = Engine::DateTime::FromTicks(marks->Integer(5))});
+        }
+    }
+    for (const Row& row :
+         _database.Query("SELECT since, until, pay_out, offered_from FROM ledger_welcome_backs WHERE account_id = ? "
+                         "ORDER BY position",
+                         {accountId})) {
+        ledger.WelcomeBacks.Add({.Since = Engine::DateTime::FromTicks(row.Integer(0)),
+                                 .Until = Engine::DateTime::FromTicks(row.Integer(1)),
+                                 .PayOut = Parse<IdleResourceSyncData>(row.Text(2)),
+                                 .OfferedFrom = Engine::DateTime::FromTicks(row.Integer(3))});
     }
     return ledger;
 }
@@ -120,12 +147,22 @@ void LedgerStore::Save(const Ledger& ledger)
         digests += (digests.empty() ? "" : "\n") + digest;
     std::string awayStarts;
     for (const AwayStart& away : ledger.AwayStarts)
-        awayStarts += fmt::format("{}{} {}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks());
+        awayStarts += fmt::format("{}{} {}{}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks(),
+                                  away.BeforeFirstSocket ? " " + std::string(BeforeFirstSocket) : "");
     _database.Execute(R"(REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back,
                                                     away_start, welcome_back_offered, welcome_back_from)
                          VALUES (?, ?, ?, ?, ?, ?, ?))",
-                      {ledger.AccountId, ledger.LastActionTicks, digests, Blob{ledger.WelcomeBack.SerializeAsString()},
-                       awayStarts, ledger.WelcomeBackOffered ? 1 : 0, ledger.WelcomeBackFrom.Ticks()});
+                      {ledger.AccountId, ledger.LastActionTicks, digests, Blob{}, awayStarts, 0, 0});
+
+    _database.Execute("DELETE FROM ledger_welcome_backs WHERE account_id = ?", {ledger.AccountId});
+    std::int64_t position = 0;
+    for (const WelcomeBack& welcomeBack : ledger.WelcomeBacks.Entries()) {
+        _database.Execute(
+            R"(INSERT INTO ledger_welcome_backs (account_id, position, since, until, pay_out, offered_from)
+                             VALUES (?, ?, ?, ?, ?, ?))",
+            {ledger.AccountId, position++, welcomeBack.Since.Ticks(), welcomeBack.Until.Ticks(),
+             Blob{welcomeBack.PayOut.SerializeAsString()}, welcomeBack.OfferedFrom.Ticks()});
+    }
 }
 
 std::pair<std::int64_t, std::int64_t> LedgerStore::Progress(int accountId) const

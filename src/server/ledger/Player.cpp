@@ -157,7 +157,7 @@ void Player::AdoptReportedCurrency()
         const IdleNumber booked = IdleCurrencyOf(quarter);
         // An unchanged quarter has not been entered, so what it earned meanwhile is still owed. Nor has a client
         // caught up that reports less than its welcome-back pay-out: it has yet to open the quarter and be paid.
-        const bool payOutDue = State.WelcomeBack.active_quarter_definition_id() == quarterId;
+        const bool payOutDue = State.WelcomeBacks.IsDue(quarterId);
         if (reported == booked || (payOutDue && reported < booked))
             continue;
         if (reported > booked)
@@ -165,7 +165,7 @@ void Player::AdoptReportedCurrency()
         SetIdleCurrency(quarter, reported);
         MarkPlayedIn(quarter);
         if (payOutDue)
-            State.WelcomeBack.Clear();
+            State.WelcomeBacks.Paid(quarterId);
     }
 }
 

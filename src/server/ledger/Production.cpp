@@ -146,11 +146,10 @@ std::optional<DateTime> LastPlayed(const Player& player)
     return earliest;
 }
 
-/// Books the time away in every quarter. With `offeredFrom`, the pay-out becomes the one that the video may double
-/// from then on.
-void BookTimeAway(Player& player, std::optional<DateTime> offeredFrom)
+/// Books the time away in every quarter, and says what it paid in the last of them that produced.
+IdleResourceSyncData BookTimeAway(Player& player)
 {
-    IdleResourceSyncData welcome;
+    IdleResourceSyncData payOut;
     for (QuarterDTO& quarter : *player.State.City.mutable_quarters()) {
         if (!Produces(quarter))
             continue;
@@ -158,21 +157,11 @@ void BookTimeAway(Player& player, std::optional<DateTime> offeredFrom)
         if (total <= IdleNumber::Zero)
             continue;
         player.EarnIdleCurrency(quarter, total);
-        welcome.set_active_quarter_definition_id(quarter.definition_id());
-        welcome.mutable_idle_resource_after()->set_definition_id(quarter.idle_resource().definition_id());
-        *welcome.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(total);
+        payOut.set_active_quarter_definition_id(quarter.definition_id());
+        payOut.mutable_idle_resource_after()->set_definition_id(quarter.idle_resource().definition_id());
+        *payOut.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(total);
     }
-
-    Ledger& state = player.State;
-    if (offeredFrom) {
-        // Even without a pay-out here: the client may work one out from what it predicted.
-        state.WelcomeBack = welcome;
-        state.WelcomeBackOffered = true;
-        state.WelcomeBackFrom = *offeredFrom;
-    } else if (state.WelcomeBack.active_quarter_definition_id().empty()) {
-        // Paid at once, it leaves a welcome back from before as the only one that the video may still double.
-        state.WelcomeBackOffered = false;
-    }
+    return payOut;
 }
 
 } // namespace
@@ -181,35 +170,43 @@ void Production::BookAway(Player& player)
 {
     // The game offers the video once the welcome-back time has passed since the player last played, and otherwise
     // pays at once: so a restart every few seconds doubles nothing, while one after a crash counts from the last
-    // booking of play, as the game sees it.
+    // booking of play, as the game sees it. It is kept even without a pay-out here, as the client may work one out
+    // from what it predicted.
     const std::optional<DateTime> lastPlayed = LastPlayed(player);
-    BookTimeAway(player, lastPlayed ? *lastPlayed + WelcomeBackAfter(player) : DateTime::MinValue());
+    player.State.WelcomeBacks.Add(
+        {.Until = player.Time(),
+         .PayOut = BookTimeAway(player),
+         .OfferedFrom = lastPlayed ? *lastPlayed + WelcomeBackAfter(player) : DateTime::MinValue()});
 }
 
 void Production::BookReturn(Player& player, DateTime since)
 {
     // The game counts from the moment it went, which the server hears of a little later.
-    const bool offered =
-        since == DateTime::MaxValue() || player.Time() - since > WelcomeBackAfter(player) - ReturnTolerance;
-    BookTimeAway(player, offered ? std::optional(DateTime::MinValue()) : std::nullopt);
+    const bool known = since != DateTime::MaxValue();
+    const bool offered = !known || player.Time() - since > WelcomeBackAfter(player) - ReturnTolerance;
+    IdleResourceSyncData payOut = BookTimeAway(player);
+    if (offered)
+        player.State.WelcomeBacks.Add(
+            {.Since = known ? since : DateTime::MinValue(), .Until = player.Time(), .PayOut = std::move(payOut)});
 }
 
-bool Production::MayDoubleWelcomeBack(const Player& player, DateTime at)
+WelcomeBack* Production::OfferedWelcomeBack(Player& player, std::optional<DateTime> ended, DateTime at)
 {
-    return player.State.WelcomeBackOffered && at > player.State.WelcomeBackFrom - ReturnTolerance;
+    WelcomeBack* welcomeBack = player.State.WelcomeBacks.Find(ended);
+    return welcomeBack && at > welcomeBack->OfferedFrom - ReturnTolerance ? welcomeBack : nullptr;
 }
 
-void Production::BoostWelcomeBack(Player& player, double factor)
+void Production::BoostWelcomeBack(Player& player, WelcomeBack& welcomeBack, double factor)
 {
-    IdleResourceSyncData& welcome = player.State.WelcomeBack;
-    QuarterDTO* quarter = FindById(*player.State.City.mutable_quarters(), welcome.active_quarter_definition_id());
+    IdleResourceSyncData& payOut = welcomeBack.PayOut;
+    QuarterDTO* quarter = FindById(*player.State.City.mutable_quarters(), payOut.active_quarter_definition_id());
     if (!quarter || !Produces(*quarter) || factor <= 1)
         return;
     // As the client pays it: the pay-out times the factor, of which the pay-out itself is booked already. The
     // quarter stays named, as the client has yet to pay it.
-    const IdleNumber payOut = IdleNumberDtoConverter::Convert(welcome.idle_resource_after().amount());
-    *welcome.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(IdleNumber::Zero);
-    player.EarnIdleCurrency(*quarter, payOut * factor - payOut);
+    const IdleNumber amount = IdleNumberDtoConverter::Convert(payOut.idle_resource_after().amount());
+    *payOut.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(IdleNumber::Zero);
+    player.EarnIdleCurrency(*quarter, amount * factor - amount);
 }
 
 } // namespace Zavrinto::Server

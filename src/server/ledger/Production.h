@@ -17,18 +17,17 @@ void CatchUp(Player& player, QuarterDTO& quarter);
 /// late that a game went to the background.
 inline const Engine::TimeSpan ReturnTolerance = Engine::TimeSpan::FromSeconds(5);
 
-/// Books what the client pays when it opens the quarter at the player's time, and keeps it as that quarter's
-/// welcome-back pay-out, for which the game offers the video once the welcome-back time has passed since the player
-/// last played.
+/// Books what the client pays when it opens the quarter at the player's time, and keeps it as a start's welcome back,
+/// whose video is paid once the welcome-back time has passed since the player last played.
 void BookAway(Player& player);
 /// Books what a game that comes back from the background pays, as a start does: only the time that no game of the
-/// player has played or been paid for. `since`, when its last socket went, tells whether the game offers the video:
-/// its pay-out replaces the welcome-back pay-out only when it was away longer than the game's welcome-back time; a
-/// shorter return pays at once.
+/// player has played or been paid for. `since`, when its last socket went, tells whether the game may offer the video:
+/// only a return longer than the game's welcome-back time is kept as a welcome back; a shorter one pays at once.
 void BookReturn(Player& player, Engine::DateTime since);
-/// Whether the game offered the video for the welcome-back pay-out by `at`, the time of its reward.
-bool MayDoubleWelcomeBack(const Player& player, Engine::DateTime at);
-/// The doubled welcome: books the welcome-back pay-out again, so that `factor` times it is paid in all. Only once.
-void BoostWelcomeBack(Player& player, double factor);
+/// The welcome back whose video the game claims at `at`, the time of its reward: the one whose time away holds
+/// `ended`, or the newest for a game that names none. Null when none was offered by then.
+WelcomeBack* OfferedWelcomeBack(Player& player, std::optional<Engine::DateTime> ended, Engine::DateTime at);
+/// The doubled welcome: books the pay-out again, so that `factor` times it is paid in all. Only once.
+void BoostWelcomeBack(Player& player, WelcomeBack& welcomeBack, double factor);
 
 } // namespace Zavrinto::Server::Production

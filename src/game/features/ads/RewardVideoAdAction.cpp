@@ -9,8 +9,10 @@
 #include "game/features/buffs/IBuffDataProvider.h"
 #include "game/features/buffs/IBuffService.h"
 #include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/quarter/QuarterVO.h"
 #include "game/features/resources/IResourceChangesService.h"
 #include "game/features/resources/IResourceDataProvider.h"
+#include "game/network/wire/DtoConverterHelper.h"
 #include "game/shell/DPL.h"
 #include "schema/ads.pb.h"
 #include "schema/gamedesign-enums.pb.h"
@@ -52,6 +54,12 @@ RewardVideoAdRequest RewardVideoAdAction::CreateNetworkRequest(const Params& par
     Request request;
     request.set_addefinition(params.AdDefinition->DefinitionId);
     request.set_admissing(params.AdMissing);
+    // The video doubles the welcome back that the dialog offers, in the quarter in view.
+    if (params.AdDefinition->DefinitionId == AdConstants::AdsWelcomeBack) {
+        const QuarterPtr quarter = DPL::CitiesDataProvider().SelectedQuarter();
+        if (quarter && quarter->WelcomeBackEnded)
+            *request.mutable_welcomebackended() = DtoConverterHelper::ToTimestamp(*quarter->WelcomeBackEnded);
+    }
     return request;
 }
 

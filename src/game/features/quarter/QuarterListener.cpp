@@ -25,7 +25,8 @@ namespace Zavrinto::Game {
 namespace {
 
 constexpr Engine::WaitForSeconds PopupDelay{1};
-/// How long before the startup's answer arrives the server may have stamped it: a stamp older than that comes from an
+/// How far the stamp on a startup's cities may lie from the game's time as it reads them. The game sets its clock from
+/// the same answer, so the two agree but for the moments of making and reading it; a stamp further off comes from an
 /// earlier start, as a state restored without a server has.
 const Engine::TimeSpan StartupAnswerTime = Engine::TimeSpan::FromSeconds(60);
 
@@ -68,14 +69,13 @@ void QuarterListener::OnStartup()
     // The server books the time away until the moment that it stamps on the cities it sends, and the game pays the
     // same; without a server, until the state was restored.
     const Engine::DateTime now = _dateTimeProvider.UtcNow();
-    Engine::DateTime ended = now;
+    std::optional<Engine::DateTime> stamp;
     for (const CityPtr& city : DPL::CitiesDataProvider().GetAllCities()) {
-        if (city->LastUpdate <= now && city->LastUpdate >= now - StartupAnswerTime)
-            ended = std::min(ended, city->LastUpdate);
+        const Engine::TimeSpan off = city->LastUpdate > now ? city->LastUpdate - now : now - city->LastUpdate;
+        if (off <= StartupAnswerTime && (!stamp || city->LastUpdate < *stamp))
+            stamp = city->LastUpdate;
     }
-    // Its state replaces what the game held, and so whatever earlier times away had left to pay.
-    _timesAway = {{.Left = std::nullopt, .Ended = ended}};
-    _timesAwayWelcomed.clear();
+    _timesAway.Start(stamp.value_or(now));
 }
 
 void QuarterListener::OnQuarterLoadingComplete()
@@ -88,14 +88,13 @@ void QuarterListener::OnQuarterLoadingComplete()
 void QuarterListener::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
 {
     if (!message.PauseStatus) {
-        if (_pausedAt)
-            _timesAway.push_back({.Left = std::exchange(_pausedAt, std::nullopt), .Ended = _dateTimeProvider.UtcNow()});
+        _timesAway.Resume(_dateTimeProvider.UtcNow());
         SettleShownWelcomeBack();
         HandleAwayProduction();
         _showQuarterWelcomeBackPopup = true;
         return;
     }
-    _pausedAt = _dateTimeProvider.UtcNow();
+    _timesAway.Pause(_dateTimeProvider.UtcNow());
     if (DPL::AdsDataProvider().IsAdPlaying())
         _showQuarterWelcomeBackPopup = false;
 }
@@ -106,13 +105,13 @@ void QuarterListener::HandleAwayProduction()
     if (!quarter)
         return;
 
-    const std::vector<TimeAway> timesAway = TimesAwayOf(*quarter);
-    _timesAwayWelcomed.insert_or_assign(quarter->DefinitionId(), _timesAway.size());
-    const Earnings earnings = CollectEarnings(*quarter, timesAway);
+    const Earnings earnings =
+        CalculateEarningsAndRestart(*quarter, _timesAway.Welcome(quarter->DefinitionId(), _dateTimeProvider.UtcNow()));
     _idleSimulation.StartSimulation();
 
     if (_showQuarterWelcomeBackPopup && !_welcomeBackUnpaid && !DPL::TutorialDataProvider().IsTutorialRunning()) {
         quarter->LastIdleProductionAmount = earnings.Welcome;
+        quarter->WelcomeBackEnded = earnings.WelcomeEnded;
         if (earnings.Welcome > Modules::IdleNumber::Zero) {
             if (earnings.Plain > Modules::IdleNumber::Zero)
                 _quarterProductionService.CollectQuarterIdleProduction(quarter, earnings.Plain, false, 1.0);
@@ -121,37 +120,29 @@ void QuarterListener::HandleAwayProduction()
             return;
         }
     }
-    // The cycles have been moved on, so whatever no popup will pay must be paid now.
+    // The cycles have been moved on, so whatever no popup will pay must be paid now. A popup still due keeps what it
+    // offers, and the time away that its video names.
     _quarterProductionService.CollectQuarterIdleProduction(quarter, earnings.Plain + earnings.Welcome, false, 1.0);
 }
 
-std::vector<QuarterListener::TimeAway> QuarterListener::TimesAwayOf(const QuarterVO& quarter) const
-{
-    const auto welcomed = _timesAwayWelcomed.find(quarter.DefinitionId());
-    if (welcomed != _timesAwayWelcomed.end())
-        return {_timesAway.begin() + static_cast<std::ptrdiff_t>(welcomed->second), _timesAway.end()};
-    if (!_timesAway.empty())
-        return _timesAway;
-    // Without a startup heard, the time since the player last played counts as time away.
-    return {{.Left = std::nullopt, .Ended = _dateTimeProvider.UtcNow()}};
-}
-
-QuarterListener::Earnings QuarterListener::CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway)
+QuarterListener::Earnings
+QuarterListener::CalculateEarningsAndRestart(QuarterVO& quarter, const std::vector<TimesAway::TimeAway>& timesAway)
 {
     // Each time away is paid as the server books it: up to the limit for time away from each building's last
     // collection, with the game's play before and after it in full. Only the newest that the popup may offer is left
-    // to it, as only that one may be doubled.
+    // to it, and its video names that one to the server, which doubles the same.
     const Engine::DateTime lastPlayed = LastPlayed(quarter);
     Earnings earnings;
-    for (const TimeAway& away : timesAway) {
+    for (const TimesAway::TimeAway& away : timesAway) {
         if (away.Left)
             earnings.Plain += _quarterProductionService.CalculatePlayedProductionAndRestart(quarter, *away.Left);
         const Engine::TimeSpan timeAway = quarter.GetTimespanSinceLastQuarterProductionCollection(away.Ended);
         const Modules::IdleNumber amount =
             _quarterProductionService.CalculateInactiveProductionAndRestart(quarter, away.Ended);
-        if (amount > Modules::IdleNumber::Zero && HasPopupTimeoutPassed(away.Left.value_or(lastPlayed), away.Ended)) {
+        if (amount > Modules::IdleNumber::Zero && away.OffersPopup(lastPlayed, WelcomeBackAfter())) {
             earnings.Plain += std::exchange(earnings.Welcome, amount);
             earnings.TimeAway = timeAway;
+            earnings.WelcomeEnded = away.Ended;
         } else {
             earnings.Plain += amount;
         }
@@ -171,10 +162,10 @@ void QuarterListener::SettleShownWelcomeBack()
     _welcomeBackUnpaid = false;
 }
 
-bool QuarterListener::HasPopupTimeoutPassed(Engine::DateTime left, Engine::DateTime ended) const
+Engine::TimeSpan QuarterListener::WelcomeBackAfter() const
 {
     const auto* config = DPL::GameDefinitionDataProvider().Get<GameConfigDefinition>(GameConfigConstants::Default);
-    return ended > left.AddSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
+    return Engine::TimeSpan::FromSeconds(config ? config->QuarterWelcomeBackPopupTimeout : 0);
 }
 
 Engine::Routine QuarterListener::ShowPrestigeWelcome(QuarterPtr quarter)

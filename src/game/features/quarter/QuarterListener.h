@@ -2,13 +2,13 @@
 
 #include "engine/container/Lifecycle.h"
 #include "game/features/FeaturesFwd.h"
+#include "game/features/quarter/TimesAway.h"
 #include "modules/application/EngineApplicationStateMessages.h"
 #include "modules/clock/IDateTimeProvider.h"
 #include "modules/idle_number/IdleNumber.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/routines/ICoroutineService.h"
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,16 +40,13 @@ public:
     void Initialize() override;
 
 private:
-    /// A time away that ended in this run.
-    struct TimeAway {
-        /// When the game went to the background; none for a start, where it began when the player last played.
-        std::optional<Engine::DateTime> Left;
-        Engine::DateTime Ended;
-    };
-    /// What a quarter earned since its last collection: the newest time away long enough for the popup, and the rest.
+    /// What a quarter earned since its last collection: the newest time away for which the popup may be offered, and
+    /// the rest.
     struct Earnings {
         Modules::IdleNumber Welcome;
         Engine::TimeSpan TimeAway;
+        /// Of the time away that `Welcome` pays; none when nothing is left to the popup.
+        std::optional<Engine::DateTime> WelcomeEnded;
         Modules::IdleNumber Plain;
     };
 
@@ -57,11 +54,10 @@ private:
     void OnQuarterLoadingComplete();
     void OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message);
     void HandleAwayProduction();
-    /// The times away that ended since the quarter was last welcomed. Time on the city map in between is play.
-    std::vector<TimeAway> TimesAwayOf(const QuarterVO& quarter) const;
-    Earnings CollectEarnings(QuarterVO& quarter, const std::vector<TimeAway>& timesAway);
+    /// Works out what the quarter earned in each time away and in play since, and moves its cycles on past it.
+    Earnings CalculateEarningsAndRestart(QuarterVO& quarter, const std::vector<TimesAway::TimeAway>& timesAway);
     void SettleShownWelcomeBack();
-    bool HasPopupTimeoutPassed(Engine::DateTime left, Engine::DateTime ended) const;
+    Engine::TimeSpan WelcomeBackAfter() const;
     Engine::Routine ShowPrestigeWelcome(QuarterPtr quarter);
     Engine::Routine ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway);
 
@@ -71,11 +67,7 @@ private:
     Core::ICoroutineService& _coroutineService;
     IQuarterProductionService& _quarterProductionService;
     IdleSimulation& _idleSimulation;
-    /// Since the latest startup, the oldest first.
-    std::vector<TimeAway> _timesAway;
-    /// For each quarter, by definition id, how many of `_timesAway` it has been welcomed back from.
-    std::map<std::string, std::size_t, std::less<>> _timesAwayWelcomed;
-    std::optional<Engine::DateTime> _pausedAt;
+    TimesAway _timesAway;
     /// Prestiged since the last quarter was entered.
     QuarterPtr _prestigedQuarter;
     bool _showQuarterWelcomeBackPopup = true;

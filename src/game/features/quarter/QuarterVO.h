@@ -23,12 +23,16 @@ struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
     int PrestigeLevel = 0;
     QuarterStateEnumDTO CurrentState{};
     Engine::DateTime LastUpdate;
-    /// When the player last left it or paused in it, during this run.
+    /// When the player last left it or paused in it, during this run. Stamped, but read by nothing: the welcome back
+    /// keeps its own times away, which end where the server ends them.
     Engine::DateTime LastQuarterClosedDate;
     /// The start of the city income period.
     std::optional<Engine::DateTime> LastProductionCollected;
     /// Earned while away, for the welcome-back popup.
     Modules::IdleNumber LastIdleProductionAmount;
+    /// When the time away that `LastIdleProductionAmount` pays ended: the welcome-back video names it so to the
+    /// server, which doubles the pay-out that it booked for that time away.
+    std::optional<Engine::DateTime> WelcomeBackEnded;
     std::optional<Engine::DateTime> QuarterCompletedDate;
 
     const std::string& DefinitionId() const { return QuarterDefinition->DefinitionId; }
