@@ -453,6 +453,110 @@ TEST_F(LedgerTest, ALostLineIsNoReturnAndTheStartsWelcomeBackStaysToBeDoubled)
     }
 }
 
+/// The reward of the welcome-back video as the game claims it, naming the end of the time away that its dialog offers.
+std::string WelcomeVideoFor(Engine::DateTime ended)
+{
+    return fmt::format("adDefinition: 'ads.ads_welcome_back' welcomeBackEnded {{ {} }}",
+                       DtoConverterHelper::ToTimestamp(ended).ShortDebugString());
+}
+
+TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfterIt)
+{
+    enum class Named { TheStart, TheReturn };
+    struct Case {
+        const char* name;
+        /// Seconds in the background, 5 s after a start that was 20 minutes away.
+        double background;
+        Named named;
+        /// Only a return that the game may offer, once the welcome-back time of 60 s has passed, less the 5 s by
+        /// which the server hears of a pause late, is kept for the video.
+        bool offered = true;
+    };
+    const Case cases[] = {
+        {"a return of 57 s paid at once, and the start's welcome back", 57, Named::TheStart},
+        {"a return of 62 s paid at once while the start's dialog waits, and the start's", 62, Named::TheStart},
+        {"a return of 62 s, and its own welcome back", 62, Named::TheReturn},
+        {"a return of 56 s, within the server's tolerance", 56, Named::TheReturn},
+        {"a return of 54 s, which the game pays at once", 54, Named::TheReturn, false},
+    };
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    for (const Case& test : cases) {
+        const double held = Held();
+        Wait(20 * 60);
+        Connection game(*this);
+        const Engine::DateTime stamp =
+            ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
+        Wait(5);
+        game.Close();
+        Wait(test.background);
+        const Engine::DateTime cameBack = clock();
+        ASSERT_TRUE(game.ComeBack());
+        const WrappedResponse reward = Try(
+            Call::AdsRewardVideoAd, WelcomeVideoFor(test.named == Named::TheStart ? stamp : cameBack), {{First, held}});
+        EXPECT_EQ(reward.error(), test.offered ? NONE : NOT_ALLOWED) << test.name;
+        game.Close();
+
+        const double doubled = !test.offered ? 0 : test.named == Named::TheStart ? 20 * 60 : test.background;
+        EXPECT_NEAR(Held() - held, perSecond * (20 * 60 + 5 + test.background + doubled), 2 * perSecond) << test.name;
+    }
+}
+
+TEST_F(LedgerTest, AnotherGamesStartWithinAReturnKeepsItsOwnWelcomeBack)
+{
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    const double held = Held();
+
+    // A goes to the background; two minutes later B starts, and a minute after that A comes back while B plays, so
+    // that B's start lies within A's return, which pays nothing. Then each takes the video of its own welcome back.
+    Connection a(*this);
+    a.Close();
+    const Engine::DateTime aWent = clock();
+    Wait(120);
+    Connection b(*this);
+    const Engine::DateTime bStarted = ToDateTime(EntryOf<StartupResponse>(b.Startup).cities().cities(0).last_update());
+    Wait(60);
+    ASSERT_TRUE(a.ComeBack());
+    const Engine::DateTime aCameBack = clock();
+    Act(Call::AdsRewardVideoAd, WelcomeVideoFor(bStarted), {{First, held}});
+    Act(Call::AdsRewardVideoAd, WelcomeVideoFor(aCameBack), {{First, held}});
+    a.Close();
+    b.Close();
+    EXPECT_NEAR(Held() - held, perSecond * (2 * 120 + 60), 2 * perSecond);
+    EXPECT_EQ(Try(Call::AdsRewardVideoAd, WelcomeVideoFor(aWent.AddSeconds(-300)), {{First, held}}).error(),
+              NOT_ALLOWED)
+        << "a moment of play";
+}
+
+TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFilesIsKept)
+{
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    for (const bool olderFile : {false, true}) {
+        const double held = Held();
+        Wait(20 * 60);
+        Engine::DateTime stamp;
+        {
+            Connection game(*this);
+            stamp = ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
+            game.Close();
+        }
+        if (olderFile) {
+            // An older server kept the newest offered welcome back alone, beside the marks.
+            Zavrinto::Server::Database storage(options.DataFolder / "server.db", [](const std::string&) {});
+            storage.Execute("UPDATE ledger_marks SET welcome_back_offered = 1, welcome_back = (SELECT pay_out FROM "
+                            "ledger_welcome_backs ORDER BY position DESC LIMIT 1)");
+            storage.Execute("DELETE FROM ledger_welcome_backs");
+        }
+        Restart();
+        // An older game names none, and takes the newest.
+        Act(Call::AdsRewardVideoAd,
+            olderFile ? std::string("adDefinition: 'ads.ads_welcome_back'") : WelcomeVideoFor(stamp), {{First, held}});
+        EXPECT_NEAR(Held() - held, perSecond * 2 * 20 * 60, 2 * perSecond) << olderFile;
+    }
+}
+
 TEST_F(LedgerTest, EachSpanOfTimeIsPaidOnceWhateverNumberOfGamesThePlayerRuns)
 {
     struct Case {
@@ -590,10 +694,9 @@ TEST_F(LedgerTest, AnAdIsPaidOnlyWhenTheGameWouldOfferIt)
         Act(Call::ManagersViewedNew, viewed, {{First, 1e6 * away}});
         game.Close();
         Wait(away);
+        const Engine::DateTime cameBack = clock();
         ASSERT_TRUE(game.ComeBack());
-        EXPECT_EQ(Try(Call::AdsRewardVideoAd, "adDefinition: 'ads.ads_welcome_back'").error(),
-                  offered ? NONE : NOT_ALLOWED)
-            << away;
+        EXPECT_EQ(Try(Call::AdsRewardVideoAd, WelcomeVideoFor(cameBack)).error(), offered ? NONE : NOT_ALLOWED) << away;
     }
 }
 

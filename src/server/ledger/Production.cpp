@@ -172,9 +172,12 @@ void Production::BookAway(Player& player)
     // pays at once: so a restart every few seconds doubles nothing, while one after a crash counts from the last
     // booking of play, as the game sees it. It is kept even without a pay-out here, as the client may work one out
     // from what it predicted.
+    // The game names it by the stamp, and by nothing from before the player last played.
     const std::optional<DateTime> lastPlayed = LastPlayed(player);
+    const DateTime stamp = player.Time();
     player.State.WelcomeBacks.Add(
-        {.Until = player.Time(),
+        {.Since = std::min(lastPlayed.value_or(stamp), DateTime::FromTicks(stamp.Ticks() - 1)),
+         .Until = stamp,
          .PayOut = BookTimeAway(player),
          .OfferedFrom = lastPlayed ? *lastPlayed + WelcomeBackAfter(player) : DateTime::MinValue()});
 }

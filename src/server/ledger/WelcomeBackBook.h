@@ -13,10 +13,10 @@ namespace Zavrinto::Server {
 /// A time away whose pay-out the welcome-back video may double: a start's, or that of a return long enough for the
 /// game to offer it.
 struct WelcomeBack {
-    /// The time away by the server's clock: from when the start's last socket went (MinValue for a start, whose time
-    /// away the game counts from when the player last played) to the startup's stamp or the booking of the return.
-    /// The game's own time away ends within it: at the stamp itself for a start.
-    Engine::DateTime Since = Engine::DateTime::MinValue();
+    /// The time away by the server's clock: from when the player last played or the start's last socket went, to the
+    /// startup's stamp or the booking of the return. The game's own time away ends within it: at the stamp itself for
+    /// a start.
+    Engine::DateTime Since;
     Engine::DateTime Until;
     /// What it paid, in one quarter; none where the server found nothing to pay. The video leaves the quarter named
     /// and the amount at zero, so that a second reward pays nothing more.
