@@ -25,9 +25,11 @@ void ResourceChangesService::Apply(ResourceChangesVO changes, const QuarterPtr& 
         changes.IdleResources.clear();
     for (const IdleResourceVO& idle : changes.IdleResources) {
         quarter->IdleResource.AddAmount(idle.Amount);
-        _messageHubService.Publish(IdleMessages::ResourceUpdatedMessage{.Quarter = quarter, .Change = idle.Amount});
+        // The flight first, so that the HUD holds the gain back from the announcement on. Announced first, it would
+        // show at once, and fall back at the next announcement until the coins land.
         if (withLootFeedback)
             _lootFeedbackService->ShowLootFeedback(idle);
+        _messageHubService.Publish(IdleMessages::ResourceUpdatedMessage{.Quarter = quarter, .Change = idle.Amount});
     }
     _resourceService.PredictResourceChange(changes.Resources, std::move(origin), true, !withLootFeedback);
 }
