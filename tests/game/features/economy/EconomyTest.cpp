@@ -1,7 +1,10 @@
 #include "tests/game/support/EconomyTest.h"
 
+#include "game/design/DesignIds.h"
+#include "game/design/definitions/AdDefinition.h"
 #include "game/design/definitions/ManagerDefinition.h"
 #include "game/design/definitions/UpgradeDefinition.h"
+#include "game/features/ads/RewardVideoAdAction.h"
 #include "game/features/buffs/BuffFactory.h"
 #include "game/features/buffs/IBuffService.h"
 #include "game/features/building/BuildingVO.h"
@@ -39,8 +42,10 @@
 #include "game/features/upgrades/IUpgradeService.h"
 #include "game/features/upgrades/UpgradeVO.h"
 #include "game/network/NetworkMessages.h"
+#include "game/network/wire/DtoConverterHelper.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
+#include "schema/ads.pb.h"
 #include "schema/building.pb.h"
 #include "schema/communication.pb.h"
 #include "schema/quarter.pb.h"
@@ -297,6 +302,41 @@ TEST_F(Economy, AStartsTimeAwayEndsAtTheServersStampAndTheSecondsSinceArePlay)
         Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
     }
     EXPECT_EQ(WelcomeBacks(), 3u) << "a stamp older than a startup's answer is an earlier start's";
+}
+
+TEST_F(Economy, TheWelcomeBackVideoNamesTheTimeAwayThatTheDialogOffers)
+{
+    // A start five minutes away, stamped as the game hears of it; 2 a cycle of 2 s, and a welcome-back time of 60 s.
+    enum class Then { Nothing, AShortReturn, ALongReturnWhileTheDialogWaits, ALongReturnAfterItIsPaid };
+    RunAutomatedStall();
+    const CityPtr city = DPL::CitiesDataProvider().GetCityByDefinitionId(Quarter->CityDefinitionId);
+    ASSERT_TRUE(city);
+    const AdDefinition& video = *Definition<AdDefinition>(AdConstants::AdsWelcomeBack);
+    for (const Then then :
+         {Then::Nothing, Then::AShortReturn, Then::ALongReturnWhileTheDialogWaits, Then::ALongReturnAfterItIsPaid}) {
+        Stall().Production.LastCollectTime = Now().AddSeconds(-300);
+        city->LastUpdate = Now();
+        const Engine::DateTime stamp = city->LastUpdate;
+        Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
+        Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+        Engine::DateTime named = stamp;
+        if (then == Then::AShortReturn || then == Then::ALongReturnAfterItIsPaid)
+            RunFor(1.5);
+        if (then == Then::ALongReturnAfterItIsPaid)
+            Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+        if (then != Then::Nothing) {
+            Pause(then == Then::AShortReturn ? 57 : 300);
+            if (then == Then::ALongReturnAfterItIsPaid)
+                named = Now();
+        }
+        RunFor(1.5);
+        ASSERT_EQ(Quarter->WelcomeBackEnded, named) << static_cast<int>(then);
+        Actions().RewardVideoAdAction->Execute({&video});
+        const auto& request = Gateway().Requests.back().Body<RewardVideoAdRequest>();
+        ASSERT_TRUE(request.has_welcomebackended()) << static_cast<int>(then);
+        EXPECT_EQ(DtoConverterHelper::ToDateTime(request.welcomebackended()), named) << static_cast<int>(then);
+        Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+    }
 }
 
 TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
