@@ -471,6 +471,8 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
         /// Only a return that the game may offer, once the welcome-back time of 60 s has passed, less the 5 s by
         /// which the server hears of a pause late, is kept for the video.
         bool offered = true;
+        /// Seconds by which the game's clock runs ahead of the server's.
+        double ahead = 0;
     };
     const Case cases[] = {
         {"a return of 57 s paid at once, and the start's welcome back", 57, Named::TheStart},
@@ -478,6 +480,7 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
         {"a return of 62 s, and its own welcome back", 62, Named::TheReturn},
         {"a return of 56 s, within the server's tolerance", 56, Named::TheReturn},
         {"a return of 54 s, which the game pays at once", 54, Named::TheReturn, false},
+        {"a return of 62 s, named by a clock 3 s ahead", 62, Named::TheReturn, true, 3},
     };
     const double perSecond = PlayTenMinutes();
     ASSERT_GT(perSecond, 0);
@@ -492,8 +495,8 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
         Wait(test.background);
         const Engine::DateTime cameBack = clock();
         ASSERT_TRUE(game.ComeBack());
-        const WrappedResponse reward = Try(
-            Call::AdsRewardVideoAd, WelcomeVideoFor(test.named == Named::TheStart ? stamp : cameBack), {{First, held}});
+        const Engine::DateTime named = (test.named == Named::TheStart ? stamp : cameBack).AddSeconds(test.ahead);
+        const WrappedResponse reward = Try(Call::AdsRewardVideoAd, WelcomeVideoFor(named), {{First, held}});
         EXPECT_EQ(reward.error(), test.offered ? NONE : NOT_ALLOWED) << test.name;
         game.Close();
 

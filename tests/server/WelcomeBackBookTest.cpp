@@ -25,8 +25,9 @@ WelcomeBack Kept(const char* quarter, double since, double until)
 
 TEST(WelcomeBackBook, FindsTheTimeAwayThatHoldsTheMomentTheGameNames)
 {
-    // A start at 0; a return from 5 to 20; another game's start at 10, within it, which counts from when the first
-    // game last played; a return from 30 to 40.
+    // Minutes: a start at 0; a return from 5 to 20; another game's start at 10, within it, which counts from when
+    // the first game last played; a return from 30 to 40. A moment up to 5 s after a time away, by a game whose clock
+    // runs ahead, names it.
     WelcomeBackBook book;
     book.Add(Kept("start", -30, 0));
     book.Add(Kept("return", 5, 20));
@@ -45,7 +46,10 @@ TEST(WelcomeBackBook, FindsTheTimeAwayThatHoldsTheMomentTheGameNames)
         {39, "later return"},
         {5, nullptr},
         {25, nullptr},
+        {40.05, "later return"},
         {40.1, nullptr},
+        {20.05, "return"},
+        {10.05, "return"},
         {-31, nullptr},
         {std::nullopt, "later return"},
     };

@@ -15,13 +15,16 @@ WelcomeBack* WelcomeBackBook::Find(std::optional<Engine::DateTime> ended)
 {
     if (!ended)
         return _entries.empty() ? nullptr : &_entries.back();
-    WelcomeBack* found = nullptr;
+    WelcomeBack* holding = nullptr;
+    WelcomeBack* endedBefore = nullptr;
     for (WelcomeBack& entry : _entries) {
-        const bool holds = entry.Since < *ended && *ended <= entry.Until;
-        if (holds && (!found || entry.Until <= found->Until))
-            found = &entry;
+        if (entry.Since < *ended && *ended <= entry.Until && (!holding || entry.Until <= holding->Until))
+            holding = &entry;
+        const bool justBefore = entry.Until < *ended && *ended <= entry.Until + ClockLead;
+        if (justBefore && (!endedBefore || entry.Until >= endedBefore->Until))
+            endedBefore = &entry;
     }
-    return found;
+    return holding ? holding : endedBefore;
 }
 
 bool WelcomeBackBook::IsDue(std::string_view quarterId) const

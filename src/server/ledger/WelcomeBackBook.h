@@ -32,11 +32,13 @@ struct WelcomeBack {
 class WelcomeBackBook {
 public:
     static constexpr std::size_t Capacity = 8;
+    /// How far the game's clock may run ahead of the server's, so that the moment it names lies after the span.
+    static constexpr Engine::TimeSpan ClockLead = Engine::TimeSpan::FromTicks(5 * Engine::TimeSpan::TicksPerSecond);
 
     void Add(WelcomeBack welcomeBack);
     /// The one whose time away holds `ended`, and of those the first to end, as the time away of a start that another
-    /// game of the player made during a return of this one lies within that return. Without `ended`, the newest. Null
-    /// when none does.
+    /// game of the player made during a return of this one lies within that return; where none does, the latest to
+    /// have ended at most `ClockLead` before it. Without `ended`, the newest. Null when there is none.
     WelcomeBack* Find(std::optional<Engine::DateTime> ended);
     /// Whether a pay-out in the quarter is still for the game to pay: until then it reports less than is booked.
     bool IsDue(std::string_view quarterId) const;
