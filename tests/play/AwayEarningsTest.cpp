@@ -67,6 +67,18 @@ protected:
 
     double Held() { return Quarter()->IdleResource.Amount.GetFloat(); }
 
+    /// Quits at once and starts again on the city map, where the unfinished quarter shows what the server booked, and
+    /// says that; then opens the quarter again.
+    double RestartOnTheCityMap()
+    {
+        Restart();
+        EXPECT_TRUE(IsInCity());
+        const double next = DPL::QuarterDataProvider().GetNotCompletedQuarter()->IdleResource.Amount.GetFloat();
+        EXPECT_TRUE(EnterUnfinishedQuarter(*this));
+        WaitForQuarter();
+        return next;
+    }
+
     /// What each automated building makes in one of its cycles, all together.
     double OneCycle()
     {
@@ -248,7 +260,6 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
     TakeWelcome();
     SpendAll();
     const TimeSpan fiveMinutes = TimeSpan::FromMinutes(5);
-    const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
     std::optional<double> fiveMinutesOffered;
     for (const Case& test : cases) {
         if (test.away == Away::Not) {
@@ -279,13 +290,9 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
         const double seen = Held();
         const double cycle = OneCycle();
 
-        Restart();
-        ASSERT_TRUE(IsInCity()) << test.name;
-        const double next = unfinished()->IdleResource.Amount.GetFloat();
+        const double next = RestartOnTheCityMap();
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen * 1.01) << test.name;
-        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
-        WaitForQuarter();
     }
 }
 
@@ -314,7 +321,6 @@ TEST_F(AwayEarningsTest, TheVideoDoublesTheWelcomeBackThatTheDialogOffersWhateve
     GrowTown(*this, 2, LastQuarter::UnderConstruction);
     TakeWelcome();
     SpendAll();
-    const auto unfinished = [] { return DPL::QuarterDataProvider().GetNotCompletedQuarter(); };
     for (const Case& test : cases) {
         Restart(TimeSpan::FromMinutes(20));
         ASSERT_TRUE(IsInCity()) << test.name;
@@ -338,14 +344,9 @@ TEST_F(AwayEarningsTest, TheVideoDoublesTheWelcomeBackThatTheDialogOffersWhateve
         EXPECT_GE(seen, before + offered * (test.withVideo ? 2 : 1)) << test.name;
         const double cycle = OneCycle();
 
-        Restart();
-        ASSERT_TRUE(IsInCity()) << test.name;
-        const double next = unfinished()->IdleResource.Amount.GetFloat();
+        const double next = RestartOnTheCityMap();
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen + cycle) << test.name;
-        std::printf("%s: seen %.0f next %.0f (%+.0f, cycle %.0f)\n", test.name, seen, next, next - seen, cycle);
-        ASSERT_TRUE(EnterUnfinishedQuarter(*this));
-        WaitForQuarter();
         TakeWelcome();
     }
 }
@@ -373,7 +374,6 @@ TEST_F(AwayEarningsTest, ThePauseOfAStartThatHasYetToOpenItsSocketIsATimeAwayTha
         Restart();
         EXPECT_GE(Held(), seen - cycle) << withVideo;
         EXPECT_LE(Held(), seen + cycle) << withVideo;
-        std::printf("%d: seen %.0f next %.0f (%+.0f, cycle %.0f)\n", withVideo, seen, Held(), Held() - seen, cycle);
         SpendAll();
     }
 }
