@@ -530,6 +530,11 @@ TEST_F(LedgerTest, AnotherGamesStartWithinAReturnKeepsItsOwnWelcomeBack)
     EXPECT_EQ(Try(Call::AdsRewardVideoAd, WelcomeVideoFor(aWent.AddSeconds(-300)), {{First, held}}).error(),
               NOT_ALLOWED)
         << "a moment of play";
+    EXPECT_EQ(Try(Call::AdsRewardVideoAd,
+                  "adDefinition: 'ads.ads_welcome_back' welcomeBackEnded { seconds: 9223372036854775807 }")
+                  .error(),
+              NOT_ALLOWED)
+        << "no moment at all";
 }
 
 TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFilesIsKept)

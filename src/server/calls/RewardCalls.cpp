@@ -3,6 +3,7 @@
 #include "game/design/definitions/AdDefinition.h"
 #include "game/design/definitions/GameConfigDefinition.h"
 #include "game/network/wire/DtoConverterHelper.h"
+#include "game/network/wire/WireFormatError.h"
 #include "schema/ads.pb.h"
 #include "schema/empty.pb.h"
 #include "server/Backend.h"
@@ -86,13 +87,22 @@ void KeepInterval(GameCall& call, const AdDefinition& ad)
     call.Server.Ledgers.SetLastAdReward(call.AccountId, game, ad.DefinitionId, at);
 }
 
+/// When the time away ended whose welcome back the video doubles, as the game names it; none from an older game.
+std::optional<Engine::DateTime> NamedEnd(const RewardVideoAdRequest& request)
+{
+    if (!request.has_welcomebackended())
+        return std::nullopt;
+    try {
+        return DtoConverterHelper::ToDateTime(request.welcomebackended());
+    } catch (const WireFormatError&) {
+        throw Refusal(NOT_ALLOWED, "No welcome back ended at that time.");
+    }
+}
+
 /// Doubles the welcome back that the game's dialog offered, which the game names by the end of its time away.
 void DoubleWelcomeBack(Player& player, const RewardVideoAdRequest& request, const AdDefinition& ad)
 {
-    const auto ended = request.has_welcomebackended()
-                           ? std::optional(DtoConverterHelper::ToDateTime(request.welcomebackended()))
-                           : std::nullopt;
-    WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, ended, OfferTime(player));
+    WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, NamedEnd(request), OfferTime(player));
     if (!welcomeBack)
         throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
     Production::BoostWelcomeBack(player, *welcomeBack, ad.Value);
