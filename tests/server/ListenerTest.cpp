@@ -18,8 +18,9 @@ constexpr char HalfABody[] = "POST /quick HTTP/1.1\r\nContent-Length: 100\r\n\r\
 constexpr std::size_t BigAnswerBytes = std::size_t{8} * 1024 * 1024;
 /// Takes in little of what it does not read.
 constexpr int TinyReceiveBuffer = 4096;
-/// How long a test waits for the server to close a connection that it should: only a failing test waits so long.
-constexpr auto Closing = 30s;
+/// How long a test waits for the server to end an answer that it should, which only a failing test waits out: well
+/// within the 30 s after which the server ends an answer that does not move in any case.
+constexpr auto Closing = 10s;
 
 std::string Ask(const std::string& path, const std::string& session = {})
 {
