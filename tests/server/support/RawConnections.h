@@ -42,10 +42,11 @@ public:
     /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped. It
     /// returns at its deadline however much is still coming.
     bool ClosesWithin(std::chrono::milliseconds patience);
-    /// Whether the server begins to send within `patience`. Reads nothing.
+    /// Whether the server begins to send, or closes, within `patience`. Reads nothing.
     bool AnswerBegins(std::chrono::milliseconds patience = std::chrono::seconds(30));
     /// Whether, within `patience`, the server begins to send and then sends nothing more for `still`, the system's
-    /// buffers being full of what this connection does not read. Reads nothing.
+    /// buffers being full of what this connection does not read; a close counts too, for the checks after it to tell.
+    /// Reads nothing.
     bool Stalls(std::chrono::milliseconds still, std::chrono::milliseconds patience = std::chrono::seconds(30));
 
 private:
