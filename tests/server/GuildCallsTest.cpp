@@ -559,6 +559,12 @@ protected:
     {}
     explicit TightSocketsTest(Zavrinto::Server::SocketLimits limits) : GuildChatTest(limits) {}
 
+    /// A socket that goes at once is closed well within this, on a busy machine too, and one that waits for the
+    /// client's goodbye only after a second.
+    static constexpr std::chrono::milliseconds AtOnce{600};
+    /// Long enough for a socket that goes to have gone.
+    static constexpr std::chrono::milliseconds Awhile{300};
+
     std::string Passcode(const Login& player)
     {
         return EntryOf<SocketLoginResponse>(Send(player, Call::Startup)).token();
@@ -597,7 +603,7 @@ protected:
         connection->Send("GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
         // Bytes sent before the server has answered would be read as HTTP.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(connection->Receive().Status, 101);
         return connection;
     }
 
@@ -648,16 +654,16 @@ TEST_F(SocketsWithinDescriptorsTest, SocketsThatHaveNotConnectedTakeOnlyTheDescr
     std::vector<std::unique_ptr<RawConnection>> silent;
     for (rlim_t opened = 0; opened <= Room; ++opened)
         silent.push_back(Upgraded());
-    EXPECT_TRUE(silent[0]->ClosesWithin(std::chrono::milliseconds(300)));
-    EXPECT_FALSE(silent[1]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(silent[0]->ClosesWithin(AtOnce));
+    EXPECT_FALSE(silent[1]->ClosesWithin(Awhile));
 
     // A socket that connects holds a descriptor of its own, which leaves one fewer to those that say nothing.
     Client player(*this, me);
     ASSERT_TRUE(player.IsOpen());
     silent.push_back(Upgraded());
-    EXPECT_TRUE(silent[1]->ClosesWithin(std::chrono::milliseconds(300)));
-    EXPECT_TRUE(silent[2]->ClosesWithin(std::chrono::milliseconds(300)));
-    EXPECT_FALSE(silent[3]->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(silent[1]->ClosesWithin(AtOnce));
+    EXPECT_TRUE(silent[2]->ClosesWithin(AtOnce));
+    EXPECT_FALSE(silent[3]->ClosesWithin(Awhile));
     EXPECT_TRUE(player.IsOpen());
 }
 
@@ -769,22 +775,23 @@ TEST_F(TightSocketsTest, ASocketThatNeverConnectedGoesAtOnceWithoutAGoodbye)
     auto first = Upgraded();
     auto second = Upgraded();
     auto third = Upgraded();
-    EXPECT_TRUE(first->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(first->ClosesWithin(AtOnce));
 
     second->Send(Frame(StompMessage("CONNECT", {{"passcode", "made-up"}}).ToString()));
-    EXPECT_TRUE(second->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(second->ClosesWithin(AtOnce));
 }
 
 TEST_F(TightSocketsTest, ACONNECTThatHasComeInTimeKeepsItsSocketAgainstNewcomers)
 {
     const std::string connect = StompMessage("CONNECT", {{"passcode", Passcode(me)}}).ToString();
     auto connecting = Upgraded();
+    // The system holds the piece for the server as it is sent, which is what counts, so it is there before the
+    // newcomers are.
     connecting->Send(Frame(connect.substr(0, 10), false));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     auto silent = Upgraded();
     auto newcomer = Upgraded();
-    EXPECT_TRUE(silent->ClosesWithin(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(silent->ClosesWithin(AtOnce));
     connecting->Send(Frame(connect.substr(10), true, true));
     EXPECT_FALSE(connecting->ClosesWithin(std::chrono::milliseconds(1200)));
 }

@@ -18,6 +18,9 @@ constexpr char HalfABody[] = "POST /quick HTTP/1.1\r\nContent-Length: 100\r\n\r\
 constexpr std::size_t BigAnswerBytes = std::size_t{8} * 1024 * 1024;
 /// Takes in little of what it does not read.
 constexpr int TinyReceiveBuffer = 4096;
+/// How long a test waits for the server to end an answer that it should, which only a failing test waits out: well
+/// within the 30 s after which the server ends an answer that does not move in any case.
+constexpr auto Closing = 10s;
 
 std::string Ask(const std::string& path, const std::string& session = {})
 {
@@ -106,6 +109,8 @@ TEST(ListenerTest, ConnectionsThatSendTooLittleMakeWayForACallerWhoSendsAtOnce)
         stalled.push_back(std::make_unique<RawConnection>(listener.Port()));
         stalled.back()->Send(std::array<std::string, 3>{"", HalfAHeader, HalfABody}[connection % 3]);
     }
+    // Each has been under way for longer than SuspectAfter since the listener took it.
+    ASSERT_TRUE(AwaitTaken(listener.Port()));
     std::this_thread::sleep_for(200ms);
 
     const auto start = std::chrono::steady_clock::now();
@@ -142,12 +147,15 @@ TEST(ListenerTest, AStalledSenderMakesWayBeforeAnIdleConnectionOrAnUploadThatMov
     upload.Send("POST /quick HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
     RawConnection stalled(listener.Port());
     stalled.Send(HalfAHeader);
+    ASSERT_TRUE(AwaitTaken(listener.Port()));
     auto uploading = std::async(std::launch::async, [&] {
         for (int piece = 0; piece < 20; ++piece) {
             upload.Send("x");
             std::this_thread::sleep_for(25ms);
         }
     });
+    // The stalled one has been under way for longer than SuspectAfter since the listener took it, while the upload
+    // still moves.
     std::this_thread::sleep_for(300ms);
 
     EXPECT_EQ(SendHttp(listener.Port(), "GET", "/quick", "").Body, "quick");
@@ -185,24 +193,28 @@ TEST(ListenerTest, AnAccountThatReadsNoAnswersKeepsNoOtherPlayerOut)
 TEST(ListenerTest, AnOwnerHoldsOnlySoManyUnreadAnswers)
 {
     GatedService service;
+    constexpr auto suspectAfter = 50ms;
     const Listener listener(0, service, {"127.0.0.1"}, {},
-                            {.SuspectAfter = 50ms, .UnreadAnswerBytesPerOwner = BigAnswerBytes * 3 / 2});
+                            {.SuspectAfter = suspectAfter, .UnreadAnswerBytesPerOwner = BigAnswerBytes * 3 / 2});
     // An address without an account counts as one owner too.
     for (const std::string owner : {"greedy", ""}) {
         std::vector<std::unique_ptr<RawConnection>> unread;
         for (int answer = 0; answer < 4; ++answer) {
             unread.push_back(std::make_unique<RawConnection>(listener.Port(), TinyReceiveBuffer));
             unread.back()->Send(Ask("/big", owner));
-            std::this_thread::sleep_for(100ms);
+            // Each answer has stalled, in the server's eyes too, before the next begins.
+            ASSERT_TRUE(unread.back()->Stalls(suspectAfter * 4)) << owner << answer;
         }
         RawConnection another(listener.Port(), TinyReceiveBuffer);
         another.Send(Ask("/big", "another"));
-        std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(another.AnswerBegins()) << owner;
 
-        // The newest stays; reading it to its end does not close it.
         for (int answer = 0; answer < 3; ++answer)
-            EXPECT_TRUE(unread[answer]->ClosesWithin(2s)) << owner << answer;
+            EXPECT_TRUE(unread[answer]->ClosesWithin(Closing)) << owner << answer;
+        // The newest stays; reading it to its end does not close it.
+        EXPECT_EQ(unread[3]->Receive().Body.size(), BigAnswerBytes) << owner;
         EXPECT_FALSE(unread[3]->ClosesWithin(500ms)) << owner;
+        EXPECT_EQ(another.Receive().Body.size(), BigAnswerBytes) << owner;
         EXPECT_FALSE(another.ClosesWithin(500ms)) << owner;
     }
 }
@@ -210,22 +222,26 @@ TEST(ListenerTest, AnOwnerHoldsOnlySoManyUnreadAnswers)
 TEST(ListenerTest, TheAnswersThatNobodyReadsHoldOnlySoMuchInAllWhileAReaderGetsEach)
 {
     GatedService service;
+    constexpr auto suspectAfter = 50ms;
     const Listener listener(0, service, {"127.0.0.1"}, {},
-                            {.SuspectAfter = 50ms, .UnreadAnswerBytes = BigAnswerBytes * 5 / 2});
+                            {.SuspectAfter = suspectAfter, .UnreadAnswerBytes = BigAnswerBytes * 5 / 2});
     RawConnection reader(listener.Port());
     std::vector<std::unique_ptr<RawConnection>> unread;
     // Each of another owner, so that none of them is beyond its own bound; the second has no account.
     for (const std::string owner : {"first", "", "second", "third", "fourth"}) {
         unread.push_back(std::make_unique<RawConnection>(listener.Port(), TinyReceiveBuffer));
         unread.back()->Send(Ask("/big", owner));
-        std::this_thread::sleep_for(100ms);
+        // It has stalled, in the server's eyes too, before the reader's answer begins.
+        ASSERT_TRUE(unread.back()->Stalls(suspectAfter * 4)) << owner;
         reader.Send(Ask("/big", "reader"));
         EXPECT_EQ(reader.Receive().Body.size(), BigAnswerBytes) << owner;
     }
 
     // Beside each answer to the reader, only the newest unread one fitted.
     for (std::size_t owner = 0; owner + 1 < unread.size(); ++owner)
-        EXPECT_TRUE(unread[owner]->ClosesWithin(2s)) << owner;
+        EXPECT_TRUE(unread[owner]->ClosesWithin(Closing)) << owner;
+    // Reading it to its end does not close it.
+    EXPECT_EQ(unread.back()->Receive().Body.size(), BigAnswerBytes);
     EXPECT_FALSE(unread.back()->ClosesWithin(500ms));
 }
 

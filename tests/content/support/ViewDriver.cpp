@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "tests/engine/support/TestEngine.h"
 #include "zavcore/localization/LocalizationService.h"
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace Testing {
 
@@ -26,11 +28,18 @@ std::vector<Text*> ShownLabels()
 }
 
 /// "Row" also stands for "Row(Clone)".
+bool IsNamed(const SceneObject& object, std::string_view name)
+{
+    constexpr std::string_view Clone = "(Clone)";
+    const std::string_view own = object.Name();
+    return own.size() >= name.size() && own.starts_with(name) &&
+           (own.size() == name.size() || own.substr(name.size()) == Clone);
+}
+
 bool EndsWithPath(const SceneObject& object, std::string_view path)
 {
     const std::size_t slash = path.rfind('/');
-    const std::string name(path.substr(slash + 1));
-    if (object.Name() != name && object.Name() != name + "(Clone)")
+    if (!IsNamed(object, path.substr(slash + 1)))
         return false;
     if (slash == std::string_view::npos)
         return true;
@@ -39,6 +48,19 @@ bool EndsWithPath(const SceneObject& object, std::string_view path)
             return true;
     }
     return false;
+}
+
+/// The last object at the path that has a RectTransform, of those that SceneManager::FindObjectsOfType visits, in
+/// its order: the active ones, depth first. The name is compared first, since it is cheaper than finding a component.
+void FindLast(SceneObject& object, std::string_view path, std::string_view name, SceneObject*& found)
+{
+    if (IsNamed(object, name) && object.GetComponent<RectTransform>() && EndsWithPath(object, path))
+        found = &object;
+    for (int index = 0, count = object.ChildCount(); index < count; ++index) {
+        SceneObject& child = object.Child(index);
+        if (child.IsActiveSelf())
+            FindLast(child, path, name, found);
+    }
 }
 
 } // namespace
@@ -50,10 +72,13 @@ SceneObject& ViewDriver::Find(std::string_view path) const
 
 SceneObject* ViewDriver::TryFind(std::string_view path) const
 {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
     SceneObject* found = nullptr;
-    for (const RectTransform* rect : SceneManager::Instance().FindObjectsOfType<RectTransform>()) {
-        if (EndsWithPath(rect->Object(), path))
-            found = &rect->Object();
+    for (const Scene* scene : SceneManager::Instance().Scenes()) {
+        for (SceneObject* root : scene->Roots()) {
+            if (root->IsActiveSelf())
+                FindLast(*root, path, name, found);
+        }
     }
     return found;
 }

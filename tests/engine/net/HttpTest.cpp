@@ -224,9 +224,10 @@ TEST_F(HttpTest, WaitingUntilIdleGivesAnswersAndSocketsOneDeadline)
     opening->Open({});
     ASSERT_TRUE(Await(*this, [&] { return !peer.Requests().empty(); }));
 
+    // One deadline for both takes a second; one for each would take two. Halfway between leaves a busy machine room.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Network::Instance().WaitUntilIdle(300ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 450ms);
+    EXPECT_FALSE(Network::Instance().WaitUntilIdle(1s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
     peer.ReleaseHeldAnswers();
 }
 

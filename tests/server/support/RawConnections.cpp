@@ -6,7 +6,11 @@
 #include <boost/beast/websocket.hpp>
 #include <cctype>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
+#include <poll.h>
+#include <sstream>
+#include <thread>
 
 namespace Testing {
 
@@ -30,15 +34,21 @@ tcp::socket Connect(asio::io_context& context, std::uint16_t port, int receiveBu
     return socket;
 }
 
-/// Runs the read that `start` begins, to its end.
-ErrorCode Await(asio::io_context& context, auto start)
+/// Runs the read that `start` begins on the socket, to its end. When the server keeps silent, cancels it and lets it
+/// end before throwing, so that nothing is left to run later on what the caller lets go of.
+ErrorCode Await(asio::io_context& context, tcp::socket& socket, auto start)
 {
     const auto outcome = std::make_shared<std::optional<ErrorCode>>();
     start([outcome](ErrorCode error, std::size_t) { *outcome = error; });
     context.restart();
     context.run_for(Patience);
-    if (!*outcome)
+    if (!*outcome) {
+        ErrorCode ignored;
+        socket.cancel(ignored);
+        context.restart();
+        context.run();
         throw std::runtime_error("The server does not answer.");
+    }
     return **outcome;
 }
 
@@ -59,7 +69,7 @@ RawAnswer ReadAnswer(asio::io_context& context, tcp::socket& socket, beast::flat
 {
     beast::http::response<beast::http::string_body> answer;
     if (const ErrorCode error =
-            Await(context, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
+            Await(context, socket, [&](auto done) { beast::http::async_read(socket, buffer, answer, done); }))
         throw boost::system::system_error(error);
     RawHeaders headers;
     for (const auto& field : answer) {
@@ -79,6 +89,44 @@ RawAnswer SendBytes(std::uint16_t port, const std::string& bytes)
     asio::write(socket, asio::buffer(bytes));
     beast::flat_buffer buffer;
     return ReadAnswer(context, socket, buffer);
+}
+
+namespace {
+
+/// How many connections the system holds for the listener on the port of 127.0.0.1, which it has yet to take; nothing
+/// when nobody listens there. A listening socket's receive queue in the system's table of sockets is that number.
+std::optional<unsigned long> Untaken(std::uint16_t port)
+{
+    std::ifstream table("/proc/net/tcp");
+    const std::string local = fmt::format("0100007F:{:04X}", port);
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, address, remote, state, queues;
+        fields >> slot >> address >> remote >> state >> queues;
+        constexpr char Listening[] = "0A";
+        if (address == local && state == Listening)
+            return std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool AwaitTaken(std::uint16_t port, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        const auto untaken = Untaken(port);
+        if (!untaken)
+            throw std::runtime_error(fmt::format("Nobody listens on port {}.", port));
+        if (*untaken == 0)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 struct RawConnection::Connection {
@@ -112,25 +160,57 @@ bool RawConnection::ClosesWithin(std::chrono::milliseconds patience)
     const auto deadline = std::chrono::steady_clock::now() + patience;
     std::array<char, 4096> dropped{};
     bool closed = false;
+    // Only while this holds does a read that ends start the next one, so that the deadline holds however much is
+    // still coming.
+    bool looking = true;
     const std::function<void()> readOn = [&] {
         connection.Socket.async_read_some(asio::buffer(dropped), [&](ErrorCode error, std::size_t) {
             if (error == asio::error::operation_aborted)
                 return;
             if (error)
                 closed = true;
-            else
+            else if (looking && std::chrono::steady_clock::now() < deadline)
                 readOn();
         });
     };
     readOn();
     connection.Context.restart();
     connection.Context.run_until(deadline);
-    if (!closed) {
-        connection.Socket.cancel();
-        connection.Context.restart();
-        connection.Context.run();
-    }
+    looking = false;
+    // The read under way, if any, ends now: cancelled, or with what had come by then. An end that had come counts.
+    ErrorCode ignored;
+    connection.Socket.cancel(ignored);
+    connection.Context.restart();
+    connection.Context.run();
     return closed;
+}
+
+bool RawConnection::AnswerBegins(std::chrono::milliseconds patience)
+{
+    const int descriptor = _connection->Socket.native_handle();
+    pollfd wanted{.fd = descriptor, .events = POLLIN, .revents = 0};
+    return ::poll(&wanted, 1, static_cast<int>(patience.count())) > 0;
+}
+
+bool RawConnection::Stalls(std::chrono::milliseconds still, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    if (!AnswerBegins(patience))
+        return false;
+    ErrorCode ignored;
+    std::size_t held = _connection->Socket.available(ignored);
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::size_t now = _connection->Socket.available(ignored);
+        if (now != held) {
+            held = now;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since >= still) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct RawSocket::Connection {
@@ -161,7 +241,8 @@ std::optional<std::string> RawSocket::Receive()
 {
     Connection& connection = *_connection;
     connection.Received.clear();
-    if (Await(connection.Context, [&](auto done) { connection.Stream.async_read(connection.Received, done); }))
+    if (Await(connection.Context, connection.Stream.next_layer(),
+              [&](auto done) { connection.Stream.async_read(connection.Received, done); }))
         return std::nullopt;
     return beast::buffers_to_string(connection.Received.data());
 }

@@ -24,6 +24,10 @@ RawAnswer SendHttp(std::uint16_t port, const std::string& method, const std::str
 /// Sends the bytes as they are, and reads an HTTP answer.
 RawAnswer SendBytes(std::uint16_t port, const std::string& bytes);
 
+/// Whether, within `patience`, the listener on the port of 127.0.0.1 has taken every connection that the system had
+/// made for it so far; a connection is made when the caller's connect returns, but the listener takes it later.
+bool AwaitTaken(std::uint16_t port, std::chrono::milliseconds patience = std::chrono::seconds(30));
+
 /// A bare TCP connection, which sends bytes as they are and reads only when asked.
 class RawConnection {
 public:
@@ -35,8 +39,15 @@ public:
     void Send(const std::string& bytes);
     /// Reads the next HTTP answer.
     RawAnswer Receive();
-    /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped.
+    /// Whether the server closes the connection within `patience`. What it sends meanwhile is read and dropped. It
+    /// returns at its deadline however much is still coming.
     bool ClosesWithin(std::chrono::milliseconds patience);
+    /// Whether the server begins to send, or closes, within `patience`. Reads nothing.
+    bool AnswerBegins(std::chrono::milliseconds patience = std::chrono::seconds(30));
+    /// Whether, within `patience`, the server begins to send and then sends nothing more for `still`, the system's
+    /// buffers being full of what this connection does not read; a close counts too, for the checks after it to tell.
+    /// Reads nothing.
+    bool Stalls(std::chrono::milliseconds still, std::chrono::milliseconds patience = std::chrono::seconds(30));
 
 private:
     struct Connection;
