@@ -505,6 +505,109 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
     }
 }
 
+TEST_F(LedgerTest, AGameThatSaysWhichPayOutsItHoldsIsOwedTheRestWhateverElseItEarned)
+{
+    enum class Then { TheVideo, Collect, OnTheMap };
+    struct Case {
+        const char* name;
+        /// Earned beside the welcome back before the dialog opens, in seconds of the start's pay-out of 20 minutes.
+        double gain;
+        Then then;
+        /// The game acts once more after it has paid, before it quits.
+        bool actsAfter = false;
+    };
+    const Case cases[] = {
+        {"more than the offer collected by hand, the video, a quit at once", 1500, Then::TheVideo},
+        {"more than the offer collected by hand, Collect, a quit at once", 1500, Then::Collect},
+        {"less than the offer collected by hand, the video, a quit at once", 600, Then::TheVideo},
+        {"less than the offer collected by hand, Collect, a quit at once", 600, Then::Collect},
+        {"the video, and an action after it", 600, Then::TheVideo, true},
+        {"Collect, and an action after it", 1500, Then::Collect, true},
+        {"nothing but an action on the city map", 0, Then::OnTheMap},
+    };
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    const std::string viewed = "manager_definition: 'manager.test_01'";
+    for (const Case& test : cases) {
+        const double held = Held();
+        Wait(20 * 60);
+        Connection game(*this);
+        const Engine::DateTime stamp =
+            ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
+        const double offered = perSecond * 20 * 60;
+        const double gain = perSecond * test.gain;
+        // The quarter open, its start's welcome back on offer, and a gain beside it; or the city map, where the
+        // quarter has been paid for nothing yet.
+        welcomed[First] = test.then == Then::OnTheMap ? Welcomed{} : Welcomed{.Until = stamp, .Offered = stamp};
+        Act(Call::ManagersViewedNew, viewed, {{First, held + gain}});
+        double seen = held + gain;
+        if (test.then == Then::TheVideo)
+            Act(Call::AdsRewardVideoAd, WelcomeVideoFor(stamp), {{First, held + gain}});
+        // On the city map, the next start shows what the player has yet to see.
+        seen += offered * (test.then == Then::TheVideo ? 2 : 1);
+        welcomed[First] = test.then == Then::OnTheMap ? Welcomed{} : Welcomed{.Until = stamp};
+        if (test.actsAfter)
+            Act(Call::ManagersViewedNew, viewed, {{First, seen}});
+        game.Close();
+        welcomed.clear();
+
+        // What the player saw, and what the quarter made in the seconds that the game was open.
+        EXPECT_NEAR(Held(), seen, perSecond * 8) << test.name;
+    }
+}
+
+TEST_F(LedgerTest, AReturnThatTheGameNamesBeforeItsSocketSaysSoIsBookedThen)
+{
+    enum class First { TheVideo, AnAction, TheSocket };
+    struct Case {
+        const char* name;
+        First first;
+        /// Seconds in the background.
+        double background;
+        bool withVideo = true;
+    };
+    const Case cases[] = {
+        {"the video before the socket", First::TheVideo, 120},
+        {"a tap in the dialog's delay before the socket, then the video", First::AnAction, 120},
+        {"a tap in the dialog's delay before the socket, then Collect", First::AnAction, 120, false},
+        {"a short return paid at once, named before the socket", First::AnAction, 30, false},
+        {"the socket first, then the video", First::TheSocket, 120},
+    };
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    const std::string viewed = "manager_definition: 'manager.test_01'";
+    for (const Case& test : cases) {
+        const double held = Held();
+        Connection game(*this);
+        const Engine::DateTime stamp =
+            ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
+        welcomed[::Testing::First] = {.Until = stamp};
+        Wait(5);
+        game.Close();
+        Wait(test.background);
+        const Engine::DateTime cameBack = clock();
+        const bool offered = test.background > 60;
+        const double payOut = perSecond * test.background;
+        welcomed[::Testing::First] =
+            offered ? Welcomed{.Until = cameBack, .Offered = cameBack} : Welcomed{.Until = cameBack};
+        const double paidAtOnce = offered ? 0 : payOut;
+        if (test.first == First::TheSocket)
+            ASSERT_TRUE(game.ComeBack()) << test.name;
+        if (test.first == First::AnAction)
+            Act(Call::ManagersViewedNew, viewed, {{::Testing::First, held + paidAtOnce}});
+        if (test.withVideo)
+            Act(Call::AdsRewardVideoAd, WelcomeVideoFor(cameBack), {{::Testing::First, held + paidAtOnce}});
+        // The socket books nothing more for a return booked already.
+        if (test.first != First::TheSocket)
+            ASSERT_TRUE(game.ComeBack()) << test.name;
+        game.Close();
+        welcomed.clear();
+
+        const double factor = offered && test.withVideo ? 2 : 1;
+        EXPECT_NEAR(Held() - held, perSecond * 5 + payOut * factor, perSecond * 6) << test.name;
+    }
+}
+
 TEST_F(LedgerTest, AnotherGamesStartWithinAReturnKeepsItsOwnWelcomeBack)
 {
     const double perSecond = PlayTenMinutes();

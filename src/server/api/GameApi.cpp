@@ -63,6 +63,12 @@ std::optional<SyncData> ReadSyncData(const std::string& header)
     for (const IdleResourceSyncData& entry : sync.idle_resource_after()) {
         if (!entry.idle_resource_after().has_amount() || !IsPossibleAmount(entry.idle_resource_after().amount()))
             throw WireFormatError("It has an impossible amount.");
+        // Each moment that it names must be one, or converting it throws.
+        const WelcomedSyncData& welcomed = entry.welcomed();
+        if (welcomed.has_until())
+            DtoConverterHelper::ToDateTime(welcomed.until());
+        if (welcomed.has_offered())
+            DtoConverterHelper::ToDateTime(welcomed.offered());
     }
     return sync;
 }

@@ -2,6 +2,7 @@
 
 #include "game/network/wire/WireMessage.h"
 #include "server/Backend.h"
+#include "server/ledger/Production.h"
 
 namespace Zavrinto::Server {
 
@@ -11,9 +12,22 @@ GameCall::GameCall(Backend& server, const HttpRequest& request, int accountId, s
 
 Player& GameCall::Caller()
 {
-    if (!_caller)
+    if (!_caller) {
         _caller.emplace(Server.Catalogue, Server.Ledgers.Load(AccountId), Now, _sync);
+        // The game's socket books a return when it subscribes, but the game's calls over HTTP may come first.
+        for (const Engine::DateTime ended : _caller->NamedTimesAway())
+            BookReturnNamed(ended);
+    }
     return *_caller;
+}
+
+void GameCall::BookReturnNamed(Engine::DateTime ended)
+{
+    Player& player = *_caller;
+    if (player.State.WelcomeBacks.Knows(ended) || player.State.AwayStarts.empty())
+        return;
+    if (const auto holder = Server.Accounts.FindHolder(Request.SessionToken, TokenKind::Session))
+        Production::BookNamedReturn(player, holder->Game, ended, Server.Sockets.IsOnline(AccountId));
 }
 
 void GameCall::Send(const google::protobuf::Message& message)

@@ -11,6 +11,7 @@
 #include "server/calls/Calls.h"
 #include "server/ledger/Buffs.h"
 #include "server/ledger/Chests.h"
+#include "server/ledger/Leeway.h"
 #include "server/ledger/Production.h"
 #include "server/ledger/Quarters.h"
 #include "server/ledger/Questlines.h"
@@ -20,9 +21,6 @@ namespace Zavrinto::Server {
 using namespace Game;
 
 namespace {
-
-/// How much sooner than its interval allows an ad may be paid: the game counts it in frames from its own clock.
-const Engine::TimeSpan AdTolerance = Engine::TimeSpan::FromSeconds(5);
 
 void CompleteTask(Player& player, const CompleteQuestTaskRequest& request)
 {
@@ -50,8 +48,8 @@ void OpenChest(GameCall& call, const OpenChestRequest& request)
 }
 
 /// The welcome-back video is watched before the earnings it boosts are paid, so its report leaves them out, while
-/// the client has already moved its production cycles past them. Taking it would count them as paid. The startup
-/// has booked them.
+/// the client has already moved its production cycles past them. From a game that does not say so, taking it would
+/// count them as paid. The startup has booked them.
 void SetAsideWelcomeBack(Player& player, const AdDefinition& ad)
 {
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
@@ -82,7 +80,8 @@ void KeepInterval(GameCall& call, const AdDefinition& ad)
     const std::int64_t game = holder ? holder->Game : 0;
     const Engine::DateTime at = OfferTime(player);
     const auto last = call.Server.Ledgers.LastAdReward(call.AccountId, game, ad.DefinitionId);
-    if (last && at < last->AddSeconds(double(ad.Interval)) - AdTolerance)
+    // The game counts the interval in frames on its own clock.
+    if (last && at < last->AddSeconds(double(ad.Interval)) - Leeway)
         throw Refusal(NOT_ALLOWED, "The ad is still on its cool-down.");
     call.Server.Ledgers.SetLastAdReward(call.AccountId, game, ad.DefinitionId, at);
 }
@@ -99,10 +98,15 @@ std::optional<Engine::DateTime> NamedEnd(const RewardVideoAdRequest& request)
     }
 }
 
-/// Doubles the welcome back that the game's dialog offered, which the game names by the end of its time away.
-void DoubleWelcomeBack(Player& player, const RewardVideoAdRequest& request, const AdDefinition& ad)
+/// Doubles the welcome back that the game's dialog offered, which the game names by the end of its time away. A
+/// return that the game's socket has yet to book is booked first.
+void DoubleWelcomeBack(GameCall& call, const RewardVideoAdRequest& request, const AdDefinition& ad)
 {
-    WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, NamedEnd(request), OfferTime(player));
+    Player& player = call.Caller();
+    const std::optional<Engine::DateTime> ended = NamedEnd(request);
+    if (ended)
+        call.BookReturnNamed(*ended);
+    WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, ended, OfferTime(player));
     if (!welcomeBack)
         throw Refusal(NOT_ALLOWED, "No welcome back was offered.");
     Production::BoostWelcomeBack(player, *welcomeBack, ad.Value);
@@ -117,7 +121,7 @@ void RewardAd(GameCall& call, const RewardVideoAdRequest& request)
     if (ad.DefinitionId == AdConstants::AdsSpecialCurrency || ad.DefinitionId == AdConstants::AdsVideoAd)
         KeepInterval(call, ad);
     if (ad.DefinitionId == AdConstants::AdsWelcomeBack)
-        DoubleWelcomeBack(player, request, ad);
+        DoubleWelcomeBack(call, request, ad);
     else if (ad.DefinitionId == AdConstants::AdsSpecialCurrency)
         player.Apply(Found(ad.Resource, "The ad's resource"), Engine::SaturatingCast<std::int64_t>(ad.Value));
     else if (ad.DefinitionId == AdConstants::AdsVideoAd)

@@ -75,7 +75,9 @@ void SendPlayerState(GameCall& call)
     call.Send(Questlines::ForStartup(player));
     call.Send(state.Chests);
 
-    // The client works out and pays the same from what it was sent, which is why this comes after it.
+    // What it sent holds every pay-out booked so far, whichever game had yet to pay it. The client works out and pays
+    // the start's from what it was sent, which is why this comes after it.
+    state.WelcomeBacks.HandOver();
     Production::BookAway(player);
 }
 
@@ -104,8 +106,11 @@ void SendSocketLogin(GameCall& call)
     // A game that goes to the background before its first socket is open comes back with it, and its time away since
     // the startup is a return, as it is for the game.
     Player& player = call.Caller();
-    NoteAway(player.State.AwayStarts,
-             {.Start = Secrets::Digest(login.token()), .Since = player.Time(), .BeforeFirstSocket = true});
+    const auto holder = call.Server.Accounts.FindHolder(call.Request.SessionToken, TokenKind::Session);
+    NoteAway(player.State.AwayStarts, {.Start = Secrets::Digest(login.token()),
+                                       .Since = player.Time(),
+                                       .BeforeFirstSocket = true,
+                                       .Game = holder ? std::optional(holder->Game) : std::nullopt});
     call.Send(login);
 }
 
@@ -130,7 +135,7 @@ void SeeOff(SocketCall& call)
     Player player = PlayerOf(call);
     if (call.LastOfPlayer)
         Production::BookPlayed(player, player.Time());
-    NoteAway(player.State.AwayStarts, {.Start = std::string(call.Start), .Since = player.Time()});
+    NoteAway(player.State.AwayStarts, {.Start = std::string(call.Start), .Since = player.Time(), .Game = call.Game});
     call.Server.Ledgers.Save(player.State);
 }
 
@@ -148,12 +153,8 @@ void BookComingBack(SocketCall& call)
     const Engine::DateTime since = mark->Since;
     const bool returns = mark->BeforeFirstSocket ? call.Resumed == true : call.Resumed != false;
     away.erase(mark);
-    if (returns) {
-        // Another game of the player has played until now, which leaves nothing of that time to pay.
-        if (call.Server.Sockets.IsOnline(call.AccountId))
-            Production::BookPlayed(player, player.Time());
-        Production::BookReturn(player, since);
-    }
+    if (returns)
+        Production::BookReturn(player, since, call.Server.Sockets.IsOnline(call.AccountId));
     call.Server.Ledgers.Save(player.State);
 }
 

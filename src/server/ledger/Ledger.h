@@ -12,6 +12,7 @@
 #include "server/ledger/WelcomeBackBook.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Zavrinto::Server {
 
@@ -24,6 +25,8 @@ struct AwayStart {
     /// Noted at its startup, before it opened a socket: only a socket that says that it comes back from the
     /// background books a return for it, from the startup on.
     bool BeforeFirstSocket = false;
+    /// The game of the account that made the start, by which its calls are known too; none in a file from before.
+    std::optional<std::int64_t> Game;
 
     bool operator==(const AwayStart&) const = default;
 };

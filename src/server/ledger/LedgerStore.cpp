@@ -1,5 +1,6 @@
 #include "server/ledger/LedgerStore.h"
 
+#include "game/network/converters/IdleNumberDtoConverter.h"
 #include "game/network/wire/WireMessage.h"
 #include "server/ledger/Ledger.h"
 #include "server/storage/Database.h"
@@ -14,8 +15,10 @@ using Game::Wire::Parse;
 
 namespace {
 
-/// Ends the line of a start that has yet to open a socket.
-constexpr char BeforeFirstSocket[] = "unopened";
+/// Marks the line of a start that has yet to open a socket.
+constexpr std::string_view BeforeFirstSocket = "unopened";
+/// Before the game of the account that made the start.
+constexpr std::string_view GameOfStart = "game:";
 
 std::vector<std::string> Lines(std::string_view text)
 {
@@ -26,6 +29,29 @@ std::vector<std::string> Lines(std::string_view text)
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return lines;
+}
+
+AwayStart ReadAwayStart(std::string_view line)
+{
+    const std::size_t space = std::min(line.find(' '), line.size());
+    AwayStart start{.Start = std::string(line.substr(0, space)), .Since = Engine::DateTime::MaxValue()};
+    line.remove_prefix(space);
+    for (bool first = true; !line.empty(); first = false) {
+        line.remove_prefix(1);
+        const std::string_view word = line.substr(0, std::min(line.find(' '), line.size()));
+        line.remove_prefix(word.size());
+        std::int64_t number = 0;
+        const auto read = [&](std::string_view digits) {
+            return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
+        };
+        if (first && read(word))
+            start.Since = Engine::DateTime::FromTicks(number);
+        else if (word == BeforeFirstSocket)
+            start.BeforeFirstSocket = true;
+        else if (word.starts_with(GameOfStart) && read(word.substr(GameOfStart.size())))
+            start.Game = number;
+    }
+    return start;
 }
 
 } // namespace
@@ -72,6 +98,16 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
         pay_out BLOB NOT NULL,
         offered_from INTEGER NOT NULL,
         PRIMARY KEY (account_id, position)))");
+    // Rows from before these were kept were handed over by the startup that followed them, or will be by the next.
+    for (const auto& [column, addition] :
+         {std::pair<const char*, Sql>{
+              "standing", "ALTER TABLE ledger_welcome_backs ADD COLUMN standing INTEGER NOT NULL DEFAULT 2"},
+          {"offerable", "ALTER TABLE ledger_welcome_backs ADD COLUMN offerable INTEGER NOT NULL DEFAULT 1"},
+          {"doubled", "ALTER TABLE ledger_welcome_backs ADD COLUMN doubled INTEGER NOT NULL DEFAULT 0"},
+          {"carried", "ALTER TABLE ledger_welcome_backs ADD COLUMN carried BLOB NOT NULL DEFAULT x''"}}) {
+        if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_welcome_backs') WHERE name = ?", {column}))
+            _database.Execute(addition);
+    }
 }
 
 Ledger LedgerStore::Load(int accountId) const
@@ -101,16 +137,10 @@ Ledger LedgerStore::Load(int accountId) const
     if (marks) {
         ledger.LastActionTicks = marks->Integer(0);
         ledger.LastActionDigests = Lines(marks->Text(1));
-        // Each line is a digest and, since when it is away, its ticks; an older file holds one digest alone.
-        for (const std::string& line : Lines(marks->Text(3))) {
-            const std::size_t space = line.find(' ');
-            std::int64_t ticks = Engine::DateTime::MaxValue().Ticks();
-            if (space != std::string::npos)
-                std::from_chars(line.data() + space + 1, line.data() + line.size(), ticks);
-            ledger.AwayStarts.push_back({.Start = line.substr(0, space),
-                                         .Since = Engine::DateTime::FromTicks(ticks),
-                                         .BeforeFirstSocket = line.ends_with(" " + std::string(BeforeFirstSocket))});
-        }
+        // Each line is a digest and, since when it is away, its ticks, then what else is known of the start; an
+        // older file holds one digest alone.
+        for (const std::string& line : Lines(marks->Text(3)))
+            ledger.AwayStarts.push_back(ReadAwayStart(line));
         // The one welcome back of an older file, offered or not; it can no longer be named, as its start is over.
         const auto older = Parse<IdleResourceSyncData>(marks->Text(2));
         if (marks->Integer(4) != 0 && older.ByteSizeLong() > 0) {
@@ -119,14 +149,20 @@ Ledger LedgerStore::Load(int accountId) const
                                      .OfferedFrom = Engine::DateTime::FromTicks(marks->Integer(5))});
         }
     }
-    for (const Row& row :
-         _database.Query("SELECT since, until, pay_out, offered_from FROM ledger_welcome_backs WHERE account_id = ? "
-                         "ORDER BY position",
-                         {accountId})) {
-        ledger.WelcomeBacks.Add({.Since = Engine::DateTime::FromTicks(row.Integer(0)),
-                                 .Until = Engine::DateTime::FromTicks(row.Integer(1)),
-                                 .PayOut = Parse<IdleResourceSyncData>(row.Text(2)),
-                                 .OfferedFrom = Engine::DateTime::FromTicks(row.Integer(3))});
+    for (const Row& row : _database.Query(
+             R"(SELECT since, until, pay_out, offered_from, standing, offerable, doubled, carried
+                FROM ledger_welcome_backs WHERE account_id = ? ORDER BY position)",
+             {accountId})) {
+        const std::int64_t standing = row.Integer(4);
+        ledger.WelcomeBacks.Add(
+            {.Since = Engine::DateTime::FromTicks(row.Integer(0)),
+             .Until = Engine::DateTime::FromTicks(row.Integer(1)),
+             .PayOut = Parse<IdleResourceSyncData>(row.Text(2)),
+             .OfferedFrom = Engine::DateTime::FromTicks(row.Integer(3)),
+             .Offerable = row.Integer(5) != 0,
+             .Doubled = row.Integer(6) != 0,
+             .State = standing >= 0 && standing <= 2 ? WelcomeBack::Standing(standing) : WelcomeBack::Standing::Paid,
+             .Carried = Game::IdleNumberDtoConverter::Convert(Parse<IdleNumberDTO>(row.Text(7)))});
     }
     return ledger;
 }
@@ -146,9 +182,13 @@ void LedgerStore::Save(const Ledger& ledger)
     for (const std::string& digest : ledger.LastActionDigests)
         digests += (digests.empty() ? "" : "\n") + digest;
     std::string awayStarts;
-    for (const AwayStart& away : ledger.AwayStarts)
-        awayStarts += fmt::format("{}{} {}{}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks(),
-                                  away.BeforeFirstSocket ? " " + std::string(BeforeFirstSocket) : "");
+    for (const AwayStart& away : ledger.AwayStarts) {
+        awayStarts += fmt::format("{}{} {}", awayStarts.empty() ? "" : "\n", away.Start, away.Since.Ticks());
+        if (away.BeforeFirstSocket)
+            awayStarts += fmt::format(" {}", BeforeFirstSocket);
+        if (away.Game)
+            awayStarts += fmt::format(" {}{}", GameOfStart, *away.Game);
+    }
     _database.Execute(R"(REPLACE INTO ledger_marks (account_id, last_action, last_action_digests, welcome_back,
                                                     away_start, welcome_back_offered, welcome_back_from)
                          VALUES (?, ?, ?, ?, ?, ?, ?))",
@@ -158,10 +198,13 @@ void LedgerStore::Save(const Ledger& ledger)
     std::int64_t position = 0;
     for (const WelcomeBack& welcomeBack : ledger.WelcomeBacks.Entries()) {
         _database.Execute(
-            R"(INSERT INTO ledger_welcome_backs (account_id, position, since, until, pay_out, offered_from)
-                             VALUES (?, ?, ?, ?, ?, ?))",
+            R"(INSERT INTO ledger_welcome_backs (account_id, position, since, until, pay_out, offered_from, standing,
+                                                 offerable, doubled, carried)
+               VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
             {ledger.AccountId, position++, welcomeBack.Since.Ticks(), welcomeBack.Until.Ticks(),
-             Blob{welcomeBack.PayOut.SerializeAsString()}, welcomeBack.OfferedFrom.Ticks()});
+             Blob{welcomeBack.PayOut.SerializeAsString()}, welcomeBack.OfferedFrom.Ticks(),
+             static_cast<std::int64_t>(welcomeBack.State), welcomeBack.Offerable ? 1 : 0, welcomeBack.Doubled ? 1 : 0,
+             Blob{Game::IdleNumberDtoConverter::Convert(welcomeBack.Carried).SerializeAsString()}});
     }
 }
 

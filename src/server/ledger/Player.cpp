@@ -53,8 +53,9 @@ void Player::TakeSyncData(const std::optional<SyncData>& sync)
     if (!sync)
         return;
     for (const IdleResourceSyncData& entry : sync->idle_resource_after()) {
-        _reportedCurrency[entry.active_quarter_definition_id()] =
-            IdleNumberDtoConverter::Convert(entry.idle_resource_after().amount());
+        _reportedCurrency[entry.active_quarter_definition_id()] = {
+            .Amount = IdleNumberDtoConverter::Convert(entry.idle_resource_after().amount()),
+            .Welcomed = entry.has_welcomed() ? std::optional(entry.welcomed()) : std::nullopt};
     }
 }
 
@@ -155,18 +156,59 @@ void Player::AdoptReportedCurrency()
     for (const auto& [quarterId, reported] : _reportedCurrency) {
         QuarterDTO& quarter = Quarter(quarterId);
         const IdleNumber booked = IdleCurrencyOf(quarter);
-        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed. Nor has a client
-        // caught up that reports less than its welcome-back pay-out: it has yet to open the quarter and be paid.
-        const bool payOutDue = State.WelcomeBacks.IsDue(quarterId);
-        if (reported == booked || (payOutDue && reported < booked))
+        std::optional<IdleNumber> held;
+        if (reported.Welcomed) {
+            const auto moment = [](bool has, const google::protobuf::Timestamp& stamp) {
+                return has ? std::optional(DtoConverterHelper::ToDateTime(stamp)) : std::nullopt;
+            };
+            const WelcomedSyncData& welcomed = *reported.Welcomed;
+            State.WelcomeBacks.Settle(quarterId, moment(welcomed.has_until(), welcomed.until()),
+                                      moment(welcomed.has_offered(), welcomed.offered()));
+            held = reported.Amount + State.WelcomeBacks.Owed(quarterId);
+        } else {
+            held = GuessFromAmounts(quarterId, reported.Amount);
+        }
+        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed.
+        if (!held || *held == booked)
             continue;
-        if (reported > booked)
-            EarnIdleCurrency(quarter, reported - booked);
-        SetIdleCurrency(quarter, reported);
+        if (*held > booked)
+            EarnIdleCurrency(quarter, *held - booked);
+        SetIdleCurrency(quarter, *held);
         MarkPlayedIn(quarter);
-        if (payOutDue)
-            State.WelcomeBacks.Paid(quarterId);
     }
+}
+
+std::optional<IdleNumber> Player::GuessFromAmounts(const std::string& quarterId, IdleNumber reported)
+{
+    // A client that reports less than its welcome-back pay-out has not caught up: it has yet to open the quarter and
+    // be paid. One that reports more has been.
+    const IdleNumber booked = IdleCurrencyOf(Quarter(quarterId));
+    const bool payOutDue = State.WelcomeBacks.IsDue(quarterId);
+    if (payOutDue && reported < booked)
+        return std::nullopt;
+    if (payOutDue && reported > booked)
+        State.WelcomeBacks.Paid(quarterId);
+    return reported;
+}
+
+std::vector<Engine::DateTime> Player::NamedTimesAway() const
+{
+    std::vector<Engine::DateTime> named;
+    for (const auto& [quarterId, reported] : _reportedCurrency) {
+        if (!reported.Welcomed)
+            continue;
+        const WelcomedSyncData& welcomed = *reported.Welcomed;
+        if (welcomed.has_until())
+            named.push_back(DtoConverterHelper::ToDateTime(welcomed.until()));
+        if (welcomed.has_offered())
+            named.push_back(DtoConverterHelper::ToDateTime(welcomed.offered()));
+    }
+    return named;
+}
+
+void Player::DisregardReportedCurrency()
+{
+    std::erase_if(_reportedCurrency, [](const auto& entry) { return !entry.second.Welcomed; });
 }
 
 void Player::ChangeAmount(const std::string& resourceId, std::int64_t change)

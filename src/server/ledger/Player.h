@@ -44,26 +44,38 @@ public:
     void EarnIdleCurrency(QuarterDTO& quarter, Modules::IdleNumber amount);
     /// For an action inside the quarter, whose report includes all automated income until now.
     void MarkPlayedIn(QuarterDTO& quarter);
-    /// Takes over the amounts of the sync data.
+    /// Takes over the amounts of the sync data, with the pay-outs for time away that the game has yet to pay.
     void AdoptReportedCurrency();
+    /// The ends of the times away that the sync data names, paid or offered, on the game's clock.
+    std::vector<Engine::DateTime> NamedTimesAway() const;
     /// For the next action of a batch: settles the last one's amounts, and takes the time and amounts of `sync`.
     void BeginNextAction(const std::optional<SyncData>& sync);
-    /// For a call whose report leaves out income that the client holds back for a while: the quarters stay as booked.
-    void DisregardReportedCurrency() { _reportedCurrency.clear(); }
+    /// For a call of a game that does not say which pay-outs its amounts hold, whose report leaves out income that it
+    /// holds back for a while: the quarters stay as booked.
+    void DisregardReportedCurrency();
 
     Ledger State;
     /// Made or changed by this request; the client has yet to hear of them.
     ChestsAvailablePush NewChests;
 
 private:
+    /// What the game reports of a quarter.
+    struct Report {
+        Modules::IdleNumber Amount;
+        /// Which pay-outs the amount holds; none from a game that does not say.
+        std::optional<WelcomedSyncData> Welcomed;
+    };
+
     void TakeSyncData(const std::optional<SyncData>& sync);
+    /// For a game that does not say which pay-outs it holds: what the quarter is to hold, read from the amounts.
+    std::optional<Modules::IdleNumber> GuessFromAmounts(const std::string& quarterId, Modules::IdleNumber reported);
     void ChangeAmount(const std::string& resourceId, std::int64_t change);
     void UnlockManager(const Game::ManagerDefinition& definition);
 
     const GameCatalogue* _catalogue;
     Engine::DateTime _serverTime;
     Engine::DateTime _time;
-    std::map<std::string, Modules::IdleNumber> _reportedCurrency;
+    std::map<std::string, Report> _reportedCurrency;
 };
 
 Modules::IdleNumber IdleCurrencyOf(const QuarterDTO& quarter);

@@ -10,6 +10,7 @@
 #include "game/network/converters/IdleNumberDtoConverter.h"
 #include "game/network/wire/DtoConverterHelper.h"
 #include "server/ledger/Buffs.h"
+#include "server/ledger/Leeway.h"
 
 namespace Zavrinto::Server {
 
@@ -182,33 +183,54 @@ void Production::BookAway(Player& player)
          .OfferedFrom = lastPlayed ? *lastPlayed + WelcomeBackAfter(player) : DateTime::MinValue()});
 }
 
-void Production::BookReturn(Player& player, DateTime since)
+void Production::BookReturn(Player& player, DateTime since, bool othersOnline)
 {
-    // The game counts from the moment it went, which the server hears of a little later.
+    // Another game of the player has played until now, which leaves nothing of that time to pay.
+    if (othersOnline)
+        BookPlayed(player, player.Time());
+    // The game counts from the moment it went, which the server hears of a little later. A shorter return is kept
+    // too, as the game pays it only when it opens the quarter, and says so then.
     const bool known = since != DateTime::MaxValue();
-    const bool offered = !known || player.Time() - since > WelcomeBackAfter(player) - ReturnTolerance;
-    IdleResourceSyncData payOut = BookTimeAway(player);
-    if (offered)
-        player.State.WelcomeBacks.Add(
-            {.Since = known ? since : DateTime::MinValue(), .Until = player.Time(), .PayOut = std::move(payOut)});
+    player.State.WelcomeBacks.Add({.Since = known ? since : DateTime::MinValue(),
+                                   .Until = player.Time(),
+                                   .PayOut = BookTimeAway(player),
+                                   .Offerable = !known || player.Time() - since > WelcomeBackAfter(player) - Leeway});
+}
+
+bool Production::BookNamedReturn(Player& player, std::int64_t game, DateTime ended, bool othersOnline)
+{
+    if (player.State.WelcomeBacks.Knows(ended) || ended > player.ServerTime() + Leeway)
+        return false;
+    std::vector<AwayStart>& away = player.State.AwayStarts;
+    auto mark = away.end();
+    for (auto start = away.begin(); start != away.end(); ++start) {
+        if (start->Game == game && start->Since < ended && (mark == away.end() || start->Since > mark->Since))
+            mark = start;
+    }
+    if (mark == away.end())
+        return false;
+    const DateTime since = mark->Since;
+    away.erase(mark);
+    BookReturn(player, since, othersOnline);
+    return true;
 }
 
 WelcomeBack* Production::OfferedWelcomeBack(Player& player, std::optional<DateTime> ended, DateTime at)
 {
     WelcomeBack* welcomeBack = player.State.WelcomeBacks.Find(ended);
-    return welcomeBack && at > welcomeBack->OfferedFrom - ReturnTolerance ? welcomeBack : nullptr;
+    return welcomeBack && at > welcomeBack->OfferedFrom - Leeway ? welcomeBack : nullptr;
 }
 
 void Production::BoostWelcomeBack(Player& player, WelcomeBack& welcomeBack, double factor)
 {
     IdleResourceSyncData& payOut = welcomeBack.PayOut;
     QuarterDTO* quarter = FindById(*player.State.City.mutable_quarters(), payOut.active_quarter_definition_id());
-    if (!quarter || !Produces(*quarter) || factor <= 1)
+    if (std::exchange(welcomeBack.Doubled, true) || !quarter || !Produces(*quarter) || factor <= 1)
         return;
-    // As the client pays it: the pay-out times the factor, of which the pay-out itself is booked already. The
-    // quarter stays named, as the client has yet to pay it.
+    // As the client pays it: the pay-out times the factor, of which the pay-out itself is booked already. The whole
+    // is what the game has yet to pay while it is due.
     const IdleNumber amount = IdleNumberDtoConverter::Convert(payOut.idle_resource_after().amount());
-    *payOut.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(IdleNumber::Zero);
+    *payOut.mutable_idle_resource_after()->mutable_amount() = IdleNumberDtoConverter::Convert(amount * factor);
     player.EarnIdleCurrency(*quarter, amount * factor - amount);
 }
 

@@ -13,21 +13,23 @@ void BookPlayed(Player& player, Engine::DateTime until);
 /// Moves the quarter's automated cycles on to the player's time, as they ran on the client, whose report holds what
 /// they paid. The cycle under way keeps the part of it that has run.
 void CatchUp(Player& player, QuarterDTO& quarter);
-/// How much sooner than the game a return may think the welcome-back time has passed, as the server hears a little
-/// late that a game went to the background.
-inline const Engine::TimeSpan ReturnTolerance = Engine::TimeSpan::FromSeconds(5);
-
 /// Books what the client pays when it opens the quarter at the player's time, and keeps it as a start's welcome back,
 /// whose video is paid once the welcome-back time has passed since the player last played.
 void BookAway(Player& player);
 /// Books what a game that comes back from the background pays, as a start does: only the time that no game of the
-/// player has played or been paid for. `since`, when its last socket went, tells whether the game may offer the video:
-/// only a return longer than the game's welcome-back time is kept as a welcome back; a shorter one pays at once.
-void BookReturn(Player& player, Engine::DateTime since);
+/// player has played or been paid for, after what another game that is online has played until now. `since`, when
+/// its last socket went, tells whether the game may offer the video: only for a return longer than the game's
+/// welcome-back time, less `Leeway` for hearing of the pause late; a shorter one the game pays at once.
+void BookReturn(Player& player, Engine::DateTime since, bool othersOnline);
+/// A game of the account's `game` that names a time away ended at `ended`, later than any booked, has come back from
+/// the background before its socket said so: the return of its start that went before then is booked now, and the
+/// start is no longer away, so that the socket books nothing more. False when there is no such start.
+bool BookNamedReturn(Player& player, std::int64_t game, Engine::DateTime ended, bool othersOnline);
 /// The welcome back whose video the game claims at `at`, the time of its reward: the one whose time away holds
-/// `ended`, or the newest for a game that names none. Null when none was offered by then.
+/// `ended`, or the newest for a game that names none. Null when none was offered by then, or the game has paid it.
 WelcomeBack* OfferedWelcomeBack(Player& player, std::optional<Engine::DateTime> ended, Engine::DateTime at);
-/// The doubled welcome: books the pay-out again, so that `factor` times it is paid in all. Only once.
+/// The doubled welcome: books the pay-out again, so that `factor` times it is paid in all. Only once; a second
+/// reward pays nothing more.
 void BoostWelcomeBack(Player& player, WelcomeBack& welcomeBack, double factor);
 
 } // namespace Zavrinto::Server::Production

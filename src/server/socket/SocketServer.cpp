@@ -234,6 +234,7 @@ private:
             SocketCall call{.Server = _server._backend,
                             .AccountId = *_accountId,
                             .Start = _start,
+                            .Game = _game,
                             .Resumed = _resumed,
                             .LastOfPlayer = lastOfPlayer,
                             .Frame = frame};
@@ -263,8 +264,12 @@ private:
 
     void Run(const StompMessage& frame, std::span<const Handler> handlers)
     {
-        SocketCall call{
-            .Server = _server._backend, .AccountId = *_accountId, .Start = _start, .Resumed = _resumed, .Frame = frame};
+        SocketCall call{.Server = _server._backend,
+                        .AccountId = *_accountId,
+                        .Start = _start,
+                        .Game = _game,
+                        .Resumed = _resumed,
+                        .Frame = frame};
         Transaction transaction(call.Server.Storage);
         for (const Handler& handler : handlers)
             handler(call);

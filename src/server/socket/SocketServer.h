@@ -34,6 +34,8 @@ struct SocketCall {
     int AccountId = 0;
     /// Alike for every socket that one passcode opened, and so for one start of the game. Not the passcode itself.
     std::string_view Start;
+    /// The game of the account that the passcode was issued to.
+    std::int64_t Game = 0;
     /// What the socket's CONNECT said: whether its game comes back from the background, or opened it after a lost
     /// line or at its start. Older games say neither.
     std::optional<bool> Resumed;

@@ -108,6 +108,13 @@ std::string ServerTest::SyncHeader(const Report& report) const
         entry.set_active_quarter_definition_id(quarterId);
         entry.mutable_idle_resource_after()->set_definition_id("resource.SoftCurrency");
         entry.mutable_idle_resource_after()->mutable_amount()->set_value(amount);
+        if (const auto said = welcomed.find(quarterId); said != welcomed.end()) {
+            WelcomedSyncData& words = *entry.mutable_welcomed();
+            if (said->second.Until)
+                *words.mutable_until() = DtoConverterHelper::ToTimestamp(*said->second.Until);
+            if (said->second.Offered)
+                *words.mutable_offered() = DtoConverterHelper::ToTimestamp(*said->second.Offered);
+        }
     }
     return Engine::Strings::ToBase64(sync.SerializeAsString());
 }

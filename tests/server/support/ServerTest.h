@@ -82,6 +82,14 @@ protected:
     /// All of the player's game, without the parts of a startup that differ each time.
     std::string SavedGame();
 
+    /// What the game says of a quarter beside its amount: which pay-outs for time away the amount holds, by when they
+    /// ended. A quarter without an entry here is reported as by a game from before it said so.
+    struct Welcomed {
+        std::optional<Engine::DateTime> Until;
+        std::optional<Engine::DateTime> Offered;
+    };
+    std::map<std::string, Welcomed> welcomed;
+
     Zavrinto::Server::DrivenClock clock{Engine::DateTime::FromCalendar({.Year = 2030})};
     Zavrinto::Server::SampleGame game;
     Zavrinto::Server::LocalServerOptions options;

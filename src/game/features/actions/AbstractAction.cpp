@@ -12,19 +12,31 @@
 
 namespace Zavrinto::Game {
 
+namespace {
+
+QuarterResourceSyncData UpdateOf(const QuarterVO& quarter)
+{
+    return {.QuarterDefinitionId = quarter.DefinitionId(),
+            .UpdatedResource = quarter.IdleResource,
+            .WelcomedUntil = quarter.WelcomedUntil,
+            .WelcomeBackDue = quarter.WelcomeBackDue ? quarter.WelcomeBackEnded : std::nullopt};
+}
+
+} // namespace
+
 QuarterUpdates ActionsHelper::CollectAllQuarterResourceUpdates(const ICitiesDataProvider& citiesDataProvider)
 {
     QuarterUpdates updates;
     if (const CityPtr city = citiesDataProvider.SelectedCity()) {
         for (const auto& [id, quarter] : city->Quarters)
-            updates.push_back({id, quarter->IdleResource});
+            updates.push_back(UpdateOf(*quarter));
     }
     return updates;
 }
 
 QuarterUpdates ActionsHelper::CollectQuarterResourceUpdate(const QuarterVO& quarter)
 {
-    return {{quarter.DefinitionId(), quarter.IdleResource}};
+    return {UpdateOf(quarter)};
 }
 
 void ActionBase::Init(INetworkGateway& networkGateway, Core::IMessageHubService& messageHubService,
@@ -60,6 +72,12 @@ SyncData ActionBase::CreateSyncData(Engine::DateTime timeStamp, const QuarterUpd
         IdleResourceSyncData& entry = *syncData.add_idle_resource_after();
         entry.set_active_quarter_definition_id(update.QuarterDefinitionId);
         *entry.mutable_idle_resource_after() = IdleResourceDtoConverter::Convert(update.UpdatedResource);
+        // Present even when empty: it tells the server that the game says which pay-outs the amount holds.
+        WelcomedSyncData& welcomed = *entry.mutable_welcomed();
+        if (update.WelcomedUntil)
+            *welcomed.mutable_until() = DtoConverterHelper::ToTimestamp(*update.WelcomedUntil);
+        if (update.WelcomeBackDue)
+            *welcomed.mutable_offered() = DtoConverterHelper::ToTimestamp(*update.WelcomeBackDue);
     }
     return syncData;
 }

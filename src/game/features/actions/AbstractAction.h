@@ -6,6 +6,7 @@
 #include "zavcore/message_hub/IMessageHubService.h"
 
 #include <functional>
+#include <optional>
 
 class SyncData;
 
@@ -15,10 +16,14 @@ class ICitiesDataProvider;
 class INetworkGateway;
 struct NetworkAction;
 
-/// A quarter's idle currency after an action.
+/// A quarter's idle currency after an action, and which pay-outs for time away it holds.
 struct QuarterResourceSyncData {
     std::string QuarterDefinitionId;
     IdleResourceVO UpdatedResource;
+    /// As the quarter's `WelcomedUntil`.
+    std::optional<Engine::DateTime> WelcomedUntil;
+    /// The end of the time away whose welcome back is due, which the currency does not hold.
+    std::optional<Engine::DateTime> WelcomeBackDue;
 };
 using QuarterUpdates = std::vector<QuarterResourceSyncData>;
 

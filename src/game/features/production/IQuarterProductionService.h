@@ -24,6 +24,9 @@ public:
     virtual Modules::IdleNumber CalculatePlayedProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) = 0;
     virtual void CollectQuarterIdleProduction(const QuarterPtr& quarter, Modules::IdleNumber amount,
                                               bool withLootFeedback, double boostFactor) = 0;
+    /// Pays the welcome back that is due in the quarter, `LastIdleProductionAmount` times `boostFactor`, and marks it
+    /// paid, so that the next action tells the server. Nothing when none is due.
+    virtual void CollectWelcomeBack(const QuarterPtr& quarter, bool withLootFeedback, double boostFactor) = 0;
 };
 
 } // namespace Zavrinto::Game

@@ -106,6 +106,14 @@ void QuarterProductionService::CollectQuarterIdleProduction(const QuarterPtr& qu
         _resourceChangesService.HandleWithoutLootFeedback(changes, quarter);
 }
 
+void QuarterProductionService::CollectWelcomeBack(const QuarterPtr& quarter, bool withLootFeedback, double boostFactor)
+{
+    if (!quarter || !std::exchange(quarter->WelcomeBackDue, false))
+        return;
+    // Marked first: an action that the payment sets off reports it paid, together with the amount that holds it.
+    CollectQuarterIdleProduction(quarter, quarter->LastIdleProductionAmount, withLootFeedback, boostFactor);
+}
+
 void QuarterProductionService::OnBuffUpdated(const BuffMessages::BuffUpdatedMessage& message)
 {
     const BuffVO& buff = message.Buff;

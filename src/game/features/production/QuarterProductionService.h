@@ -34,6 +34,7 @@ public:
     Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter) override;
     Modules::IdleNumber CalculateInactiveProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) override;
     Modules::IdleNumber CalculatePlayedProductionAndRestart(QuarterVO& quarter, Engine::DateTime until) override;
+    void CollectWelcomeBack(const QuarterPtr& quarter, bool withLootFeedback, double boostFactor) override;
     void CollectQuarterIdleProduction(const QuarterPtr& quarter, Modules::IdleNumber amount, bool withLootFeedback,
                                       double boostFactor) override;
 

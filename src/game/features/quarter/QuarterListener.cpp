@@ -105,14 +105,20 @@ void QuarterListener::HandleAwayProduction()
     if (!quarter)
         return;
 
-    const Earnings earnings =
-        CalculateEarningsAndRestart(*quarter, _timesAway.Welcome(quarter->DefinitionId(), _dateTimeProvider.UtcNow()));
+    const std::vector<TimesAway::TimeAway> timesAway =
+        _timesAway.Welcome(quarter->DefinitionId(), _dateTimeProvider.UtcNow());
+    const Earnings earnings = CalculateEarningsAndRestart(*quarter, timesAway);
     _idleSimulation.StartSimulation();
+    // Whatever is paid from here on, the currency holds every one of these times away but for the popup's, and the
+    // next action says so. Set before anything is paid, as a payment may set off an action.
+    if (!timesAway.empty())
+        quarter->WelcomedUntil = timesAway.back().Ended;
 
     if (_showQuarterWelcomeBackPopup && !_welcomeBackUnpaid && !DPL::TutorialDataProvider().IsTutorialRunning()) {
         quarter->LastIdleProductionAmount = earnings.Welcome;
         quarter->WelcomeBackEnded = earnings.WelcomeEnded;
         if (earnings.Welcome > Modules::IdleNumber::Zero) {
+            quarter->WelcomeBackDue = true;
             if (earnings.Plain > Modules::IdleNumber::Zero)
                 _quarterProductionService.CollectQuarterIdleProduction(quarter, earnings.Plain, false, 1.0);
             _welcomeBackUnpaid = true;
@@ -181,7 +187,7 @@ Engine::Routine QuarterListener::ShowWelcomeBack(QuarterPtr quarter, Engine::Tim
     // A tutorial that began meanwhile would lie under the popup, and could not go on.
     if (DPL::TutorialDataProvider().IsTutorialRunning()) {
         _welcomeBackUnpaid = false;
-        _quarterProductionService.CollectQuarterIdleProduction(quarter, quarter->LastIdleProductionAmount, false, 1.0);
+        _quarterProductionService.CollectWelcomeBack(quarter, false, 1.0);
         co_return;
     }
     _uiService.OpenUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups,

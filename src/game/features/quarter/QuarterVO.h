@@ -33,6 +33,12 @@ struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
     /// When the time away that `LastIdleProductionAmount` pays ended: the welcome-back video names it so to the
     /// server, which doubles the pay-out that it booked for that time away.
     std::optional<Engine::DateTime> WelcomeBackEnded;
+    /// The welcome back that `LastIdleProductionAmount` pays is offered, and the currency does not hold it yet.
+    bool WelcomeBackDue = false;
+    /// When the latest time away ended that the currency holds the pay-out of, and so every earlier one's, but for a
+    /// welcome back still due: each action says so, so that the server knows which of the pay-outs that it booked the
+    /// game has yet to pay. None until the quarter has been paid for a time away in this run.
+    std::optional<Engine::DateTime> WelcomedUntil;
     std::optional<Engine::DateTime> QuarterCompletedDate;
 
     const std::string& DefinitionId() const { return QuarterDefinition->DefinitionId; }

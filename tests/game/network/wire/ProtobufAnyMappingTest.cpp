@@ -36,7 +36,7 @@ TEST(ProtobufAnyMapping, UnpacksEveryMessageThatWasPacked)
     EXPECT_TRUE(Wire::Equals(*push, SomePush()));
     EXPECT_FALSE(Wire::As<ResourceStartPush>(push.get()));
 
-    EXPECT_EQ(AllTypes().size(), 227U);
+    EXPECT_EQ(AllTypes().size(), 228U);
     for (const auto* type : AllTypes()) {
         const auto message = ProtobufAnyMapping::Unpack(Wire::Pack(*ProtobufAnyMapping::Create(*type)));
         ASSERT_TRUE(message) << type->name();

@@ -122,9 +122,9 @@ void QuarterEnteredPopupPresenter::ApplyProduction(double boostFactor)
         return;
     _paidRecord = SharedUiData();
 
-    const QuarterPtr quarter = UiData().QuarterVO;
-    _quarterProductionService->CollectQuarterIdleProduction(
-        quarter, Require(quarter, "The quarter").LastIdleProductionAmount, true, boostFactor);
+    const QuarterPtr& quarter = UiData().QuarterVO;
+    Require(quarter, "The quarter");
+    _quarterProductionService->CollectWelcomeBack(quarter, true, boostFactor);
 }
 
 } // namespace Zavrinto::Game
