@@ -1,4 +1,8 @@
+#include "engine/core/Exceptions.h"
+#include "game/design/DesignIds.h"
 #include "game/design/IGameDefinitionDataProvider.h"
+#include "game/design/definitions/AdDefinition.h"
+#include "game/design/definitions/BuildingDefinition.h"
 #include "game/design/definitions/QuarterDefinition.h"
 #include "game/design/definitions/QuestTaskDefinition.h"
 #include "game/design/definitions/ResourceDefinition.h"
@@ -68,13 +72,15 @@ protected:
     double Held() { return Quarter()->IdleResource.Amount.GetFloat(); }
 
     /// Quits at once and starts again on the city map, where the unfinished quarter shows what the server booked, and
-    /// says that; then opens the quarter again.
-    double RestartOnTheCityMap()
+    /// says that; then opens the quarter again. A start elsewhere ends the test, naming the case.
+    double RestartOnTheCityMap(std::string_view test)
     {
         Restart();
-        EXPECT_TRUE(IsInCity());
+        if (!IsInCity())
+            throw std::runtime_error(fmt::format("{}: the next start shows no city map", test));
         const double next = DPL::QuarterDataProvider().GetNotCompletedQuarter()->IdleResource.Amount.GetFloat();
-        EXPECT_TRUE(EnterUnfinishedQuarter(*this));
+        if (!EnterUnfinishedQuarter(*this))
+            throw std::runtime_error(fmt::format("{}: the next start has no quarter to open", test));
         WaitForQuarter();
         return next;
     }
@@ -83,10 +89,49 @@ protected:
     double OneCycle()
     {
         IdleNumber cycle;
-        for (const BuildingPtr& building : Quarter()->Buildings)
-            cycle += building->Production.ProductionPerCycle;
+        for (const BuildingPtr& building : Quarter()->Buildings) {
+            if (building->Production.Automated)
+                cycle += building->Production.ProductionPerCycle;
+        }
         return cycle.GetFloat();
     }
+
+    /// Two quarters, the first complete so that every start shows the city map, and the game in the second. There
+    /// managers run every business but the one in ByHandSlot, which is raised so far that one of its cycles pays more
+    /// than the others earn in 90 s, and less than they earn in 3 min.
+    void GrowTwoQuartersWithABusinessByHand()
+    {
+        GrowTown(*this, 2, LastQuarter::UnderConstruction, ByHandSlot);
+        const int levels = ByHandLevel - Quarter()->GetBuildingForSlot(SlotByHand().BuildingSlot)->Level;
+        Get<ActionLocator>().UpgradeBuildingAction->Execute({Quarter(), &SlotByHand(), levels});
+        Step(30);
+        TakeWelcome();
+        SpendAll();
+    }
+
+    const BuildingSlotDefinition& SlotByHand()
+    {
+        return *Quarter()->PrestigeDefinition().BuildingSlotDefinitions.at(ByHandSlot - 1);
+    }
+
+    /// Taps the business that the player runs by hand once it is ready, in the world as a player would, and gives
+    /// what that paid.
+    double CollectByHand()
+    {
+        const double before = Held();
+        Tap(fmt::format("Slot{}/Collect", ByHandSlot));
+        return Held() - before;
+    }
+
+    static double VideoFactor()
+    {
+        return Engine::Require(DPL::GameDefinitionDataProvider().Get<AdDefinition>(AdConstants::AdsWelcomeBack),
+                               "The welcome-back video")
+            .Value;
+    }
+
+    static constexpr int ByHandSlot = 3;
+    static constexpr int ByHandLevel = 50;
 
     /// Waits for the welcome back that follows a start and gives what it offers, before it pays it. Nothing when it
     /// does not come.
@@ -290,7 +335,7 @@ TEST_F(AwayEarningsTest, SecondsOnTheCityMapArePlayThatTheVideoDoesNotDouble)
         const double seen = Held();
         const double cycle = OneCycle();
 
-        const double next = RestartOnTheCityMap();
+        const double next = RestartOnTheCityMap(test.name);
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen * 1.01) << test.name;
     }
@@ -344,7 +389,7 @@ TEST_F(AwayEarningsTest, TheVideoDoublesTheWelcomeBackThatTheDialogOffersWhateve
         EXPECT_GE(seen, before + offered * (test.withVideo ? 2 : 1)) << test.name;
         const double cycle = OneCycle();
 
-        const double next = RestartOnTheCityMap();
+        const double next = RestartOnTheCityMap(test.name);
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen + cycle) << test.name;
         TakeWelcome();
@@ -401,6 +446,110 @@ TEST_F(AwayEarningsTest, ALostLineUnderTheStartsWelcomeBackLeavesItToTheVideo)
     EXPECT_LE(TakeWelcome(), OneCycle());
     EXPECT_GE(Held(), seen - OneCycle());
     EXPECT_LE(Held(), seen * 1.05);
+}
+
+TEST_F(AwayEarningsTest, ACollectionByHandWhileTheWelcomeBackWaitsToOpenTakesNothingFromIt)
+{
+    enum class ByHand { No, BelowTheOffer, AboveTheOffer };
+    struct Case {
+        const char* name;
+        TimeSpan away;
+        ByHand byHand;
+        bool withVideo;
+        TimeSpan onTheMap = TimeSpan::Zero();
+        /// While the managers go on collecting.
+        TimeSpan dialogLeftOpen = TimeSpan::Zero();
+    };
+    const Case cases[] = {
+        {"90 s away, more by hand than the offer, the video", TimeSpan::FromSeconds(90), ByHand::AboveTheOffer, true},
+        {"90 s away, more by hand than the offer, Collect", TimeSpan::FromSeconds(90), ByHand::AboveTheOffer, false},
+        {"20 min away, less by hand than the offer, the video", TimeSpan::FromMinutes(20), ByHand::BelowTheOffer, true},
+        {"20 min away, less by hand than the offer, Collect", TimeSpan::FromMinutes(20), ByHand::BelowTheOffer, false},
+        {"3 min away and 50 s on the map, less by hand than the offer, the video", TimeSpan::FromMinutes(3),
+         ByHand::BelowTheOffer, true, TimeSpan::FromSeconds(50)},
+        {"90 s away, nothing by hand, the video", TimeSpan::FromSeconds(90), ByHand::No, true},
+        {"20 min away, nothing by hand, the dialog left open for 3 min, Collect", TimeSpan::FromMinutes(20), ByHand::No,
+         false, TimeSpan::Zero(), TimeSpan::FromMinutes(3)},
+    };
+    GrowTwoQuartersWithABusinessByHand();
+    for (const Case& test : cases) {
+        Restart(test.away);
+        ASSERT_TRUE(IsInCity()) << test.name;
+        LetPass(test.onTheMap);
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        // The dialog opens a second after the quarter, which takes taps meanwhile.
+        WaitUntil([this] { return IsInQuarter(); }, "the quarter");
+        const double before = Held();
+        double collected = 0;
+        if (test.byHand != ByHand::No) {
+            ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+            collected = CollectByHand();
+            ASSERT_GT(collected, 0) << test.name;
+        }
+        WaitFor("QuarterEnteredPopup");
+        // In frames short enough that the managers collect about as late as on a phone.
+        RunFor(test.dialogLeftOpen.TotalSeconds(), 0.1);
+        const double offered = TakeWelcome(test.withVideo);
+        ASSERT_GT(offered, 0) << test.name;
+        if (test.byHand != ByHand::No)
+            EXPECT_EQ(collected > offered, test.byHand == ByHand::AboveTheOffer) << test.name;
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, before + collected + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
+        const double cycle = OneCycle();
+
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
+}
+
+TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsDialog)
+{
+    struct Case {
+        const char* name;
+        int returns;
+        /// Taken in turn.
+        std::vector<int> seconds;
+        bool withVideo;
+    };
+    // The welcome-back time is a minute: the game pays a shorter return at once, and offers the start's. The server
+    // keeps eight welcome backs at most.
+    const Case cases[] = {
+        {"8 returns of just under a minute, the video", 8, {55, 57, 59}, true},
+        {"8 returns of just under a minute, Collect", 8, {55, 57, 59}, false},
+        {"7 returns of just under a minute, the video", 7, {55, 57, 59}, true},
+        {"6 returns of just under a minute, the video", 6, {55, 57, 59}, true},
+        {"8 returns of 65 s, the video", 8, {65}, true},
+    };
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    SpendAll();
+    for (const Case& test : cases) {
+        Restart(TimeSpan::FromMinutes(20));
+        ASSERT_TRUE(IsInCity()) << test.name;
+        LetPass(TimeSpan::FromSeconds(5));
+        for (int number = 0; number < test.returns; ++number) {
+            PutAside(TimeSpan::FromSeconds(test.seconds[std::size_t(number) % test.seconds.size()]));
+            LetPass(TimeSpan::FromSeconds(5));
+        }
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        WaitForQuarter();
+
+        const double before = Held();
+        const double offered = TakeWelcome(test.withVideo);
+        ASSERT_GT(offered, 0) << test.name;
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, before + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
+        const double cycle = OneCycle();
+
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
 }
 
 TEST_F(AwayEarningsTest, AnIncomeTaskReadyToClaimSurvivesARestart)

@@ -42,14 +42,15 @@ void GrantRiches(PlayTest& game, int quarters)
         game.Cheat("resource", {{"definition-id", id}, {"amount", "900"}});
 }
 
-void FillQuarter(PlayTest& game)
+void FillQuarter(PlayTest& game, int manualSlot)
 {
     const QuarterPtr quarter = DPL::QuarterDataProvider().GetNotCompletedQuarter();
     const ActionLocator& actions = game.Get<ActionLocator>();
     quarter->IdleResource.Amount = Zavrinto::Modules::IdleNumber(EnoughForAnyBuilding);
+    int number = 0;
     for (const BuildingSlotDefinition* slot : quarter->PrestigeDefinition().BuildingSlotDefinitions) {
         actions.PlaceBuildingAction->Execute({quarter, slot});
-        if (actions.AutomateProductionAction->CanExecute({quarter, slot}))
+        if (++number != manualSlot && actions.AutomateProductionAction->CanExecute({quarter, slot}))
             actions.AutomateProductionAction->Execute({quarter, slot});
         actions.UpgradeBuildingAction->Execute({quarter, slot, ExtraLevels});
     }
@@ -58,7 +59,7 @@ void FillQuarter(PlayTest& game)
 
 } // namespace
 
-void GrowTown(PlayTest& game, int quarters, LastQuarter last)
+void GrowTown(PlayTest& game, int quarters, LastQuarter last, int manualSlot)
 {
     game.Options.Dev = true;
     game.Start();
@@ -69,7 +70,7 @@ void GrowTown(PlayTest& game, int quarters, LastQuarter last)
         const std::string id = fmt::format("quarter.test_{:02}", number);
         if (number > 1)
             OpenQuarter(game, id.c_str());
-        FillQuarter(game);
+        FillQuarter(game, number == quarters ? manualSlot : 0);
         if (number < quarters || last == LastQuarter::Completed)
             game.Cheat("complete-quarter", {{"quarterDefinition", id}});
         game.Restart();

@@ -13,8 +13,9 @@ enum class LastQuarter {
 };
 
 /// Starts the game with cheats, and gives the player every manager, riches, and this many quarters full of automated
-/// buildings. The server knows of all of it, so it outlasts a restart.
-void GrowTown(PlayTest& game, int quarters, LastQuarter last);
+/// buildings, but for the last quarter's slot of this number (from 1), which the player collects by hand. The server
+/// knows of all of it, so it outlasts a restart.
+void GrowTown(PlayTest& game, int quarters, LastQuarter last, int manualSlot = 0);
 
 /// From the city map, as a tap on it would. Returns before the scene changes, and false when all are complete.
 bool EnterUnfinishedQuarter(PlayTest& game);
