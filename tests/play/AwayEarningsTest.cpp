@@ -515,7 +515,7 @@ TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsD
         bool withVideo;
     };
     // The welcome-back time is a minute: the game pays a shorter return at once, and offers the start's. The server
-    // keeps eight welcome backs at most.
+    // keeps each of them until the game has paid it, as the game pays them only when it opens the quarter.
     const Case cases[] = {
         {"8 returns of just under a minute, the video", 8, {55, 57, 59}, true},
         {"8 returns of just under a minute, Collect", 8, {55, 57, 59}, false},

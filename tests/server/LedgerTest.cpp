@@ -91,20 +91,25 @@ protected:
     /// The game's socket: the player is connected while it is open.
     class Connection {
     public:
-        explicit Connection(LedgerTest& test) : Startup(test.Send(Call::Startup)), _port(test.server->Port())
+        /// Opens its first socket at once, unless the game goes to the background before it does.
+        explicit Connection(LedgerTest& test, bool openSocket = true)
+            : Startup(test.Send(Call::Startup)), _port(test.server->Port())
         {
-            ComeBack(false);
+            if (openSocket)
+                ComeBack(false);
         }
 
         /// Opens a socket again with the passcode of the startup, as the game does when it comes back from the
-        /// background (`resumed`) or after a lost line; an older game does not say which. Returns once the server has
-        /// answered the subscription, with whether it was granted.
-        bool ComeBack(std::optional<bool> resumed = true)
+        /// background (`resumed`), saying when it went, or after a lost line; an older game does not say which.
+        /// Returns once the server has answered the subscription, with whether it was granted.
+        bool ComeBack(std::optional<bool> resumed = true, std::optional<Engine::DateTime> went = std::nullopt)
         {
             _socket.emplace(_port);
             StompMessage connect("CONNECT", {{"passcode", EntryOf<SocketLoginResponse>(Startup).token()}});
             if (resumed)
                 connect.SetHeader("X-Resumed", *resumed ? "true" : "false");
+            if (went)
+                connect.SetHeader("X-Away-Since", std::to_string(went->Ticks()));
             _socket->Send(connect.ToString());
             _socket->Receive();
             _socket->Send(StompMessage("SUBSCRIBE", {{"destination", "/queue/"}, {"receipt", "hello"}}).ToString());
@@ -605,6 +610,38 @@ TEST_F(LedgerTest, AReturnThatTheGameNamesBeforeItsSocketSaysSoIsBookedThen)
 
         const double factor = offered && test.withVideo ? 2 : 1;
         EXPECT_NEAR(Held() - held, perSecond * 5 + payOut * factor, perSecond * 6) << test.name;
+    }
+}
+
+TEST_F(LedgerTest, AStartThatGoesToTheBackgroundBeforeItsFirstSocketIsAwayFromWhenItWent)
+{
+    struct Case {
+        const char* name;
+        /// Seconds from the startup to the pause, which the game pays as play.
+        double played;
+        /// The game says when it went.
+        bool says = true;
+    };
+    const Case cases[] = {
+        {"30 s of play before the pause", 30, true},
+        {"10 min of play before the pause", 600, true},
+        {"10 min of play, from a game that does not say when it went", 600, false},
+    };
+    const double perSecond = PlayTenMinutes();
+    ASSERT_GT(perSecond, 0);
+    for (const Case& test : cases) {
+        const double held = Held();
+        Connection game(*this, false);
+        Wait(test.played);
+        const Engine::DateTime went = clock();
+        Wait(1800);
+        ASSERT_TRUE(game.ComeBack(true, test.says ? std::optional(went) : std::nullopt)) << test.name;
+        Act(Call::AdsRewardVideoAd, WelcomeVideoFor(clock()), {{First, held}});
+        game.Close();
+
+        // The video doubles the half hour away; without the moment the server counts it from the startup.
+        const double away = test.says ? 1800 : 1800 + test.played;
+        EXPECT_NEAR(Held() - held, perSecond * (test.played + 1800 + away + 1), perSecond * 4) << test.name;
     }
 }
 

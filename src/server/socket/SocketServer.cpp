@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include <sys/resource.h>
 
 namespace Zavrinto::Server {
@@ -22,6 +24,17 @@ using namespace Core::CoreStompSocketConstants;
 namespace {
 
 constexpr char HeartBeat[] = "\n";
+
+/// A moment in ticks, as the game writes it; none for anything else.
+std::optional<Engine::DateTime> ReadMoment(std::string_view text)
+{
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || ticks < 0 ||
+        ticks > Engine::DateTime::MaxValue().Ticks())
+        return std::nullopt;
+    return Engine::DateTime::FromTicks(ticks);
+}
 constexpr char EventsPlugin[] = "events";
 /// What a crash of the whole program loses at most of the play that check-ins book, give or take a pulse.
 const Engine::TimeSpan CheckInEvery = Engine::TimeSpan::FromMinutes(1);
@@ -160,6 +173,7 @@ private:
         _start = Secrets::Digest(frame[HEADER_PASSCODE].value_or(""));
         if (const auto resumed = frame[HEADER_RESUMED]; resumed == "true" || resumed == "false")
             _resumed = resumed == "true";
+        _awaySince = ReadMoment(frame[HEADER_AWAY_SINCE].value_or(""));
 
         // Without a "heart-beat" header the client runs no watchdog, which a driven clock would set off.
         _peer.Send(StompMessage(COMMAND_CONNECTED, {{HEADER_VERSION, STOMP_SERVER_API_VERSION}}).ToString());
@@ -236,6 +250,7 @@ private:
                             .Start = _start,
                             .Game = _game,
                             .Resumed = _resumed,
+                            .AwaySince = _awaySince,
                             .LastOfPlayer = lastOfPlayer,
                             .Frame = frame};
             Transaction transaction(call.Server.Storage);
@@ -269,6 +284,7 @@ private:
                         .Start = _start,
                         .Game = _game,
                         .Resumed = _resumed,
+                        .AwaySince = _awaySince,
                         .Frame = frame};
         Transaction transaction(call.Server.Storage);
         for (const Handler& handler : handlers)
@@ -303,6 +319,7 @@ private:
     std::int64_t _game = 0;
     std::string _start;
     std::optional<bool> _resumed;
+    std::optional<Engine::DateTime> _awaySince;
 };
 
 StompMessage SocketServer::Message(std::string plugin, std::string method, std::string body)

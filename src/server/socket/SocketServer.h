@@ -39,6 +39,9 @@ struct SocketCall {
     /// What the socket's CONNECT said: whether its game comes back from the background, or opened it after a lost
     /// line or at its start. Older games say neither.
     std::optional<bool> Resumed;
+    /// When a game that comes back went to the background, by its clock, as it says on CONNECT; none from an older
+    /// game, or one that says something that is no moment.
+    std::optional<Engine::DateTime> AwaySince;
     /// For a farewell: the player has no subscribed socket left.
     bool LastOfPlayer = false;
     const Core::StompMessage& Frame;

@@ -50,6 +50,9 @@ inline constexpr char HEADER_ERROR_CODE[] = "X-ErrorCode";
 /// On CONNECT: "true" when the game comes back from the background, where it kept no socket, and "false" when it
 /// opens its first socket or one again after a lost line. Older games leave it out.
 inline constexpr char HEADER_RESUMED[] = "X-Resumed";
+/// On CONNECT, beside "X-Resumed: true": when the game went to the background, on its clock, in ticks of 100 ns from
+/// the year 1. The server books the time before it as play.
+inline constexpr char HEADER_AWAY_SINCE[] = "X-Away-Since";
 inline constexpr char STOMP_SERVER_API_VERSION[] = "1.2";
 inline constexpr char STOMP_SUBSCRIBE_CHANNEL[] = "sub-0";
 inline constexpr char QUEUE_DESTINATION[] = "/queue/";

@@ -4,6 +4,7 @@
 #include "game/network/NetworkModel.h"
 #include "game/network/session/NetworkStateChart.h"
 #include "game/network/session/NetworkStateEvents.h"
+#include "modules/clock/IDateTimeProvider.h"
 #include "zavcore/message_hub/IMessageHubService.h"
 #include "zavcore/network/StompConstants.h"
 #include "zavcore/portal/IPortalService.h"
@@ -84,8 +85,10 @@ void StompState::OnPause(const Modules::EngineApplicationStateMessages::OnPauseM
     if (message.PauseStatus == _isInBackground)
         return;
     _isInBackground = message.PauseStatus;
-    if (_isInBackground)
+    if (_isInBackground) {
         _comesBack = true;
+        _wentAt = _clock->UtcNow();
+    }
     if (!_isInBackground) {
         ConnectToWebSocket();
         return;
@@ -117,11 +120,14 @@ void StompState::ConnectToWebSocket()
         .ConnectionTimeoutInMilliseconds = 5000,
         .TimeoutInMilliseconds = 10000,
     };
-    // The server books a return only for a socket that says so, as only a return pays a welcome back.
-    const Core::StompHeaderMap headers{{"passcode", server.SocketToken},
-                                       {"accept-version", "1.2"},
-                                       {"heart-beat", "10000,10000"},
-                                       {Core::CoreStompSocketConstants::HEADER_RESUMED, _comesBack ? "true" : "false"}};
+    // The server books a return only for a socket that says so, as only a return pays a welcome back. It hears of
+    // the pause late, or not at all before the first socket, so the game says when it went.
+    Core::StompHeaderMap headers{{"passcode", server.SocketToken},
+                                 {"accept-version", "1.2"},
+                                 {"heart-beat", "10000,10000"},
+                                 {Core::CoreStompSocketConstants::HEADER_RESUMED, _comesBack ? "true" : "false"}};
+    if (_comesBack)
+        headers[Core::CoreStompSocketConstants::HEADER_AWAY_SINCE] = std::to_string(_wentAt.Ticks());
     _socket->Connect(server.SocketUrl, configuration, headers);
 }
 

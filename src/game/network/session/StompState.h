@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 #include "game/integration/state_chart/GameStates.h"
 #include "game/network/session/SessionServices.h"
 #include "modules/application/EngineApplicationStateMessages.h"
 #include "zavcore/chat/IChatService.h"
 #include "zavcore/network/ICoreStompSocketService.h"
+
+namespace Zavrinto::Modules {
+class IDateTimeProvider;
+}
 
 namespace Zavrinto::Game {
 
@@ -49,6 +54,7 @@ private:
 
     Engine::Inject<Core::ICoreStompSocketService> _socket;
     Engine::Inject<Core::IChatService> _chat;
+    Engine::Inject<Modules::IDateTimeProvider> _clock;
     /// Of the next attempt.
     std::size_t _retryIntervalIndex = 0;
     /// Of the latest attempt.
@@ -58,6 +64,8 @@ private:
     /// From the way to the background until the server answers the subscription of a socket of the way back, with the
     /// chat's greeting or a refusal: a socket lost before then says again that it comes back.
     bool _comesBack = false;
+    /// When the game last went to the background.
+    Engine::DateTime _wentAt;
     Engine::RoutineHandle _pause;
 };
 
