@@ -63,6 +63,7 @@ protected:
     {
         SetIdleCurrency(0);
         Quarter->LastIdleProductionAmount = Modules::IdleNumber(300);
+        Quarter->WelcomeBackDue = true;
         OpenPopup(
             UiViews::QuarterEnteredPopup,
             QuarterEnteredPopupUiData{.QuarterVO = Quarter, .TimeSinceLastCollection = TimeSpan::FromMinutes(200)});

@@ -53,6 +53,7 @@ protected:
     void WelcomeBack()
     {
         Quarter->LastIdleProductionAmount = IdleNumber(300);
+        Quarter->WelcomeBackDue = true;
         Open(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups,
              QuarterEnteredPopupUiData{.QuarterVO = Quarter, .TimeSinceLastCollection = TimeSpan::FromHours(3)});
     }

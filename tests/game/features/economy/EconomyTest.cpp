@@ -42,6 +42,7 @@
 #include "game/features/upgrades/IUpgradeService.h"
 #include "game/features/upgrades/UpgradeVO.h"
 #include "game/network/NetworkMessages.h"
+#include "game/network/converters/IdleNumberDtoConverter.h"
 #include "game/network/wire/DtoConverterHelper.h"
 #include "game/ui/registry/UiLayers.h"
 #include "game/ui/registry/UiViews.h"
@@ -337,6 +338,56 @@ TEST_F(Economy, TheWelcomeBackVideoNamesTheTimeAwayThatTheDialogOffers)
         EXPECT_EQ(DtoConverterHelper::ToDateTime(request.welcomebackended()), named) << static_cast<int>(then);
         Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
     }
+}
+
+TEST_F(Economy, EachActionSaysWhichPayOutsForTimeAwayTheQuarterHolds)
+{
+    // A start five minutes away, stamped as the game hears of it; a welcome-back time of 60 s.
+    RunAutomatedStall();
+    const CityPtr city = DPL::CitiesDataProvider().GetCityByDefinitionId(Quarter->CityDefinitionId);
+    ASSERT_TRUE(city);
+    const AdDefinition& video = *Definition<AdDefinition>(AdConstants::AdsWelcomeBack);
+    const auto said = [&] {
+        Actions().RewardVideoAdAction->Execute({&video});
+        const IdleResourceSyncData& entry = Gateway().Requests.back().Sync->idle_resource_after(0);
+        EXPECT_EQ(IdleNumberDtoConverter::Convert(entry.idle_resource_after().amount()), Quarter->IdleResource.Amount);
+        EXPECT_TRUE(entry.has_welcomed()) << "a game that says nothing is read from its amounts";
+        const auto moment = [](bool has, const google::protobuf::Timestamp& stamp) {
+            return has ? std::optional(DtoConverterHelper::ToDateTime(stamp)) : std::nullopt;
+        };
+        return std::pair(moment(entry.welcomed().has_until(), entry.welcomed().until()),
+                         moment(entry.welcomed().has_offered(), entry.welcomed().offered()));
+    };
+    using Said = std::pair<std::optional<Engine::DateTime>, std::optional<Engine::DateTime>>;
+
+    Stall().Production.LastCollectTime = Now().AddSeconds(-300);
+    city->LastUpdate = Now();
+    const Engine::DateTime stamp = city->LastUpdate;
+    Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
+    EXPECT_EQ(said(), Said()) << "before the quarter opens, as on the city map";
+
+    Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+    EXPECT_EQ(said(), Said(stamp, stamp)) << "the dialog's welcome back is not paid yet";
+    RunFor(1.5);
+    ASSERT_EQ(WelcomeBacks(), 1u);
+    const IdleNumber before = Quarter->IdleResource.Amount;
+    Get<IQuarterProductionService>().CollectWelcomeBack(Quarter, false, video.Value);
+    EXPECT_EQ(Quarter->IdleResource.Amount, before + Quarter->LastIdleProductionAmount * float(video.Value));
+    Ui().CloseUi(UiViews::QuarterEnteredPopup, UiLayers::PortraitPopups);
+    EXPECT_EQ(said(), Said(stamp, std::nullopt)) << "paid";
+    Get<IQuarterProductionService>().CollectWelcomeBack(Quarter, false, 1);
+    EXPECT_EQ(Quarter->IdleResource.Amount, before + Quarter->LastIdleProductionAmount * float(video.Value))
+        << "only once";
+
+    Pause(57);
+    const Engine::DateTime shortReturn = Now();
+    RunFor(1.5);
+    EXPECT_EQ(said(), Said(shortReturn, std::nullopt)) << "a short return, paid at once";
+
+    Pause(300);
+    const Engine::DateTime longReturn = Now();
+    RunFor(1.5);
+    EXPECT_EQ(said(), Said(longReturn, longReturn)) << "a long return's dialog";
 }
 
 TEST_F(Economy, AwayEarningsDueAsATutorialBeginsArePaidWithoutThePopup)
