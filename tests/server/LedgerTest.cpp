@@ -679,9 +679,10 @@ TEST_F(LedgerTest, AnotherGamesStartWithinAReturnKeepsItsOwnWelcomeBack)
 
 TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFilesIsKept)
 {
+    enum class File { ThisOne, BeforeStandings, BeforeSeveral };
     const double perSecond = PlayTenMinutes();
     ASSERT_GT(perSecond, 0);
-    for (const bool olderFile : {false, true}) {
+    for (const File file : {File::ThisOne, File::BeforeStandings, File::BeforeSeveral}) {
         const double held = Held();
         Wait(20 * 60);
         Engine::DateTime stamp;
@@ -690,8 +691,16 @@ TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFi
             stamp = ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
             game.Close();
         }
-        if (olderFile) {
-            // An older server kept the newest offered welcome back alone, beside the marks.
+        if (file != File::ThisOne) {
+            Zavrinto::Server::Database storage(options.DataFolder / "server.db", [](const std::string&) {});
+            // An older server kept no more of each than its span, its pay-out and when it was offered.
+            storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN standing");
+            storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN offerable");
+            storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN doubled");
+            storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN carried");
+        }
+        if (file == File::BeforeSeveral) {
+            // An even older one kept the newest offered welcome back alone, beside the marks.
             Zavrinto::Server::Database storage(options.DataFolder / "server.db", [](const std::string&) {});
             storage.Execute("UPDATE ledger_marks SET welcome_back_offered = 1, welcome_back = (SELECT pay_out FROM "
                             "ledger_welcome_backs ORDER BY position DESC LIMIT 1)");
@@ -700,8 +709,9 @@ TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFi
         Restart();
         // An older game names none, and takes the newest.
         Act(Call::AdsRewardVideoAd,
-            olderFile ? std::string("adDefinition: 'ads.ads_welcome_back'") : WelcomeVideoFor(stamp), {{First, held}});
-        EXPECT_NEAR(Held() - held, perSecond * 2 * 20 * 60, 2 * perSecond) << olderFile;
+            file == File::BeforeSeveral ? std::string("adDefinition: 'ads.ads_welcome_back'") : WelcomeVideoFor(stamp),
+            {{First, held}});
+        EXPECT_NEAR(Held() - held, perSecond * 2 * 20 * 60, 2 * perSecond) << static_cast<int>(file);
     }
 }
 
