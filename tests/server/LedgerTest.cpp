@@ -528,7 +528,7 @@ TEST_F(LedgerTest, AGameThatSaysWhichPayOutsItHoldsIsOwedTheRestWhateverElseItEa
         {"less than the offer collected by hand, Collect, a quit at once", 600, Then::Collect},
         {"the video, and an action after it", 600, Then::TheVideo, true},
         {"Collect, and an action after it", 1500, Then::Collect, true},
-        {"nothing but an action on the city map", 0, Then::OnTheMap},
+        {"an action on the city map, after a few minutes there", 0, Then::OnTheMap},
     };
     const double perSecond = PlayTenMinutes();
     ASSERT_GT(perSecond, 0);
@@ -542,15 +542,23 @@ TEST_F(LedgerTest, AGameThatSaysWhichPayOutsItHoldsIsOwedTheRestWhateverElseItEa
         const double offered = perSecond * 20 * 60;
         const double gain = perSecond * test.gain;
         // The quarter open, its start's welcome back on offer, and a gain beside it; or the city map, where the
-        // quarter has been paid for nothing yet.
-        welcomed[First] = test.then == Then::OnTheMap ? Welcomed{} : Welcomed{.Until = stamp, .Offered = stamp};
-        Act(Call::ManagersViewedNew, viewed, {{First, held + gain}});
+        // quarter has been paid for nothing yet, and what it makes meanwhile is booked as play.
+        const Welcomed onTheMap{.Collecting = false};
         double seen = held + gain;
+        if (test.then == Then::OnTheMap) {
+            for (int minute = 0; minute < 3; ++minute) {
+                Wait(60);
+                game.HeartBeat();
+            }
+            seen += perSecond * 180;
+        }
+        welcomed[First] = test.then == Then::OnTheMap ? onTheMap : Welcomed{.Until = stamp, .Offered = stamp};
+        Act(Call::ManagersViewedNew, viewed, {{First, held + gain}});
         if (test.then == Then::TheVideo)
             Act(Call::AdsRewardVideoAd, WelcomeVideoFor(stamp), {{First, held + gain}});
         // On the city map, the next start shows what the player has yet to see.
         seen += offered * (test.then == Then::TheVideo ? 2 : 1);
-        welcomed[First] = test.then == Then::OnTheMap ? Welcomed{} : Welcomed{.Until = stamp};
+        welcomed[First] = test.then == Then::OnTheMap ? onTheMap : Welcomed{.Until = stamp};
         if (test.actsAfter)
             Act(Call::ManagersViewedNew, viewed, {{First, seen}});
         game.Close();

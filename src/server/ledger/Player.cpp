@@ -103,7 +103,7 @@ void Player::Apply(const ResourceChangesVO& changes, QuarterDTO* quarter)
     for (const ResourceVO& change : changes.Resources)
         Apply(_catalogue->Get<ResourceDefinition>(change.DefinitionId), change.Amount);
 
-    if (!quarter || _reportedCurrency.contains(quarter->definition_id()))
+    if (!quarter || TakesAmountOf(quarter->definition_id()))
         return;
     for (const IdleResourceVO& change : changes.IdleResources)
         EarnIdleCurrency(*quarter, change.Amount);
@@ -147,7 +147,7 @@ void Player::EarnIdleCurrency(QuarterDTO& quarter, IdleNumber amount)
 void Player::MarkPlayedIn(QuarterDTO& quarter)
 {
     *quarter.mutable_last_update() = Timestamp();
-    if (_reportedCurrency.contains(quarter.definition_id()))
+    if (TakesAmountOf(quarter.definition_id()))
         Production::CatchUp(*this, quarter);
 }
 
@@ -164,12 +164,17 @@ void Player::AdoptReportedCurrency()
             const WelcomedSyncData& welcomed = *reported.Welcomed;
             State.WelcomeBacks.Settle(quarterId, moment(welcomed.has_until(), welcomed.until()),
                                       moment(welcomed.has_offered(), welcomed.offered()));
+            // Out of view, the amount lacks what the quarter made since, which the server books as play.
+            if (!welcomed.collecting())
+                continue;
             held = reported.Amount + State.WelcomeBacks.Owed(quarterId);
         } else {
+            // An unchanged quarter has not been entered, so what it earned meanwhile is still owed.
             held = GuessFromAmounts(quarterId, reported.Amount);
+            if (held == booked)
+                continue;
         }
-        // An unchanged quarter has not been entered, so what it earned meanwhile is still owed.
-        if (!held || *held == booked)
+        if (!held)
             continue;
         if (*held > booked)
             EarnIdleCurrency(quarter, *held - booked);
@@ -189,6 +194,13 @@ std::optional<IdleNumber> Player::GuessFromAmounts(const std::string& quarterId,
     if (payOutDue && reported > booked)
         State.WelcomeBacks.Paid(quarterId);
     return reported;
+}
+
+bool Player::TakesAmountOf(const std::string& quarterId) const
+{
+    const auto reported = _reportedCurrency.find(quarterId);
+    return reported != _reportedCurrency.end() &&
+           (!reported->second.Welcomed || reported->second.Welcomed->collecting());
 }
 
 std::vector<Engine::DateTime> Player::NamedTimesAway() const

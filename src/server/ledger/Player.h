@@ -34,7 +34,8 @@ public:
     std::int64_t Amount(const std::string& resourceId) const;
 
     /// Books a cost or reward with all that follows from it: experience, managers, chests and quest progress. Refuses
-    /// one that the player cannot afford. Idle amounts go to `quarter`, unless the client reports that one anyway.
+    /// one that the player cannot afford. Idle amounts go to `quarter`, unless the client reports that one anyway, as
+    /// it does where it collects the quarter's cycles.
     void Apply(const Game::ResourceChangesVO& changes, QuarterDTO* quarter = nullptr);
     void Apply(const ResourceChangesDTO& changes);
     void Apply(const Game::ResourceDefinition& resource, std::int64_t amount);
@@ -69,6 +70,8 @@ private:
     void TakeSyncData(const std::optional<SyncData>& sync);
     /// For a game that does not say which pay-outs it holds: what the quarter is to hold, read from the amounts.
     std::optional<Modules::IdleNumber> GuessFromAmounts(const std::string& quarterId, Modules::IdleNumber reported);
+    /// Whether the sync data's amount of the quarter is the one to take: the game reports it, and collects its cycles.
+    bool TakesAmountOf(const std::string& quarterId) const;
     void ChangeAmount(const std::string& resourceId, std::int64_t change);
     void UnlockManager(const Game::ManagerDefinition& definition);
 

@@ -114,6 +114,7 @@ std::string ServerTest::SyncHeader(const Report& report) const
                 *words.mutable_until() = DtoConverterHelper::ToTimestamp(*said->second.Until);
             if (said->second.Offered)
                 *words.mutable_offered() = DtoConverterHelper::ToTimestamp(*said->second.Offered);
+            words.set_collecting(said->second.Collecting);
         }
     }
     return Engine::Strings::ToBase64(sync.SerializeAsString());

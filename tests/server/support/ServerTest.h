@@ -87,6 +87,8 @@ protected:
     struct Welcomed {
         std::optional<Engine::DateTime> Until;
         std::optional<Engine::DateTime> Offered;
+        /// The quarter is in view, and its cycles are collected as they end.
+        bool Collecting = true;
     };
     std::map<std::string, Welcomed> welcomed;
 

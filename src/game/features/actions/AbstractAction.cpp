@@ -19,7 +19,8 @@ QuarterResourceSyncData UpdateOf(const QuarterVO& quarter)
     return {.QuarterDefinitionId = quarter.DefinitionId(),
             .UpdatedResource = quarter.IdleResource,
             .WelcomedUntil = quarter.WelcomedUntil,
-            .WelcomeBackDue = quarter.WelcomeBackDue ? quarter.WelcomeBackEnded : std::nullopt};
+            .WelcomeBackDue = quarter.WelcomeBackDue ? quarter.WelcomeBackEnded : std::nullopt,
+            .InPlay = quarter.InPlay};
 }
 
 } // namespace
@@ -78,6 +79,7 @@ SyncData ActionBase::CreateSyncData(Engine::DateTime timeStamp, const QuarterUpd
             *welcomed.mutable_until() = DtoConverterHelper::ToTimestamp(*update.WelcomedUntil);
         if (update.WelcomeBackDue)
             *welcomed.mutable_offered() = DtoConverterHelper::ToTimestamp(*update.WelcomeBackDue);
+        welcomed.set_collecting(update.InPlay);
     }
     return syncData;
 }

@@ -24,6 +24,8 @@ struct QuarterResourceSyncData {
     std::optional<Engine::DateTime> WelcomedUntil;
     /// The end of the time away whose welcome back is due, which the currency does not hold.
     std::optional<Engine::DateTime> WelcomeBackDue;
+    /// As the quarter's `InPlay`.
+    bool InPlay = false;
 };
 using QuarterUpdates = std::vector<QuarterResourceSyncData>;
 

@@ -2,6 +2,7 @@
 
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/production/IQuarterProductionService.h"
+#include "game/features/quarter/QuarterVO.h"
 #include "game/shell/DPL.h"
 
 namespace Zavrinto::Game {
@@ -20,13 +21,25 @@ void IdleSimulation::StartSimulation()
 void IdleSimulation::StopSimulation()
 {
     _coroutineService.StopCoroutine(std::exchange(_idleSimulationCoroutine, {}));
+    MarkInPlay(nullptr);
 }
 
 void IdleSimulation::Update()
 {
     const ICitiesDataProvider& cities = DPL::CitiesDataProvider();
-    if (const QuarterPtr quarter = cities.SelectedQuarter(); quarter && cities.SelectedCity())
+    QuarterPtr quarter = cities.SelectedCity() ? cities.SelectedQuarter() : nullptr;
+    MarkInPlay(quarter);
+    if (quarter)
         _quarterProductionService.Produce(quarter, _dateTimeProvider.UtcNow());
+}
+
+void IdleSimulation::MarkInPlay(const QuarterPtr& quarter)
+{
+    if (const QuarterPtr before = _inPlay.lock(); before && before != quarter)
+        before->InPlay = false;
+    if (quarter)
+        quarter->InPlay = true;
+    _inPlay = quarter;
 }
 
 Engine::Routine IdleSimulation::Simulate()

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/features/FeaturesFwd.h"
 #include "modules/clock/IDateTimeProvider.h"
 #include "zavcore/routines/ICoroutineService.h"
+
+#include <memory>
 
 namespace Zavrinto::Game {
 
 class IQuarterProductionService;
 
-/// Lets the selected quarter produce, ten times a second.
+/// Lets the selected quarter produce, ten times a second, and marks it `InPlay` while it does.
 class IdleSimulation final : public Engine::Owner {
 public:
     IdleSimulation(IQuarterProductionService& quarterProductionService, Modules::IDateTimeProvider& dateTimeProvider,
@@ -24,11 +27,14 @@ public:
 
 private:
     Engine::Routine Simulate();
+    void MarkInPlay(const QuarterPtr& quarter);
 
     IQuarterProductionService& _quarterProductionService;
     Modules::IDateTimeProvider& _dateTimeProvider;
     Core::ICoroutineService& _coroutineService;
     Engine::RoutineHandle _idleSimulationCoroutine;
+    /// The quarter marked in play.
+    std::weak_ptr<QuarterVO> _inPlay;
 };
 
 } // namespace Zavrinto::Game

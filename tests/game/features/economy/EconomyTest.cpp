@@ -16,6 +16,7 @@
 #include "game/features/chest/IChestDataProvider.h"
 #include "game/features/chest/IChestService.h"
 #include "game/features/city/ICitiesDataProvider.h"
+#include "game/features/city/CityStateMessages.h"
 #include "game/features/city/ICityService.h"
 #include "game/features/idle/IdleMessages.h"
 #include "game/features/managers/IManagerDataProvider.h"
@@ -355,6 +356,7 @@ TEST_F(Economy, EachActionSaysWhichPayOutsForTimeAwayTheQuarterHolds)
         const auto moment = [](bool has, const google::protobuf::Timestamp& stamp) {
             return has ? std::optional(DtoConverterHelper::ToDateTime(stamp)) : std::nullopt;
         };
+        EXPECT_EQ(entry.welcomed().collecting(), Quarter->InPlay);
         return std::pair(moment(entry.welcomed().has_until(), entry.welcomed().until()),
                          moment(entry.welcomed().has_offered(), entry.welcomed().offered()));
     };
@@ -364,9 +366,12 @@ TEST_F(Economy, EachActionSaysWhichPayOutsForTimeAwayTheQuarterHolds)
     city->LastUpdate = Now();
     const Engine::DateTime stamp = city->LastUpdate;
     Hub().Publish(NetworkMessages::StartupRequestSuccessMessage{});
+    Hub().Publish(CityStateMessages::CityLoadingComplete{});
+    EXPECT_FALSE(Quarter->InPlay) << "on the city map";
     EXPECT_EQ(said(), Said()) << "before the quarter opens, as on the city map";
 
     Hub().Publish(QuarterStateMessages::QuarterLoadingComplete{});
+    EXPECT_TRUE(Quarter->InPlay);
     EXPECT_EQ(said(), Said(stamp, stamp)) << "the dialog's welcome back is not paid yet";
     RunFor(1.5);
     ASSERT_EQ(WelcomeBacks(), 1u);
