@@ -9,6 +9,7 @@
 #include "game/features/actions/ActionLocator.h"
 #include "game/features/building/BuildingVO.h"
 #include "game/features/building/UpgradeBuildingAction.h"
+#include "game/features/city/CityVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/QuarterVO.h"
@@ -16,6 +17,7 @@
 #include "game/features/quests/IQuestlineDataProvider.h"
 #include "game/network/NetworkMessages.h"
 #include "game/shell/DPL.h"
+#include "game/world/camera/CityCameraMessages.h"
 #include "schema/questline.pb.h"
 #include "tests/play/support/GrownTown.h"
 #include "tests/play/support/PlayTest.h"
@@ -548,6 +550,57 @@ TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsD
         const double next = RestartOnTheCityMap(test.name);
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
+}
+
+TEST_F(AwayEarningsTest, ATapOnTheCityMapLeavesWhatTheQuarterMakesMeanwhile)
+{
+    struct Case {
+        const char* name;
+        bool afterAStart;
+        /// The city's income collected from the complete quarter's bubble before the quit.
+        bool tap;
+    };
+    const Case cases[] = {
+        {"five minutes on the map within a run, and a quit", false, false},
+        {"five minutes on the map within a run, a tap there, and a quit", false, true},
+        {"a start, five minutes on the map, and a quit", true, false},
+        {"a start, five minutes on the map, a tap there, and a quit", true, true},
+    };
+    // With the first quarter complete, a start shows the city map, where that quarter's income can be collected.
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    SpendAll();
+    ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+    WaitForQuarter();
+    TakeWelcome();
+    const double cycle = OneCycle();
+    // What the unfinished quarter gains from the first moment on the map to the next start, by kind of case.
+    std::map<bool, double> gained;
+    for (const Case& test : cases) {
+        if (test.afterAStart) {
+            Restart(TimeSpan::FromMinutes(20));
+        } else {
+            PressBack();
+            WaitForCity();
+        }
+        ASSERT_TRUE(IsInCity()) << test.name;
+        const double shown = DPL::QuarterDataProvider().GetNotCompletedQuarter()->IdleResource.Amount.GetFloat();
+        const QuarterPtr complete = Get<ICitiesDataProvider>().SelectedCity()->Quarters.begin()->second;
+        ASSERT_TRUE(complete->IsComplete()) << test.name;
+        LetPass(TimeSpan::FromMinutes(5));
+        if (test.tap) {
+            Get<Zavrinto::Core::IMessageHubService>().Publish(QuarterCameraMessages::CenterQuarterMessage{
+                .QuarterDefinition = complete->QuarterDefinition, .Instant = true});
+            LetPass(TimeSpan::FromSeconds(1));
+            Tap("QuarterOverlay " + complete->DefinitionId() + "/CollectButton");
+        }
+        const double next = RestartOnTheCityMap(test.name) - shown;
+        if (const auto without = gained.find(test.afterAStart); without != gained.end())
+            EXPECT_NEAR(next, without->second, cycle) << test.name;
+        else
+            gained[test.afterAStart] = next;
         TakeWelcome();
     }
 }

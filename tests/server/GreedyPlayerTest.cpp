@@ -29,6 +29,7 @@
 #include "game/features/quarter/IQuarterDataProvider.h"
 #include "game/features/quarter/IQuarterService.h"
 #include "game/features/quarter/PrestigeQuarterAction.h"
+#include "game/features/quarter/QuarterVO.h"
 #include "game/features/quests/CompleteQuestTaskAction.h"
 #include "game/features/quests/CompleteQuestlineAction.h"
 #include "game/features/quests/IQuestlineDataProvider.h"
@@ -169,10 +170,15 @@ private:
         return true;
     }
 
+    /// Its cycles are collected by Collect, as the game's idle simulation collects them in view.
     void Enter(QuarterPtr quarter)
     {
+        if (Quarter)
+            Quarter->InPlay = false;
         Quarter = std::move(quarter);
         Get<IQuarterService>().SelectQuarter(Quarter ? Quarter->QuarterDefinition : nullptr);
+        if (Quarter)
+            Quarter->InPlay = true;
     }
 
     void Credit(const ResourceChangesVO& reward)
