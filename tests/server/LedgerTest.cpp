@@ -623,17 +623,19 @@ TEST_F(LedgerTest, AReturnThatTheGameNamesBeforeItsSocketSaysSoIsBookedThen)
 
 TEST_F(LedgerTest, AStartThatGoesToTheBackgroundBeforeItsFirstSocketIsAwayFromWhenItWent)
 {
+    enum class Says { OnItsSocket, OverHttpFirst, Nothing };
     struct Case {
         const char* name;
         /// Seconds from the startup to the pause, which the game pays as play.
         double played;
-        /// The game says when it went.
-        bool says = true;
+        /// Where the game says when it went.
+        Says says;
     };
     const Case cases[] = {
-        {"30 s of play before the pause", 30, true},
-        {"10 min of play before the pause", 600, true},
-        {"10 min of play, from a game that does not say when it went", 600, false},
+        {"30 s of play before the pause", 30, Says::OnItsSocket},
+        {"10 min of play before the pause", 600, Says::OnItsSocket},
+        {"10 min of play, and the video before the socket", 600, Says::OverHttpFirst},
+        {"10 min of play, from a game that does not say when it went", 600, Says::Nothing},
     };
     const double perSecond = PlayTenMinutes();
     ASSERT_GT(perSecond, 0);
@@ -643,12 +645,21 @@ TEST_F(LedgerTest, AStartThatGoesToTheBackgroundBeforeItsFirstSocketIsAwayFromWh
         Wait(test.played);
         const Engine::DateTime went = clock();
         Wait(1800);
-        ASSERT_TRUE(game.ComeBack(true, test.says ? std::optional(went) : std::nullopt)) << test.name;
-        Act(Call::AdsRewardVideoAd, WelcomeVideoFor(clock()), {{First, held}});
+        const Engine::DateTime cameBack = clock();
+        if (test.says == Says::OverHttpFirst) {
+            // It has paid the play before it went, and offers the time away.
+            welcomed[First] = {.Until = cameBack, .Offered = cameBack, .UntilLeft = went};
+            Act(Call::AdsRewardVideoAd, WelcomeVideoFor(cameBack), {{First, held + perSecond * test.played}});
+        }
+        ASSERT_TRUE(game.ComeBack(true, test.says == Says::OnItsSocket ? std::optional(went) : std::nullopt))
+            << test.name;
+        if (test.says != Says::OverHttpFirst)
+            Act(Call::AdsRewardVideoAd, WelcomeVideoFor(cameBack), {{First, held}});
         game.Close();
+        welcomed.clear();
 
         // The video doubles the half hour away; without the moment the server counts it from the startup.
-        const double away = test.says ? 1800 : 1800 + test.played;
+        const double away = test.says != Says::Nothing ? 1800 : 1800 + test.played;
         EXPECT_NEAR(Held() - held, perSecond * (test.played + 1800 + away + 1), perSecond * 4) << test.name;
     }
 }

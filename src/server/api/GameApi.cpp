@@ -69,6 +69,8 @@ std::optional<SyncData> ReadSyncData(const std::string& header)
             DtoConverterHelper::ToDateTime(welcomed.until());
         if (welcomed.has_offered())
             DtoConverterHelper::ToDateTime(welcomed.offered());
+        if (welcomed.has_until_left())
+            DtoConverterHelper::ToDateTime(welcomed.until_left());
     }
     return sync;
 }

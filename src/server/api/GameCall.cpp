@@ -15,19 +15,19 @@ Player& GameCall::Caller()
     if (!_caller) {
         _caller.emplace(Server.Catalogue, Server.Ledgers.Load(AccountId), Now, _sync);
         // The game's socket books a return when it subscribes, but the game's calls over HTTP may come first.
-        for (const Engine::DateTime ended : _caller->NamedTimesAway())
-            BookReturnNamed(ended);
+        for (const NamedTimeAway& named : _caller->NamedTimesAway())
+            BookReturnNamed(named);
     }
     return *_caller;
 }
 
-void GameCall::BookReturnNamed(Engine::DateTime ended)
+void GameCall::BookReturnNamed(const NamedTimeAway& named)
 {
     Player& player = *_caller;
-    if (player.State.WelcomeBacks.Knows(ended) || player.State.AwayStarts.empty())
+    if (player.State.WelcomeBacks.Knows(named.Ended) || player.State.AwayStarts.empty())
         return;
     if (const auto holder = Server.Accounts.FindHolder(Request.SessionToken, TokenKind::Session))
-        Production::BookNamedReturn(player, holder->Game, ended, Server.Sockets.IsOnline(AccountId));
+        Production::BookNamedReturn(player, holder->Game, named, Server.Sockets.IsOnline(AccountId));
 }
 
 void GameCall::Send(const google::protobuf::Message& message)

@@ -18,8 +18,9 @@ public:
     /// Loaded on first use, and saved after the handler. A return from the background that the call names, and that
     /// its socket has yet to book, is booked first.
     Player& Caller();
-    /// Books the return from the background of the caller's start that ended at `ended`, if that start is away still.
-    void BookReturnNamed(Engine::DateTime ended);
+    /// Books the return from the background of the caller's start that ended as `named` says, if that start is away
+    /// still.
+    void BookReturnNamed(const NamedTimeAway& named);
 
     /// Appends a message to the answer. The VoidResponse of an untyped call is there already. A typed reply that the
     /// client has predicted must be sent first, because the client skips the first entry.

@@ -105,7 +105,7 @@ void DoubleWelcomeBack(GameCall& call, const RewardVideoAdRequest& request, cons
     Player& player = call.Caller();
     const std::optional<Engine::DateTime> ended = NamedEnd(request);
     if (ended)
-        call.BookReturnNamed(*ended);
+        call.BookReturnNamed({.Ended = *ended});
     WelcomeBack* welcomeBack = Production::OfferedWelcomeBack(player, ended, OfferTime(player));
     if (!welcomeBack)
         throw Refusal(NOT_ALLOWED, "No welcome back was offered.");

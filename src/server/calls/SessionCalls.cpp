@@ -150,19 +150,11 @@ void BookComingBack(SocketCall& call)
     const auto mark = std::ranges::find(away, call.Start, &AwayStart::Start);
     if (mark == away.end())
         return;
-    Engine::DateTime since = mark->Since;
-    const bool beforeFirstSocket = mark->BeforeFirstSocket;
-    const bool returns = beforeFirstSocket ? call.Resumed == true : call.Resumed != false;
+    const AwayStart start = *mark;
+    const bool returns = start.BeforeFirstSocket ? call.Resumed == true : call.Resumed != false;
     away.erase(mark);
-    if (!returns)
-        return call.Server.Ledgers.Save(player.State);
-    // A start that went before it had a socket played from its startup until it went, which the game pays as play;
-    // only the time after that is away. The server heard of the pause of any other start as its socket went.
-    if (beforeFirstSocket && call.AwaySince && since <= player.Time()) {
-        since = std::clamp(*call.AwaySince, since, player.Time());
-        Production::BookPlayed(player, since);
-    }
-    Production::BookReturn(player, since, call.Server.Sockets.IsOnline(call.AccountId));
+    if (returns)
+        Production::BookComingBack(player, start, call.AwaySince, call.Server.Sockets.IsOnline(call.AccountId));
     call.Server.Ledgers.Save(player.State);
 }
 

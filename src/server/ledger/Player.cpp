@@ -203,17 +203,20 @@ bool Player::TakesAmountOf(const std::string& quarterId) const
            (!reported->second.Welcomed || reported->second.Welcomed->collecting());
 }
 
-std::vector<Engine::DateTime> Player::NamedTimesAway() const
+std::vector<NamedTimeAway> Player::NamedTimesAway() const
 {
-    std::vector<Engine::DateTime> named;
+    std::vector<NamedTimeAway> named;
     for (const auto& [quarterId, reported] : _reportedCurrency) {
         if (!reported.Welcomed)
             continue;
         const WelcomedSyncData& welcomed = *reported.Welcomed;
         if (welcomed.has_until())
-            named.push_back(DtoConverterHelper::ToDateTime(welcomed.until()));
+            named.push_back({.Ended = DtoConverterHelper::ToDateTime(welcomed.until()),
+                             .Left = welcomed.has_until_left()
+                                         ? std::optional(DtoConverterHelper::ToDateTime(welcomed.until_left()))
+                                         : std::nullopt});
         if (welcomed.has_offered())
-            named.push_back(DtoConverterHelper::ToDateTime(welcomed.offered()));
+            named.push_back({.Ended = DtoConverterHelper::ToDateTime(welcomed.offered())});
     }
     return named;
 }

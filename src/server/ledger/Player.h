@@ -11,6 +11,12 @@ class SyncData;
 
 namespace Zavrinto::Server {
 
+/// A time away that the game names, by its clock: when it ended, and when the game went to the background for it.
+struct NamedTimeAway {
+    Engine::DateTime Ended;
+    std::optional<Engine::DateTime> Left;
+};
+
 /// A ledger while one request works on it, and the ways in which resources come and go. A copy is a savepoint.
 ///
 /// A quarter's idle currency is whatever the client reports. The server books only what it knows was spent, so that the
@@ -47,8 +53,8 @@ public:
     void MarkPlayedIn(QuarterDTO& quarter);
     /// Takes over the amounts of the sync data, with the pay-outs for time away that the game has yet to pay.
     void AdoptReportedCurrency();
-    /// The ends of the times away that the sync data names, paid or offered, on the game's clock.
-    std::vector<Engine::DateTime> NamedTimesAway() const;
+    /// The times away that the sync data names, paid or offered.
+    std::vector<NamedTimeAway> NamedTimesAway() const;
     /// For the next action of a batch: settles the last one's amounts, and takes the time and amounts of `sync`.
     void BeginNextAction(const std::optional<SyncData>& sync);
     /// For a call of a game that does not say which pay-outs its amounts hold, whose report leaves out income that it

@@ -197,21 +197,34 @@ void Production::BookReturn(Player& player, DateTime since, bool othersOnline)
                                    .Offerable = !known || player.Time() - since > WelcomeBackAfter(player) - Leeway});
 }
 
-bool Production::BookNamedReturn(Player& player, std::int64_t game, DateTime ended, bool othersOnline)
+void Production::BookComingBack(Player& player, const AwayStart& mark, std::optional<DateTime> went, bool othersOnline)
 {
+    DateTime since = mark.Since;
+    // The server heard of the pause of any other start as its socket went.
+    if (mark.BeforeFirstSocket && went && since <= player.Time()) {
+        since = std::clamp(*went, since, player.Time());
+        BookPlayed(player, since);
+    }
+    BookReturn(player, since, othersOnline);
+}
+
+bool Production::BookNamedReturn(Player& player, std::int64_t game, const NamedTimeAway& named, bool othersOnline)
+{
+    const DateTime ended = named.Ended;
     if (player.State.WelcomeBacks.Knows(ended) || ended > player.ServerTime() + Leeway)
         return false;
     std::vector<AwayStart>& away = player.State.AwayStarts;
     auto mark = away.end();
+    // The latest to go before then, and of those the latest noted.
     for (auto start = away.begin(); start != away.end(); ++start) {
-        if (start->Game == game && start->Since < ended && (mark == away.end() || start->Since > mark->Since))
+        if (start->Game == game && start->Since < ended && (mark == away.end() || start->Since >= mark->Since))
             mark = start;
     }
     if (mark == away.end())
         return false;
-    const DateTime since = mark->Since;
+    const AwayStart start = *mark;
     away.erase(mark);
-    BookReturn(player, since, othersOnline);
+    BookComingBack(player, start, named.Left, othersOnline);
     return true;
 }
 

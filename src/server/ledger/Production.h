@@ -21,10 +21,13 @@ void BookAway(Player& player);
 /// its last socket went, tells whether the game may offer the video: only for a return longer than the game's
 /// welcome-back time, less `Leeway` for hearing of the pause late; a shorter one the game pays at once.
 void BookReturn(Player& player, Engine::DateTime since, bool othersOnline);
-/// A game of the account's `game` that names a time away ended at `ended`, later than any booked, has come back from
-/// the background before its socket said so: the return of its start that went before then is booked now, and the
-/// start is no longer away, so that the socket books nothing more. False when there is no such start.
-bool BookNamedReturn(Player& player, std::int64_t game, Engine::DateTime ended, bool othersOnline);
+/// Books the return of a start that `mark` noted away, as BookReturn does. A start that went to the background before
+/// its first socket played from its startup until it went, as its game says (`went`), which is booked as play.
+void BookComingBack(Player& player, const AwayStart& mark, std::optional<Engine::DateTime> went, bool othersOnline);
+/// A game of the account's `game` that names a time away which ended later than any booked has come back from the
+/// background before its socket said so: the return of its start that went before then is booked now, and the start
+/// is no longer away, so that the socket books nothing more. False when there is no such start.
+bool BookNamedReturn(Player& player, std::int64_t game, const NamedTimeAway& named, bool othersOnline);
 /// The welcome back whose video the game claims at `at`, the time of its reward: the one whose time away holds
 /// `ended`, or the newest for a game that names none. Null when none was offered by then, or the game has paid it.
 WelcomeBack* OfferedWelcomeBack(Player& player, std::optional<Engine::DateTime> ended, Engine::DateTime at);

@@ -114,6 +114,8 @@ std::string ServerTest::SyncHeader(const Report& report) const
                 *words.mutable_until() = DtoConverterHelper::ToTimestamp(*said->second.Until);
             if (said->second.Offered)
                 *words.mutable_offered() = DtoConverterHelper::ToTimestamp(*said->second.Offered);
+            if (said->second.UntilLeft)
+                *words.mutable_until_left() = DtoConverterHelper::ToTimestamp(*said->second.UntilLeft);
             words.set_collecting(said->second.Collecting);
         }
     }

@@ -87,6 +87,8 @@ protected:
     struct Welcomed {
         std::optional<Engine::DateTime> Until;
         std::optional<Engine::DateTime> Offered;
+        /// When the game went to the background for the time away of `Until`.
+        std::optional<Engine::DateTime> UntilLeft;
         /// The quarter is in view, and its cycles are collected as they end.
         bool Collecting = true;
     };

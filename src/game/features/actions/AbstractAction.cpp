@@ -19,6 +19,7 @@ QuarterResourceSyncData UpdateOf(const QuarterVO& quarter)
     return {.QuarterDefinitionId = quarter.DefinitionId(),
             .UpdatedResource = quarter.IdleResource,
             .WelcomedUntil = quarter.WelcomedUntil,
+            .WelcomedUntilLeft = quarter.WelcomedUntilLeft,
             .WelcomeBackDue = quarter.WelcomeBackDue ? quarter.WelcomeBackEnded : std::nullopt,
             .InPlay = quarter.InPlay};
 }
@@ -77,6 +78,8 @@ SyncData ActionBase::CreateSyncData(Engine::DateTime timeStamp, const QuarterUpd
         WelcomedSyncData& welcomed = *entry.mutable_welcomed();
         if (update.WelcomedUntil)
             *welcomed.mutable_until() = DtoConverterHelper::ToTimestamp(*update.WelcomedUntil);
+        if (update.WelcomedUntilLeft)
+            *welcomed.mutable_until_left() = DtoConverterHelper::ToTimestamp(*update.WelcomedUntilLeft);
         if (update.WelcomeBackDue)
             *welcomed.mutable_offered() = DtoConverterHelper::ToTimestamp(*update.WelcomeBackDue);
         welcomed.set_collecting(update.InPlay);

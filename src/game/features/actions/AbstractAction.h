@@ -22,6 +22,7 @@ struct QuarterResourceSyncData {
     IdleResourceVO UpdatedResource;
     /// As the quarter's `WelcomedUntil`.
     std::optional<Engine::DateTime> WelcomedUntil;
+    std::optional<Engine::DateTime> WelcomedUntilLeft;
     /// The end of the time away whose welcome back is due, which the currency does not hold.
     std::optional<Engine::DateTime> WelcomeBackDue;
     /// As the quarter's `InPlay`.

@@ -111,8 +111,10 @@ void QuarterListener::HandleAwayProduction()
     _idleSimulation.StartSimulation();
     // Whatever is paid from here on, the currency holds every one of these times away but for the popup's, and the
     // next action says so. Set before anything is paid, as a payment may set off an action.
-    if (!timesAway.empty())
+    if (!timesAway.empty()) {
         quarter->WelcomedUntil = timesAway.back().Ended;
+        quarter->WelcomedUntilLeft = timesAway.back().Left;
+    }
 
     if (_showQuarterWelcomeBackPopup && !_welcomeBackUnpaid && !DPL::TutorialDataProvider().IsTutorialRunning()) {
         quarter->LastIdleProductionAmount = earnings.Welcome;

@@ -39,6 +39,8 @@ struct QuarterVO final : ICityGroupVO, ICityMapObjectRectangle {
     /// welcome back still due: each action says so, so that the server knows which of the pay-outs that it booked the
     /// game has yet to pay. None until the quarter has been paid for a time away in this run.
     std::optional<Engine::DateTime> WelcomedUntil;
+    /// When the game went to the background for the time away that ended at `WelcomedUntil`; none for a start's.
+    std::optional<Engine::DateTime> WelcomedUntilLeft;
     /// The idle simulation collects its cycles as they end. Out of view, its currency lacks what it has made since.
     bool InPlay = false;
     std::optional<Engine::DateTime> QuarterCompletedDate;

@@ -357,6 +357,7 @@ TEST_F(Economy, EachActionSaysWhichPayOutsForTimeAwayTheQuarterHolds)
             return has ? std::optional(DtoConverterHelper::ToDateTime(stamp)) : std::nullopt;
         };
         EXPECT_EQ(entry.welcomed().collecting(), Quarter->InPlay);
+        EXPECT_EQ(moment(entry.welcomed().has_until_left(), entry.welcomed().until_left()), Quarter->WelcomedUntilLeft);
         return std::pair(moment(entry.welcomed().has_until(), entry.welcomed().until()),
                          moment(entry.welcomed().has_offered(), entry.welcomed().offered()));
     };
@@ -388,6 +389,7 @@ TEST_F(Economy, EachActionSaysWhichPayOutsForTimeAwayTheQuarterHolds)
     const Engine::DateTime shortReturn = Now();
     RunFor(1.5);
     EXPECT_EQ(said(), Said(shortReturn, std::nullopt)) << "a short return, paid at once";
+    EXPECT_EQ(Quarter->WelcomedUntilLeft, shortReturn.AddSeconds(-57)) << "when the game went for it";
 
     Pause(300);
     const Engine::DateTime longReturn = Now();
