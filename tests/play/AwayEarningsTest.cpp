@@ -515,15 +515,22 @@ TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsD
         /// Taken in turn.
         std::vector<int> seconds;
         bool withVideo;
+        /// Seconds of one return before all the others.
+        std::optional<int> first = std::nullopt;
     };
     // The welcome-back time is a minute: the game pays a shorter return at once, and offers the start's. The server
-    // keeps each of them until the game has paid it, as the game pays them only when it opens the quarter.
+    // keeps each of them until the game has paid it, as the game pays them only when it opens the quarter, and keeps
+    // 64 welcome backs in all: the start's and 64 returns are one past that.
     const Case cases[] = {
         {"8 returns of just under a minute, the video", 8, {55, 57, 59}, true},
         {"8 returns of just under a minute, Collect", 8, {55, 57, 59}, false},
         {"7 returns of just under a minute, the video", 7, {55, 57, 59}, true},
         {"6 returns of just under a minute, the video", 6, {55, 57, 59}, true},
         {"8 returns of 65 s, the video", 8, {65}, true},
+        {"64 returns of just under a minute, the video", 64, {55, 57, 59}, true},
+        {"70 returns of just under a minute, Collect", 70, {55, 57, 59}, false},
+        {"one of 70 s, which the dialog offers, then 64 of just under a minute, the video", 64, {55, 57, 59}, true, 70},
+        {"one of 62 s, which the dialog offers, then 66 of just under a minute, the video", 66, {55, 57, 59}, true, 62},
     };
     GrowTown(*this, 2, LastQuarter::UnderConstruction);
     TakeWelcome();
@@ -532,6 +539,10 @@ TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsD
         Restart(TimeSpan::FromMinutes(20));
         ASSERT_TRUE(IsInCity()) << test.name;
         LetPass(TimeSpan::FromSeconds(5));
+        if (test.first) {
+            PutAside(TimeSpan::FromSeconds(*test.first));
+            LetPass(TimeSpan::FromSeconds(5));
+        }
         for (int number = 0; number < test.returns; ++number) {
             PutAside(TimeSpan::FromSeconds(test.seconds[std::size_t(number) % test.seconds.size()]));
             LetPass(TimeSpan::FromSeconds(5));

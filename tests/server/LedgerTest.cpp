@@ -478,9 +478,13 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
         bool offered = true;
         /// Seconds by which the game's clock runs ahead of the server's.
         double ahead = 0;
+        /// Each after 5 s of play. The server keeps 64 welcome backs: the start's and 64 returns are one past that.
+        int returns = 1;
     };
     const Case cases[] = {
         {"a return of 57 s paid at once, and the start's welcome back", 57, Named::TheStart},
+        {"64 returns of 57 s paid at once, and the start's welcome back", 57, Named::TheStart, true, 0, 64},
+        {"a return of 62 s, then 64 of 57 s, and the 62 s one's welcome back", 57, Named::TheReturn, true, 0, 65},
         {"a return of 62 s paid at once while the start's dialog waits, and the start's", 62, Named::TheStart},
         {"a return of 62 s, and its own welcome back", 62, Named::TheReturn},
         {"a return of 56 s, within the server's tolerance", 56, Named::TheReturn},
@@ -495,18 +499,27 @@ TEST_F(LedgerTest, TheVideoDoublesTheWelcomeBackThatTheGameNamesWhateverCameAfte
         Connection game(*this);
         const Engine::DateTime stamp =
             ToDateTime(EntryOf<StartupResponse>(game.Startup).cities().cities(0).last_update());
-        Wait(5);
-        game.Close();
-        Wait(test.background);
-        const Engine::DateTime cameBack = clock();
-        ASSERT_TRUE(game.ComeBack());
+        // Of several returns, the first is the one named, and takes 5 s longer.
+        const double firstLonger = test.returns > 1 && test.named == Named::TheReturn ? 5 : 0;
+        Engine::DateTime cameBack;
+        for (int number = 0; number < test.returns; ++number) {
+            Wait(5);
+            game.Close();
+            Wait(test.background + (number == 0 ? firstLonger : 0));
+            if (number == 0)
+                cameBack = clock();
+            ASSERT_TRUE(game.ComeBack()) << test.name;
+        }
         const Engine::DateTime named = (test.named == Named::TheStart ? stamp : cameBack).AddSeconds(test.ahead);
         const WrappedResponse reward = Try(Call::AdsRewardVideoAd, WelcomeVideoFor(named), {{First, held}});
         EXPECT_EQ(reward.error(), test.offered ? NONE : NOT_ALLOWED) << test.name;
         game.Close();
 
-        const double doubled = !test.offered ? 0 : test.named == Named::TheStart ? 20 * 60 : test.background;
-        EXPECT_NEAR(Held() - held, perSecond * (20 * 60 + 5 + test.background + doubled), 2 * perSecond) << test.name;
+        const double doubled = !test.offered                   ? 0
+                               : test.named == Named::TheStart ? 20 * 60
+                                                               : test.background + firstLonger;
+        const double away = test.returns * (5 + test.background) + firstLonger;
+        EXPECT_NEAR(Held() - held, perSecond * (20 * 60 + away + doubled), 2 * perSecond) << test.name;
     }
 }
 
@@ -717,6 +730,7 @@ TEST_F(LedgerTest, TheWelcomeBacksStillDueOutlastARestartOfTheServerAndAnOlderFi
             storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN offerable");
             storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN doubled");
             storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN carried");
+            storage.Execute("ALTER TABLE ledger_welcome_backs DROP COLUMN within_leeway");
         }
         if (file == File::BeforeSeveral) {
             // An even older one kept the newest offered welcome back alone, beside the marks.

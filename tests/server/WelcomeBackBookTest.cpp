@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace Testing {
 namespace {
 
@@ -158,6 +162,64 @@ TEST(WelcomeBackBook, KeepsWhatTheDialogMayStillOfferAndEverythingOwedWhenFull)
         // Once the game pays the newest, it has paid everything before it too.
         book.Settle("quarter", At(2 * test.returns + 1), std::nullopt);
         EXPECT_EQ(Owed(book, "quarter"), 0) << test.name;
+    }
+}
+
+TEST(WelcomeBackBook, WhenFullFoldsWhatTheDialogCannotOfferAndOwesItWithALaterOne)
+{
+    enum class Kind { Short, WithinLeeway, Long };
+    struct Case {
+        const char* name;
+        /// After a start in "quarter" that pays 1000: one return of this kind, of 70 s where it is long and 62 s
+        /// otherwise, then more than fill the book, of these kinds in turn and a minute each. Each return pays 1.
+        std::optional<Kind> first;
+        std::vector<Kind> then;
+        /// Every second one of the returns after the first in a quarter of its own.
+        bool twoQuarters = false;
+    };
+    const std::size_t past = WelcomeBackBook::Capacity + 2;
+    // The dialog offers the first return where there is one, and otherwise the start's.
+    const Case cases[] = {
+        {"returns long enough only within the leeway", std::nullopt, {Kind::WithinLeeway}},
+        {"returns within the leeway and too short", std::nullopt, {Kind::WithinLeeway, Kind::Short}},
+        {"returns within the leeway, by turns in two quarters", std::nullopt, {Kind::WithinLeeway}, true},
+        {"a long return, then returns within the leeway", Kind::Long, {Kind::WithinLeeway}},
+        {"a longer return within the leeway, then shorter ones", Kind::WithinLeeway, {Kind::WithinLeeway}},
+    };
+    for (const Case& test : cases) {
+        WelcomeBackBook book;
+        book.Add(Kept("quarter", -30, 0, 1000));
+        std::map<std::string, double> owed{{"quarter", 1000}, {"other", 0}};
+        double end = 0;
+        const auto add = [&](const char* quarter, Kind kind, double minutes) {
+            WelcomeBack welcomeBack = Kept(quarter, end + 0.1, end + 0.1 + minutes, 1, kind != Kind::Short);
+            welcomeBack.WithinLeeway = kind == Kind::WithinLeeway;
+            end += 0.1 + minutes;
+            owed[quarter] += 1;
+            book.Add(std::move(welcomeBack));
+        };
+        if (test.first)
+            add("quarter", *test.first, *test.first == Kind::Long ? 70.0 / 60 : 62.0 / 60);
+        const double offered = test.first ? end : 0;
+        for (std::size_t i = 0; i < past; ++i)
+            add(test.twoQuarters && i % 2 ? "other" : "quarter", test.then[i % test.then.size()], 1);
+
+        // Nothing owed is lost, and the dialog's own is still there to be doubled.
+        EXPECT_EQ(book.Entries().size(), WelcomeBackBook::Capacity) << test.name;
+        for (const auto& [quarter, amount] : owed)
+            EXPECT_EQ(Owed(book, quarter.c_str()), amount) << test.name << " " << quarter;
+        const WelcomeBack* dialogs = book.Find(At(offered), "quarter");
+        ASSERT_NE(dialogs, nullptr) << test.name;
+        EXPECT_EQ(dialogs->Until, At(offered)) << test.name;
+
+        // Once the game has paid everything else, with whatever folded into later ones, the dialog's alone is owed,
+        // and once it has paid that too, nothing.
+        book.Settle("quarter", At(end), At(offered));
+        EXPECT_EQ(Owed(book, "quarter"), test.first ? 1 : 1000) << test.name;
+        EXPECT_EQ(book.Find(At(offered), "quarter"), dialogs) << test.name;
+        book.Settle("quarter", At(end), std::nullopt);
+        EXPECT_EQ(Owed(book, "quarter"), 0) << test.name;
+        EXPECT_EQ(Owed(book, "other"), owed["other"]) << test.name;
     }
 }
 

@@ -104,7 +104,8 @@ LedgerStore::LedgerStore(Database& database) : _database(database)
               "standing", "ALTER TABLE ledger_welcome_backs ADD COLUMN standing INTEGER NOT NULL DEFAULT 2"},
           {"offerable", "ALTER TABLE ledger_welcome_backs ADD COLUMN offerable INTEGER NOT NULL DEFAULT 1"},
           {"doubled", "ALTER TABLE ledger_welcome_backs ADD COLUMN doubled INTEGER NOT NULL DEFAULT 0"},
-          {"carried", "ALTER TABLE ledger_welcome_backs ADD COLUMN carried BLOB NOT NULL DEFAULT x''"}}) {
+          {"carried", "ALTER TABLE ledger_welcome_backs ADD COLUMN carried BLOB NOT NULL DEFAULT x''"},
+          {"within_leeway", "ALTER TABLE ledger_welcome_backs ADD COLUMN within_leeway INTEGER NOT NULL DEFAULT 0"}}) {
         if (!_database.QueryOne("SELECT 1 FROM pragma_table_info('ledger_welcome_backs') WHERE name = ?", {column}))
             _database.Execute(addition);
     }
@@ -150,7 +151,7 @@ Ledger LedgerStore::Load(int accountId) const
         }
     }
     for (const Row& row : _database.Query(
-             R"(SELECT since, until, pay_out, offered_from, standing, offerable, doubled, carried
+             R"(SELECT since, until, pay_out, offered_from, standing, offerable, doubled, carried, within_leeway
                 FROM ledger_welcome_backs WHERE account_id = ? ORDER BY position)",
              {accountId})) {
         const std::int64_t standing = row.Integer(4);
@@ -160,6 +161,7 @@ Ledger LedgerStore::Load(int accountId) const
              .PayOut = Parse<IdleResourceSyncData>(row.Text(2)),
              .OfferedFrom = Engine::DateTime::FromTicks(row.Integer(3)),
              .Offerable = row.Integer(5) != 0,
+             .WithinLeeway = row.Integer(8) != 0,
              .Doubled = row.Integer(6) != 0,
              .State = standing >= 0 && standing <= 2 ? WelcomeBack::Standing(standing) : WelcomeBack::Standing::Paid,
              .Carried = Game::IdleNumberDtoConverter::Convert(Parse<IdleNumberDTO>(row.Text(7)))});
@@ -199,12 +201,13 @@ void LedgerStore::Save(const Ledger& ledger)
     for (const WelcomeBack& welcomeBack : ledger.WelcomeBacks.Entries()) {
         _database.Execute(
             R"(INSERT INTO ledger_welcome_backs (account_id, position, since, until, pay_out, offered_from, standing,
-                                                 offerable, doubled, carried)
-               VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                                                 offerable, doubled, carried, within_leeway)
+               VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
             {ledger.AccountId, position++, welcomeBack.Since.Ticks(), welcomeBack.Until.Ticks(),
              Blob{welcomeBack.PayOut.SerializeAsString()}, welcomeBack.OfferedFrom.Ticks(),
              static_cast<std::int64_t>(welcomeBack.State), welcomeBack.Offerable ? 1 : 0, welcomeBack.Doubled ? 1 : 0,
-             Blob{Game::IdleNumberDtoConverter::Convert(welcomeBack.Carried).SerializeAsString()}});
+             Blob{Game::IdleNumberDtoConverter::Convert(welcomeBack.Carried).SerializeAsString()},
+             welcomeBack.WithinLeeway ? 1 : 0});
     }
 }
 

@@ -191,10 +191,13 @@ void Production::BookReturn(Player& player, DateTime since, bool othersOnline)
     // The game counts from the moment it went, which the server hears of a little later. A shorter return is kept
     // too, as the game pays it only when it opens the quarter, and says so then.
     const bool known = since != DateTime::MaxValue();
-    player.State.WelcomeBacks.Add({.Since = known ? since : DateTime::MinValue(),
-                                   .Until = player.Time(),
-                                   .PayOut = BookTimeAway(player),
-                                   .Offerable = !known || player.Time() - since > WelcomeBackAfter(player) - Leeway});
+    const TimeSpan away = known ? player.Time() - since : TimeSpan::MaxValue();
+    player.State.WelcomeBacks.Add(
+        {.Since = known ? since : DateTime::MinValue(),
+         .Until = player.Time(),
+         .PayOut = BookTimeAway(player),
+         .Offerable = away > WelcomeBackAfter(player) - Leeway,
+         .WithinLeeway = away > WelcomeBackAfter(player) - Leeway && away <= WelcomeBackAfter(player) + Leeway});
 }
 
 void Production::BookComingBack(Player& player, const AwayStart& mark, std::optional<DateTime> went, bool othersOnline)

@@ -48,28 +48,50 @@ void WelcomeBackBook::MakeRoom()
             _entries.erase(gone);
             continue;
         }
-        // All are due. The game pays those of a quarter together when it opens it, and its dialog offers at most the
-        // newest that it may offer: so the oldest that no dialog offers, or else the oldest with a later one to offer
-        // after it, folds into the next one of its quarter, which owes it from then on.
-        const auto fold = [this](bool offerable) {
-            for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
-                if (entry->Offerable != offerable)
-                    continue;
-                const auto later = [&](const WelcomeBack& e) {
-                    return IsIn(e, entry->PayOut.active_quarter_definition_id()) && (!offerable || e.Offerable);
-                };
-                const auto next = std::find_if(entry + 1, _entries.end(), later);
-                if (next != _entries.end()) {
-                    next->Carried += OwedFor(*entry);
-                    _entries.erase(entry);
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (!fold(false) && !fold(true))
+        if (!Fold())
             _entries.erase(_entries.begin());
     }
+}
+
+bool WelcomeBackBook::Fold()
+{
+    // All are due. The game pays those of a quarter together when it opens it, and its dialog offers at most the newest
+    // that the game's own clock finds long enough. So the oldest that no dialog offers folds first; then the oldest
+    // with a later one after it that the dialog surely offers; then the shortest of the returns long enough only within
+    // the leeway that have a later one to offer, as the game's clock is the likeliest to find it too short and offer
+    // the start's; and only then the oldest with any later one to offer. It folds into the next one of its quarter that
+    // the dialog may offer as well, which owes it from then on.
+    using Entry = std::vector<WelcomeBack>::iterator;
+    const auto next = [this](Entry entry, bool surelyOffered) {
+        return std::find_if(entry + 1, _entries.end(), [&](const WelcomeBack& e) {
+            return IsIn(e, entry->PayOut.active_quarter_definition_id()) &&
+                   (!entry->Offerable || (e.Offerable && !(surelyOffered && e.WithinLeeway)));
+        });
+    };
+    const auto first = [&](auto&& folds) {
+        for (Entry entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            if (folds(entry))
+                return entry;
+        }
+        return _entries.end();
+    };
+    Entry gone = first([&](Entry e) { return !e->Offerable && next(e, false) != _entries.end(); });
+    if (gone == _entries.end())
+        gone = first([&](Entry e) { return e->Offerable && next(e, true) != _entries.end(); });
+    if (gone == _entries.end()) {
+        for (Entry entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            if (entry->Offerable && entry->WithinLeeway && next(entry, false) != _entries.end() &&
+                (gone == _entries.end() || entry->Until - entry->Since < gone->Until - gone->Since))
+                gone = entry;
+        }
+    }
+    if (gone == _entries.end())
+        gone = first([&](Entry e) { return e->Offerable && next(e, false) != _entries.end(); });
+    if (gone == _entries.end())
+        return false;
+    next(gone, false)->Carried += OwedFor(*gone);
+    _entries.erase(gone);
+    return true;
 }
 
 WelcomeBack* WelcomeBackBook::Find(std::optional<Engine::DateTime> ended, std::string_view quarterId)

@@ -37,6 +37,9 @@ struct WelcomeBack {
     /// Whether the game may offer the video for it: a start, or a return long enough. A shorter return is kept only
     /// until the game has paid it.
     bool Offerable = true;
+    /// A return that is long enough for the dialog only within the leeway between the two clocks: the game's own may
+    /// find it too short, and its dialog offer an earlier one.
+    bool WithinLeeway = false;
     bool Doubled = false;
     Standing State = Standing::Due;
     /// Still owed for older time away in the same quarter that has no entry of its own any more; the game pays it
@@ -48,7 +51,8 @@ struct WelcomeBack {
 /// game has yet to pay. The game names a time away by the moment that it ended on its own clock, both when its
 /// dialog offers it and when its currency holds it, so neither side guesses what the other did; a game from before it
 /// named them is read from its amounts. Only so many are kept, against a client that makes them without end: those
-/// that are settled go first, and one still due makes way only by folding into a later one of its quarter.
+/// that are settled go first, and one still due makes way only by folding into a later one of its quarter, never the
+/// one that the dialog may still offer while another can fold.
 class WelcomeBackBook {
 public:
     static constexpr std::size_t Capacity = 64;
@@ -81,6 +85,7 @@ public:
 
 private:
     void MakeRoom();
+    bool Fold();
 
     std::vector<WelcomeBack> _entries;
 };
