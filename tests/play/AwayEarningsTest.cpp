@@ -8,6 +8,7 @@
 #include "game/design/definitions/ResourceDefinition.h"
 #include "game/features/actions/ActionLocator.h"
 #include "game/features/building/BuildingVO.h"
+#include "game/features/building/IBuildingDataProvider.h"
 #include "game/features/building/UpgradeBuildingAction.h"
 #include "game/features/city/CityVO.h"
 #include "game/features/city/ICitiesDataProvider.h"
@@ -134,6 +135,30 @@ protected:
 
     static constexpr int ByHandSlot = 3;
     static constexpr int ByHandLevel = 50;
+    /// Of the other businesses, one whose next level costs less than a minute away earns, and one that costs more
+    /// than the quarter holds after a start, but less than that and a cycle of the business run by hand.
+    static constexpr int CheapSlot = 2;
+    static constexpr int DearSlot = 4;
+
+    BuildingPtr BuildingIn(int slot)
+    {
+        return Quarter()->GetBuildingForSlot(
+            Quarter()->PrestigeDefinition().BuildingSlotDefinitions.at(std::size_t(slot - 1))->BuildingSlot);
+    }
+
+    double UpgradeCost(int slot)
+    {
+        return Get<IBuildingDataProvider>()
+            .GetUpgradeCost(*Quarter(), BuildingIn(slot)->BuildingDefinition->DefinitionId)
+            .GetFloat();
+    }
+
+    /// Through the input system, as quickly as a player can, without waiting for the game to settle.
+    void TapAtOnce(std::string_view path)
+    {
+        Hand().Tap(ScreenPositionOf(WaitFor(path)));
+        RunFor(0.1);
+    }
 
     /// Waits for the welcome back that follows a start and gives what it offers, before it pays it. Nothing when it
     /// does not come.
@@ -648,6 +673,180 @@ TEST_F(AwayEarningsTest, AnIncomeTaskReadyToClaimSurvivesARestart)
     ASSERT_TRUE(after);
     ASSERT_EQ(after->TaskDefinition->DefinitionId, id);
     EXPECT_GE(after->Progress, after->GetTargetValue()) << id;
+}
+
+TEST_F(AwayEarningsTest, AnUpgradeWhileTheWelcomeBackWaitsToOpenOrRightAfterItIsPaidTakesNothingFromIt)
+{
+    enum class Upgrade { Cheap, DearAfterACollectionByHand, DearOnceItIsPaid };
+    struct Case {
+        const char* name;
+        TimeSpan away;
+        Upgrade upgrade;
+        bool withVideo;
+    };
+    const Case cases[] = {
+        {"90 s away, a cheap upgrade before the dialog opens, the video", TimeSpan::FromSeconds(90), Upgrade::Cheap,
+         true},
+        {"90 s away, a collection by hand and a dear upgrade before the dialog opens, the video",
+         TimeSpan::FromSeconds(90), Upgrade::DearAfterACollectionByHand, true},
+        {"20 min away, a collection by hand and a dear upgrade before the dialog opens, Collect",
+         TimeSpan::FromMinutes(20), Upgrade::DearAfterACollectionByHand, false},
+        {"3 min away, the video and a dear upgrade at once", TimeSpan::FromMinutes(3), Upgrade::DearOnceItIsPaid, true},
+        {"90 s away, Collect and a dear upgrade at once", TimeSpan::FromSeconds(90), Upgrade::DearOnceItIsPaid, false},
+    };
+    GrowTwoQuartersWithABusinessByHand();
+    for (const Case& test : cases) {
+        Restart(test.away);
+        ASSERT_TRUE(IsInCity()) << test.name;
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        // The dialog opens a second after the quarter, which takes taps meanwhile.
+        WaitUntil([this] { return IsInQuarter(); }, "the quarter");
+        const double before = Held();
+        const double offer = Quarter()->LastIdleProductionAmount.GetFloat();
+        const int slot = test.upgrade == Upgrade::Cheap ? CheapSlot : DearSlot;
+        const std::string upgrade = fmt::format("Slot{}/BtnUpgrade/Button", slot);
+        const int level = BuildingIn(slot)->Level;
+        const double cost = UpgradeCost(slot);
+        double collected = 0;
+        if (test.upgrade == Upgrade::DearAfterACollectionByHand) {
+            ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+            TapAtOnce(fmt::format("Slot{}/Collect", ByHandSlot));
+            collected = Held() - before;
+            ASSERT_GT(collected, 0) << test.name;
+        }
+        if (test.upgrade != Upgrade::DearOnceItIsPaid) {
+            ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+            TapAtOnce(upgrade);
+        }
+        WaitFor("QuarterEnteredPopup");
+        EXPECT_EQ(TakeWelcome(test.withVideo), offer) << test.name;
+        if (test.upgrade == Upgrade::DearOnceItIsPaid)
+            Tap(upgrade);
+        ASSERT_EQ(BuildingIn(slot)->Level, level + 1) << test.name;
+        if (test.upgrade == Upgrade::Cheap)
+            EXPECT_LT(cost, offer) << test.name;
+        else
+            EXPECT_GT(cost, before) << test.name;
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, before + collected - cost + offer * (test.withVideo ? VideoFactor() : 1)) << test.name;
+        const double cycle = OneCycle();
+
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+        SpendAll();
+    }
+}
+
+TEST_F(AwayEarningsTest, AReturnTooShortForADialogOfItsOwnLeavesTheOneOnTheScreenToThePlayer)
+{
+    struct Case {
+        const char* name;
+        TimeSpan background;
+        bool withVideo;
+        /// Else the return's own dialog takes its place, and it is paid as it stands.
+        bool startsDialogStays;
+    };
+    // The welcome-back time is a minute; the server takes a return 5 s shorter as long enough, as it hears of the
+    // pause a little late.
+    const Case cases[] = {
+        {"30 s in the background, the video", TimeSpan::FromSeconds(30), true, true},
+        {"30 s in the background, Collect", TimeSpan::FromSeconds(30), false, true},
+        {"57 s in the background, the video", TimeSpan::FromSeconds(57), true, true},
+        {"59 s in the background, the video", TimeSpan::FromSeconds(59), true, true},
+        {"62 s in the background, the video", TimeSpan::FromSeconds(62), true, false},
+    };
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    SpendAll();
+    for (const Case& test : cases) {
+        Restart(TimeSpan::FromMinutes(20));
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        WaitForQuarter();
+        WaitFor("QuarterEnteredPopup");
+        const double startsOffer = Quarter()->LastIdleProductionAmount.GetFloat();
+        const double before = Held();
+
+        PutAside(test.background);
+        LetPass(TimeSpan::FromSeconds(2));
+        ASSERT_TRUE(IsShown("QuarterEnteredPopup")) << test.name;
+        const double paidAtOnce = Held() - before;
+        const double offered = TakeWelcome(test.withVideo);
+        if (test.startsDialogStays) {
+            EXPECT_EQ(offered, startsOffer) << test.name;
+            EXPECT_LT(paidAtOnce, startsOffer) << test.name;
+        } else {
+            EXPECT_LT(offered, startsOffer) << test.name;
+            EXPECT_GE(paidAtOnce, startsOffer) << test.name;
+        }
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, before + paidAtOnce + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
+        const double cycle = OneCycle();
+
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
+}
+
+TEST_F(AwayEarningsTest, AWelcomeBackLeftForTheCityMapBeforeItsDialogOpensWaitsForTheQuarter)
+{
+    struct Case {
+        const char* name;
+        TimeSpan onTheMap;
+        bool withVideo;
+        /// In the background from the map, and back.
+        TimeSpan background = TimeSpan::Zero();
+    };
+    const Case cases[] = {
+        {"5 s on the map, the video", TimeSpan::FromSeconds(5), true},
+        {"5 s on the map, Collect", TimeSpan::FromSeconds(5), false},
+        {"2 min on the map, the video", TimeSpan::FromMinutes(2), true},
+        {"30 s in the background from the map, the video", TimeSpan::FromSeconds(5), true, TimeSpan::FromSeconds(30)},
+        {"5 min in the background from the map, the video", TimeSpan::FromSeconds(5), true, TimeSpan::FromMinutes(5)},
+    };
+    GrowTown(*this, 2, LastQuarter::UnderConstruction);
+    TakeWelcome();
+    SpendAll();
+    for (const Case& test : cases) {
+        Restart(TimeSpan::FromMinutes(20));
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        WaitUntil([this] { return IsInQuarter(); }, "the quarter");
+        const double startsOffer = Quarter()->LastIdleProductionAmount.GetFloat();
+        const double before = Held();
+        ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+        TapAtOnce("NavigationButton");
+        WaitForCity();
+        LetPass(test.onTheMap);
+        if (test.background > TimeSpan::Zero()) {
+            PutAside(test.background);
+            LetPass(TimeSpan::FromSeconds(5));
+        }
+        // Over the map the video would have nothing to pay.
+        EXPECT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+        ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+        WaitForQuarter();
+
+        const double reopened = Held();
+        const double offered = TakeWelcome(test.withVideo);
+        if (test.background == TimeSpan::Zero())
+            EXPECT_EQ(offered, startsOffer) << test.name;
+        ASSERT_GT(offered, 0) << test.name;
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        const double seen = Held();
+        EXPECT_GE(seen, reopened + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
+        EXPECT_GE(seen, before + startsOffer) << test.name;
+        const double cycle = OneCycle();
+
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, seen - cycle) << test.name;
+        EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
 }
 
 } // namespace

@@ -88,8 +88,11 @@ void QuarterListener::OnQuarterLoadingComplete()
 void QuarterListener::OnPause(const Modules::EngineApplicationStateMessages::OnPauseMessage& message)
 {
     if (!message.PauseStatus) {
-        _timesAway.Resume(_dateTimeProvider.UtcNow());
-        SettleShownWelcomeBack();
+        const std::optional<TimesAway::TimeAway> back = _timesAway.Resume(_dateTimeProvider.UtcNow());
+        // Only a return long enough for a popup of its own takes the place of the one on the screen; a shorter one is
+        // paid at once, and leaves that one to the player.
+        if (back && back->OffersPopup(*back->Left, WelcomeBackAfter()))
+            SettleShownWelcomeBack();
         HandleAwayProduction();
         _showQuarterWelcomeBackPopup = true;
         return;
@@ -186,6 +189,16 @@ Engine::Routine QuarterListener::ShowPrestigeWelcome(QuarterPtr quarter)
 Engine::Routine QuarterListener::ShowWelcomeBack(QuarterPtr quarter, Engine::TimeSpan timeAway)
 {
     co_yield PopupDelay;
+    // Left meanwhile: over the city map its video has nothing to pay, so the popup waits until the quarter is in view
+    // again, and opens a moment after it as ever. Until then the currency does not hold it, and each action says so.
+    const auto inView = [id = quarter->DefinitionId()] {
+        const QuarterPtr selected = DPL::CitiesDataProvider().SelectedQuarter();
+        return selected && selected->DefinitionId() == id && selected->InPlay;
+    };
+    while (!inView()) {
+        co_yield Engine::WaitUntil{inView};
+        co_yield PopupDelay;
+    }
     // A tutorial that began meanwhile would lie under the popup, and could not go on.
     if (DPL::TutorialDataProvider().IsTutorialRunning()) {
         _welcomeBackUnpaid = false;

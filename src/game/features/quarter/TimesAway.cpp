@@ -18,10 +18,12 @@ void TimesAway::Pause(Engine::DateTime at)
     _pausedAt = at;
 }
 
-void TimesAway::Resume(Engine::DateTime at)
+std::optional<TimesAway::TimeAway> TimesAway::Resume(Engine::DateTime at)
 {
-    if (_pausedAt)
-        _timesAway.push_back({.Left = std::exchange(_pausedAt, std::nullopt), .Ended = at});
+    if (!_pausedAt)
+        return std::nullopt;
+    _timesAway.push_back({.Left = std::exchange(_pausedAt, std::nullopt), .Ended = at});
+    return _timesAway.back();
 }
 
 std::vector<TimesAway::TimeAway> TimesAway::Welcome(std::string_view quarterId, Engine::DateTime now)

@@ -30,8 +30,8 @@ public:
     /// A startup's state replaces what the game held, and so whatever earlier times away had left to pay.
     void Start(Engine::DateTime ended);
     void Pause(Engine::DateTime at);
-    /// Ends the time away of the pause before it; without one, nothing.
-    void Resume(Engine::DateTime at);
+    /// Ends the time away of the pause before it, and gives it; without one, nothing.
+    std::optional<TimeAway> Resume(Engine::DateTime at);
     /// The times away that ended since the quarter was last welcomed back, the oldest first, and from now on none of
     /// them. Before any startup, a quarter's first welcome counts the time until `now` as time away.
     std::vector<TimeAway> Welcome(std::string_view quarterId, Engine::DateTime now);

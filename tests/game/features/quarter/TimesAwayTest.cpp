@@ -23,7 +23,7 @@ TEST(TimesAway, AQuarterIsWelcomedBackOnceFromEachTimeAwayOfTheRun)
     EXPECT_TRUE(times.Welcome("first", At(5)).empty()) << "then on, play";
 
     times.Start(At(10));
-    times.Resume(At(15));
+    EXPECT_EQ(times.Resume(At(15)), std::nullopt);
     EXPECT_EQ(times.Welcome("first", At(20)), (std::vector<TimeAway>{{.Ended = At(10)}}))
         << "a startup replaces what was held, and a return without a pause is none";
     EXPECT_TRUE(times.Welcome("first", At(30)).empty()) << "the city map within the run is play";
@@ -31,7 +31,7 @@ TEST(TimesAway, AQuarterIsWelcomedBackOnceFromEachTimeAwayOfTheRun)
     times.Pause(At(40));
     times.Resume(At(100));
     times.Pause(At(110));
-    times.Resume(At(120));
+    EXPECT_EQ(times.Resume(At(120)), (TimeAway{.Left = At(110), .Ended = At(120)})) << "the one that it ends";
     EXPECT_EQ(times.Welcome("first", At(130)),
               (std::vector<TimeAway>{{.Left = At(40), .Ended = At(100)}, {.Left = At(110), .Ended = At(120)}}));
     EXPECT_EQ(times.Welcome("second", At(140)).size(), 3u) << "a quarter first opened now has the start's too";
