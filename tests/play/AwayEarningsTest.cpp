@@ -133,6 +133,33 @@ protected:
             .Value;
     }
 
+    /// What a welcome back offered and what answering it paid, from just before the tap to its dialog's close.
+    struct Answered {
+        double offered = 0;
+        double paid = 0;
+    };
+
+    /// Waits a few seconds, in short frames, for the welcome back that follows a start or a return, and answers it.
+    Answered AnswerWelcome(bool withVideo)
+    {
+        if (!RunUntil([this] { return IsShown("QuarterEnteredPopup"); }, 3))
+            return {};
+        const double before = Held();
+        const double offered = TakeWelcome(withVideo);
+        return {.offered = offered, .paid = Held() - before};
+    }
+
+    /// What the automated buildings make in a second, all together, each at the pace of its cycles.
+    double PerSecond()
+    {
+        IdleNumber perSecond;
+        for (const BuildingPtr& building : Quarter()->Buildings) {
+            if (building->Production.Automated)
+                perSecond += building->Production.GetProductionPerSecond();
+        }
+        return perSecond.GetFloat();
+    }
+
     static constexpr int ByHandSlot = 3;
     static constexpr int ByHandLevel = 50;
     /// Of the other businesses, one whose next level costs less than a minute away earns, and one that costs more
@@ -845,6 +872,81 @@ TEST_F(AwayEarningsTest, AWelcomeBackLeftForTheCityMapBeforeItsDialogOpensWaitsF
         const double next = RestartOnTheCityMap(test.name);
         EXPECT_GE(next, seen - cycle) << test.name;
         EXPECT_LE(next, seen + cycle) << test.name;
+        TakeWelcome();
+    }
+}
+
+TEST_F(AwayEarningsTest, AroundTheWelcomeBackTimeEachSecondAwayIsPaidOnceAtOnceOrByTheDialog)
+{
+    enum class Away { InTheBackground, BeforeTheStart };
+    struct Case {
+        const char* name;
+        Away away;
+        int seconds;
+        bool byHand;
+        bool withVideo;
+        bool minuteOfPlay;
+        /// None where it depends on how long before the quit the last cycle ended.
+        std::optional<bool> offered;
+    };
+    // The welcome-back time is a minute, and the server allows 5 s for hearing of a pause late: a return of 55 to
+    // 60 s is one that the game pays at once while the server would double it.
+    const Case cases[] = {
+        {"a return of 55 s, by hand", Away::InTheBackground, 55, true, false, false, false},
+        {"a return of 60 s", Away::InTheBackground, 60, false, false, false, false},
+        {"a return of 60 s, by hand, a minute of play", Away::InTheBackground, 60, true, false, true, false},
+        {"a return of 61 s, the video", Away::InTheBackground, 61, false, true, false, true},
+        {"a return of 61 s, by hand, Collect", Away::InTheBackground, 61, true, false, false, true},
+        {"a return of 61 s, by hand, the video, a minute of play", Away::InTheBackground, 61, true, true, true, true},
+        {"a start 54 s after a quit", Away::BeforeTheStart, 54, false, false, false, false},
+        {"a start 59 s after a quit, the video", Away::BeforeTheStart, 59, false, true, false, std::nullopt},
+        {"a start 61 s after a quit, by hand, the video", Away::BeforeTheStart, 61, true, true, false, true},
+        {"a start 61 s after a quit, Collect, a minute of play", Away::BeforeTheStart, 61, false, false, true, true},
+    };
+    GrowTwoQuartersWithABusinessByHand();
+    ASSERT_TRUE(EnterUnfinishedQuarter(*this));
+    WaitForQuarter();
+    TakeWelcome();
+    const double perSecond = PerSecond();
+    for (const Case& test : cases) {
+        // In frames short enough that the managers collect about as late as on a phone.
+        RunFor(5, 0.1);
+        const double cycle = OneCycle();
+        const double held = Held();
+        if (test.away == Away::InTheBackground) {
+            PutAside(TimeSpan::FromSeconds(test.seconds));
+        } else {
+            Restart(TimeSpan::FromSeconds(test.seconds));
+            ASSERT_TRUE(EnterUnfinishedQuarter(*this)) << test.name;
+            WaitUntil([this] { return IsInQuarter(); }, "the quarter");
+        }
+        const double atOnce = Held() - held;
+        // Within the second before the dialog opens.
+        if (test.byHand) {
+            ASSERT_FALSE(IsShown("QuarterEnteredPopup")) << test.name;
+            ASSERT_GT(CollectByHand(), 0) << test.name;
+        }
+        const Answered answer = AnswerWelcome(test.withVideo);
+        if (test.offered)
+            EXPECT_EQ(answer.offered > 0, *test.offered) << test.name;
+        EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
+        // Every second away is paid once, at once or in the dialog.
+        EXPECT_NEAR(atOnce + answer.offered, perSecond * test.seconds, 2 * cycle) << test.name;
+        if (answer.offered > 0) {
+            // Beside what the managers collect while the video plays.
+            const double factor = test.withVideo ? VideoFactor() : 1;
+            EXPECT_GE(answer.paid, answer.offered * factor) << test.name;
+            EXPECT_LE(answer.paid, answer.offered * factor + cycle + perSecond * 40) << test.name;
+        }
+        const double seen = Held();
+        if (test.minuteOfPlay)
+            RunFor(60, 0.1);
+        const double atQuit = Held();
+
+        // The server counts each cycle from its very end, so a minute of play may show a little more.
+        const double next = RestartOnTheCityMap(test.name);
+        EXPECT_GE(next, atQuit - cycle) << test.name;
+        EXPECT_LE(next, atQuit + cycle + (atQuit - seen) * 0.02) << test.name;
         TakeWelcome();
     }
 }
