@@ -88,6 +88,15 @@ protected:
         return next;
     }
 
+    /// Quits at once, and expects the next start to show what was seen, within one cycle of the managers either way.
+    void ExpectTheNextStartToShow(double seen, std::string_view test)
+    {
+        const double cycle = OneCycle();
+        const double next = RestartOnTheCityMap(test);
+        EXPECT_GE(next, seen - cycle) << test;
+        EXPECT_LE(next, seen + cycle) << test;
+    }
+
     /// What each automated building makes in one of its cycles, all together.
     double OneCycle()
     {
@@ -441,11 +450,7 @@ TEST_F(AwayEarningsTest, TheVideoDoublesTheWelcomeBackThatTheDialogOffersWhateve
         ASSERT_GT(offered, 0) << test.name;
         const double seen = Held();
         EXPECT_GE(seen, before + offered * (test.withVideo ? 2 : 1)) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
     }
 }
@@ -550,11 +555,7 @@ TEST_F(AwayEarningsTest, ACollectionByHandWhileTheWelcomeBackWaitsToOpenTakesNot
         EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
         const double seen = Held();
         EXPECT_GE(seen, before + collected + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
     }
 }
@@ -608,11 +609,7 @@ TEST_F(AwayEarningsTest, ShortReturnsOnTheCityMapLeaveTheStartsWelcomeBackToItsD
         EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
         const double seen = Held();
         EXPECT_GE(seen, before + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
     }
 }
@@ -757,11 +754,7 @@ TEST_F(AwayEarningsTest, AnUpgradeWhileTheWelcomeBackWaitsToOpenOrRightAfterItIs
         EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
         const double seen = Held();
         EXPECT_GE(seen, before + collected - cost + offer * (test.withVideo ? VideoFactor() : 1)) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
         SpendAll();
     }
@@ -811,11 +804,7 @@ TEST_F(AwayEarningsTest, AReturnTooShortForADialogOfItsOwnLeavesTheOneOnTheScree
         EXPECT_FALSE(IsShown("AlertPopup")) << test.name;
         const double seen = Held();
         EXPECT_GE(seen, before + paidAtOnce + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
     }
 }
@@ -867,11 +856,7 @@ TEST_F(AwayEarningsTest, AWelcomeBackLeftForTheCityMapBeforeItsDialogOpensWaitsF
         const double seen = Held();
         EXPECT_GE(seen, reopened + offered * (test.withVideo ? VideoFactor() : 1)) << test.name;
         EXPECT_GE(seen, before + startsOffer) << test.name;
-        const double cycle = OneCycle();
-
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, seen - cycle) << test.name;
-        EXPECT_LE(next, seen + cycle) << test.name;
+        ExpectTheNextStartToShow(seen, test.name);
         TakeWelcome();
     }
 }
@@ -938,15 +923,9 @@ TEST_F(AwayEarningsTest, AroundTheWelcomeBackTimeEachSecondAwayIsPaidOnceAtOnceO
             EXPECT_GE(answer.paid, answer.offered * factor) << test.name;
             EXPECT_LE(answer.paid, answer.offered * factor + cycle + perSecond * 40) << test.name;
         }
-        const double seen = Held();
         if (test.minuteOfPlay)
             RunFor(60, 0.1);
-        const double atQuit = Held();
-
-        // The server counts each cycle from its very end, so a minute of play may show a little more.
-        const double next = RestartOnTheCityMap(test.name);
-        EXPECT_GE(next, atQuit - cycle) << test.name;
-        EXPECT_LE(next, atQuit + cycle + (atQuit - seen) * 0.02) << test.name;
+        ExpectTheNextStartToShow(Held(), test.name);
         TakeWelcome();
     }
 }
